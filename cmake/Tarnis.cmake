@@ -1,0 +1,42 @@
+# Shared helpers for the subsystem libraries, their tests and benchmarks.
+
+# A plain or Qt library of one subsystem layer; it is linked into the terminal.
+function(tarnis_bibliotheque nom)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${nom} STATIC ${A_SOURCES})
+  target_include_directories(${nom} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${nom} PUBLIC ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TARNIS_BIBLIOTHEQUES ${nom})
+endfunction()
+
+# Registers a QML module's plugin so that the terminal and QML tests can import it.
+function(tarnis_module_qml cible uri)
+  string(REPLACE "." "_" classe "${uri}")
+  set_property(GLOBAL APPEND PROPERTY TARNIS_PLUGINS_QML ${cible}plugin)
+  set_property(GLOBAL APPEND PROPERTY TARNIS_CLASSES_QML ${classe}Plugin)
+endfunction()
+
+# A GoogleTest executable; QT selects a main() that owns a QCoreApplication, GUI a QGuiApplication.
+function(tarnis_test nom)
+  cmake_parse_arguments(A "QT;GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${nom} ${A_SOURCES})
+  if(A_GUI)
+    target_link_libraries(${nom} PRIVATE tarnis_test_main_gui)
+  elseif(A_QT)
+    target_link_libraries(${nom} PRIVATE tarnis_test_main_qt)
+  else()
+    target_link_libraries(${nom} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR}/tests/commun)
+  gtest_discover_tests(${nom} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# A Google Benchmark executable, run by bench/run.
+function(tarnis_benchmark nom)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${nom} ${A_SOURCES})
+  target_link_libraries(${nom} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  set_property(GLOBAL APPEND PROPERTY TARNIS_BENCHMARKS ${nom})
+endfunction()

@@ -1,0 +1,80 @@
+#include "Application.h"
+
+#include "BoucleFrame.h"
+#include "DossierApplication.h"
+#include "FilPrincipal.h"
+#include "Log.h"
+#include "PluginsLinux.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuick3D>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "ModulesQml.h"
+
+int Application::Executer(int argc, char** argv)
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Tarnis"));
+    QGuiApplication::setOrganizationName(QString());
+    QGuiApplication::setApplicationVersion(QStringLiteral(TARNIS_VERSION));
+    QGuiApplication app(argc, argv);
+
+    // Start-up step 1: no vertical sync, 120 fps target (the screen-sleep lock is a tablet service).
+    QSurfaceFormat format = QQuick3D::idealSurfaceFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    QCommandLineOption capture(QStringLiteral("capture"), QStringLiteral("Enregistre la fenêtre en PNG avant de quitter."),
+                               QStringLiteral("fichier"));
+    QCommandLineOption quitterApres(QStringLiteral("quitter-apres"), QStringLiteral("Quitte après ce nombre de secondes."),
+                                    QStringLiteral("secondes"));
+    options.addOption(capture);
+    options.addOption(quitterApres);
+    options.process(app);
+
+    FilPrincipal::Initialiser();
+    PluginsLinux::Enregistrer();
+    Log::Info("[Tarnis] Démarrage, données dans " + DossierApplication::Chemin());
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    ModulesQml::Importer();
+    moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
+    if (moteur.rootObjects().isEmpty())
+    {
+        Log::Erreur("[Tarnis] La fenêtre principale n'a pas pu être chargée");
+        return 1;
+    }
+
+    BoucleFrame::DefinirFpsCible(120);
+    BoucleFrame::Demarrer();
+
+    if (options.isSet(quitterApres))
+    {
+        const int ms = static_cast<int>(options.value(quitterApres).toDouble() * 1000.0);
+        const QString fichier = options.value(capture);
+        QTimer::singleShot(ms, &app, [&moteur, fichier] {
+            auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().value(0));
+            if (fenetre && !fichier.isEmpty())
+            {
+                QImage image = fenetre->grabWindow();
+                if (!image.save(fichier))
+                    Log::Erreur("[Tarnis] Capture impossible : " + fichier.toStdString());
+            }
+            QCoreApplication::quit();
+        });
+    }
+
+    int code = app.exec();
+    BoucleFrame::Arreter();
+    return code;
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: fenetre
+    width: 1280
+    height: 800
+    visible: true
+    title: "Tarnis"
+    color: "black"
+
+    Scene3D {
+        id: scene
+        objectName: "Scene3D"
+        anchors.fill: parent
+    }
+
+    // Root of every page and dialog of the terminal.
+    Item {
+        id: canvasPrincipal
+        objectName: "CanvasPrincipal"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,13 @@
+#include "FilPrincipal.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Tarnis"));
+    QGuiApplication app(argc, argv);
+    FilPrincipal::Initialiser();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
