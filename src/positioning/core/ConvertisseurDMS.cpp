@@ -1,0 +1,39 @@
+#include "ConvertisseurDMS.h"
+
+#include "LectureNombre.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+double ConvertisseurDMS::DMSEnDecimal(std::string_view coord) const
+{
+    if (coord.size() <= 2 || coord.size() > TailleMaxCoordonnee)
+        return NAN;
+    const char lettre = coord.back();
+    std::size_t chiffresDegres = 0;
+    if (lettre == 'E' || lettre == 'W')
+        chiffresDegres = 3;
+    else if (lettre == 'N' || lettre == 'S')
+        chiffresDegres = 2;
+    else
+        return NAN;
+    if (coord.size() < chiffresDegres + 1)
+        return NAN;
+    auto degres = LectureNombre::Entier(coord.substr(0, chiffresDegres));
+    auto minutes = LectureNombre::Decimal(coord.substr(chiffresDegres, coord.size() - chiffresDegres - 1));
+    if (!degres || !minutes)
+        return NAN;
+    double resultat = *degres + *minutes / 60.0;
+    return (lettre == 'S' || lettre == 'W') ? -resultat : resultat;
+}
+
+double ConvertisseurDMS::DMSEnDecimal(std::string_view coord, std::string_view hemisphere) const
+{
+    if (coord.size() + hemisphere.size() > TailleMaxCoordonnee)
+        return NAN;
+    std::array<char, TailleMaxCoordonnee> tampon{};
+    std::memcpy(tampon.data(), coord.data(), coord.size());
+    std::memcpy(tampon.data() + coord.size(), hemisphere.data(), hemisphere.size());
+    return DMSEnDecimal(std::string_view(tampon.data(), coord.size() + hemisphere.size()));
+}
