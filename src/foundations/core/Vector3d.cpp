@@ -1,0 +1,112 @@
+#include "Vector3d.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+constexpr double DegresParRadian = 57.29577951308232;
+constexpr double SeuilNormalisation = 1e-10;
+
+std::string TexteDouble(double v)
+{
+    char tampon[32];
+    auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, v);
+    (void)erreur;
+    return std::string(tampon, fin);
+}
+
+int HashDouble(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    // NaNs and both zeros hash alike, so equal values share a hash.
+    if (std::isnan(v) || v == 0.0)
+        bits &= 0x7FF0000000000000ULL;
+    return static_cast<int>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+}
+} // namespace
+
+float Vector3::Magnitude() const
+{
+    float somme = x * x + y * y + z * z;
+    return static_cast<float>(std::sqrt(static_cast<double>(somme)));
+}
+
+const Vector3d Vector3d::zero{0.0, 0.0, 0.0};
+const Vector3d Vector3d::up{0.0, 1.0, 0.0};
+
+std::string Vector3d::ToString() const
+{
+    std::string texte = "(";
+    texte.append(TexteDouble(x)).append(", ").append(TexteDouble(y)).append(", ").append(TexteDouble(z));
+    texte.push_back(')');
+    return texte;
+}
+
+double Vector3d::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+
+Vector3d Vector3d::Normalized() const
+{
+    double m = std::sqrt(x * x + y * y + z * z);
+    if (m > SeuilNormalisation)
+        return {x / m, y / m, z / m};
+    return zero;
+}
+
+double Vector3d::Distance(const Vector3d& a, const Vector3d& b)
+{
+    double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double Vector3d::Angle(const Vector3d& from, const Vector3d& to)
+{
+    double d = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (d < 1e-15)
+        return 0.0;
+    double k = std::clamp(Dot(from, to) / d, -1.0, 1.0);
+    return std::acos(k) * DegresParRadian;
+}
+
+double Vector3d::SignedAngle(const Vector3d& from, const Vector3d& to, const Vector3d& axis)
+{
+    double k = std::clamp(Dot(from.Normalized(), to.Normalized()), -1.0, 1.0);
+    double a = std::acos(k);
+    double sens = Dot(axis, Cross(from, to));
+    double s = sens < 0.0 ? -1.0 : (sens > 0.0 ? 1.0 : 0.0);
+    return a * s * DegresParRadian;
+}
+
+Vector3d Vector3d::Project(const Vector3d& v, const Vector3d& onNormal)
+{
+    double q = onNormal.SqrMagnitude();
+    if (q < std::numeric_limits<double>::denorm_min())
+        return zero;
+    double k = Dot(v, onNormal);
+    return {onNormal.x * k / q, onNormal.y * k / q, onNormal.z * k / q};
+}
+
+int Vector3d::GetHashCode() const { return HashDouble(x) ^ HashDouble(y) ^ HashDouble(z); }
+
+std::vector<Vector3d> Vector3Extensions::ToVector3dArray(const std::vector<Vector3>& tableau)
+{
+    std::vector<Vector3d> resultat;
+    resultat.reserve(tableau.size());
+    for (const Vector3& v : tableau)
+        resultat.emplace_back(v);
+    return resultat;
+}
+
+std::vector<Vector3> Vector3Extensions::ToVector3Array(const std::vector<Vector3d>& tableau)
+{
+    std::vector<Vector3> resultat;
+    resultat.reserve(tableau.size());
+    for (const Vector3d& v : tableau)
+        resultat.push_back(v.ToVector3());
+    return resultat;
+}
