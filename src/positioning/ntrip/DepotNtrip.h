@@ -1,0 +1,36 @@
+#pragma once
+#include "Ntrip.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The caster profiles on the tablet: the list "Ntrip" and the last-used profile
+// "NtripParam", both in the folder "Ntrip" of the save tree. The files hold passwords and
+// are kept readable by their owner only. Errors of the save layer are caught here, logged
+// and turned into "nothing", so that no error reaches the event loop.
+class DepotNtrip
+{
+public:
+    static constexpr const char* Dossier = "Ntrip";
+    static constexpr const char* NomListe = "Ntrip";
+    static constexpr const char* NomParam = "NtripParam";
+
+    static std::string DossierSauvegardes();
+    static std::string CheminListe();
+    static std::string CheminParam();
+
+    static std::vector<Ntrip> ChargerListe();
+    static int Nombre() { return static_cast<int>(ChargerListe().size()); }
+    // Appends at the end of the list.
+    static void Ajouter(const Ntrip& profil);
+    // Nothing when index lies outside the list.
+    static void Remplacer(int index, const Ntrip& profil);
+    // Removes the profile at index and renumbers the later ones, so that each stored
+    // `index` stays its position.
+    static void Supprimer(int index);
+
+    static std::optional<Ntrip> ChargerParam();
+    static void SauverParam(const Ntrip& profil);
+    static void SupprimerParam();
+};
