@@ -1,5 +1,9 @@
 #include "Vector3d.h"
 
+#include "DescriptionType.h"
+#include "EcrivainBinaire.h"
+#include "LecteurBinaire.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -109,4 +113,28 @@ std::vector<Vector3> Vector3Extensions::ToVector3Array(const std::vector<Vector3
     for (const Vector3d& v : tableau)
         resultat.push_back(v.ToVector3());
     return resultat;
+}
+
+void Vector3d::WriteToBinary(EcrivainBinaire& ecrivain) const
+{
+    ecrivain.EcrireDouble(x);
+    ecrivain.EcrireDouble(y);
+    ecrivain.EcrireDouble(z);
+}
+
+void Vector3d::ReadFromBinary(LecteurBinaire& lecteur)
+{
+    x = lecteur.LireDouble();
+    y = lecteur.LireDouble();
+    z = lecteur.LireDouble();
+}
+
+const DescriptionType& Vector3d::DescriptionChamps()
+{
+    static const DescriptionType description = DescriptionType::De<Vector3d>("Vector3d", {
+        Champ("x", &Vector3d::x),
+        Champ("y", &Vector3d::y),
+        Champ("z", &Vector3d::z),
+    });
+    return description;
 }

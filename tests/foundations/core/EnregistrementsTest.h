@@ -1,0 +1,173 @@
+#pragma once
+// Small record types declared the way the system's records are, for the save-layer tests.
+#include "BinarySerializer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ModeTest : IBinaireSerializable
+{
+    std::int32_t mode = 0;
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& ModeTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<ModeTest>("ModeAntennes", {Champ("mode", &ModeTest::mode)});
+    return d;
+}
+
+struct LigneTest : IBinaireSerializable
+{
+    Vector3d pointA;
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& LigneTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<LigneTest>("LigneTest", {Champ("pointA", &LigneTest::pointA)});
+    return d;
+}
+
+struct SectionTest : IBinaireSerializable
+{
+    double largeurSection = 3.0;
+    std::string etiquette;
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& SectionTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<SectionTest>(
+        "SectionTest", {Champ("largeurSection", &SectionTest::largeurSection), Champ("etiquette", &SectionTest::etiquette)});
+    return d;
+}
+
+enum class CouleurTest
+{
+    Rouge,
+    Vert,
+    Bleu
+};
+
+// Every kind the format knows, with non-zero initial values so that defaults are visible.
+struct CompletTest : IBinaireSerializable
+{
+    std::string nom = "sans nom";
+    std::int32_t entier = 7;
+    double reel = 1.25;
+    float flottant = 2.5f;
+    bool actif = true;
+    Vector3d point{1, 2, 3};
+    SectionTest section;
+    std::vector<SectionTest> sections;
+    std::vector<Vector3d> points;
+    std::vector<std::int32_t> comptes;
+    CouleurTest couleur = CouleurTest::Vert;
+    std::int64_t grand = 5;
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& CompletTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<CompletTest>("CompletTest", {
+        Champ("nom", &CompletTest::nom),
+        Champ("entier", &CompletTest::entier),
+        Champ("reel", &CompletTest::reel),
+        Champ("flottant", &CompletTest::flottant),
+        Champ("actif", &CompletTest::actif),
+        Champ("point", &CompletTest::point),
+        Champ("section", &CompletTest::section),
+        Champ("sections", &CompletTest::sections),
+        Champ("points", &CompletTest::points),
+        Champ("comptes", &CompletTest::comptes),
+        Champ("couleur", &CompletTest::couleur),
+        Champ("grand", &CompletTest::grand),
+    });
+    return d;
+}
+
+// The same type before it gained "ajout": a newer type must read the older files.
+struct AncienTest : IBinaireSerializable
+{
+    std::string nom;
+    std::int32_t entier = 0;
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& AncienTest::DescriptionChamps()
+{
+    static const DescriptionType d =
+        DescriptionType::De<AncienTest>("EvolutifTest", {Champ("nom", &AncienTest::nom), Champ("entier", &AncienTest::entier)});
+    return d;
+}
+
+struct NouveauTest : IBinaireSerializable
+{
+    std::string nom;
+    std::int32_t entier = 0;
+    double ajout = 42.0;
+    std::string texteAjoute = "defaut";
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& NouveauTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<NouveauTest>(
+        "EvolutifTest", {Champ("nom", &NouveauTest::nom), Champ("entier", &NouveauTest::entier),
+                         Champ("ajout", &NouveauTest::ajout), Champ("texteAjoute", &NouveauTest::texteAjoute)});
+    return d;
+}
+
+// Builds stored bytes by hand.
+struct Octets
+{
+    std::string b;
+    Octets& i32(std::int32_t v)
+    {
+        b.append(reinterpret_cast<const char*>(&v), 4);
+        return *this;
+    }
+    Octets& f64(double v)
+    {
+        b.append(reinterpret_cast<const char*>(&v), 8);
+        return *this;
+    }
+    Octets& u8(std::uint8_t v)
+    {
+        b.push_back(static_cast<char>(v));
+        return *this;
+    }
+    Octets& texte(const std::string& t)
+    {
+        b.push_back(static_cast<char>(t.size())); // names and texts below 128 bytes
+        b += t;
+        return *this;
+    }
+};
+
+inline std::string Hex(const std::vector<std::uint8_t>& octets)
+{
+    static const char* chiffres = "0123456789abcdef";
+    std::string s;
+    for (std::uint8_t o : octets)
+    {
+        if (!s.empty())
+            s.push_back(' ');
+        s.push_back(chiffres[o >> 4]);
+        s.push_back(chiffres[o & 15]);
+    }
+    return s;
+}
+
+template <class T>
+std::vector<std::uint8_t> Ecrire(const T& r)
+{
+    EcrivainBinaire w;
+    BinarySerializer::WriteObject(w, r);
+    return w.Octets();
+}
+
+template <class T>
+T Lire(const std::string& octets)
+{
+    LecteurBinaire r(octets);
+    T t;
+    BinarySerializer::ReadObject(r, t);
+    return t;
+}
