@@ -11,7 +11,11 @@ std::string CodecJournalNtrip::FormaterDate(std::time_t instant)
 
 std::string CodecJournalNtrip::FormaterLigne(std::time_t instant, std::string_view message)
 {
-    std::string ligne = "[" + FormaterDate(instant) + "] ";
+    std::string ligne;
+    ligne.reserve(TailleHorodatage + message.size());
+    ligne += '[';
+    ligne += FormaterDate(instant);
+    ligne += "] ";
     ligne.append(message);
     return ligne;
 }

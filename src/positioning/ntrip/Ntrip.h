@@ -1,10 +1,12 @@
 #pragma once
+#include "BinarySerializer.h"
+
 #include <cstdint>
 #include <string>
 
 // One caster profile: a mount point and the credentials for it. Saved record; the stored
 // content is exactly these public fields, in this order.
-class Ntrip
+class Ntrip : public IBinaireSerializable
 {
 public:
     std::string utilisateur;
@@ -22,4 +24,6 @@ public:
         return url == autre.url && port == autre.port && pointDeMontage == autre.pointDeMontage &&
                utilisateur == autre.utilisateur;
     }
+
+    TARNIS_ENREGISTREMENT
 };

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarnis.Ntrip
+
+// The profile editor: five inputs (each hands its text over when its edit ends), the
+// mount-point list of the caster, "Valider" and "Retour".
+Rectangle {
+    id: panneau
+    property AjoutNtripConnexion editeur
+    visible: editeur && editeur.visible
+    color: "#2a2f35"
+
+    MouseArea { anchors.fill: parent }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        ColumnLayout {
+            Layout.preferredWidth: parent.width / 2
+            TextField {
+                objectName: "inputField_Url"
+                placeholderText: "Adresse du caster"
+                text: editeur ? editeur.inputUrl : ""
+                Layout.fillWidth: true
+                onEditingFinished: editeur.OnInputValueChangedUrl(text)
+            }
+            TextField {
+                objectName: "inputField_Port"
+                placeholderText: "Port"
+                enabled: editeur && editeur.portInteractif
+                text: editeur ? editeur.inputPort : ""
+                inputMethodHints: Qt.ImhDigitsOnly
+                Layout.fillWidth: true
+                onEditingFinished: editeur.OnInputValueChangedPort(text)
+            }
+            TextField {
+                objectName: "inputField_Utilisateur"
+                placeholderText: "Utilisateur"
+                enabled: editeur && editeur.champsInteractifs
+                text: editeur ? editeur.inputUtilisateur : ""
+                Layout.fillWidth: true
+                onEditingFinished: editeur.OnInputValueChangedUtilisateur(text)
+            }
+            TextField {
+                id: motDePasse
+                objectName: "inputField_MotDePasse"
+                placeholderText: "Mot de passe"
+                echoMode: TextInput.Password
+                enabled: editeur && editeur.champsInteractifs
+                Layout.fillWidth: true
+                onEditingFinished: editeur.OnInputValueChangedMotDePasse(text)
+                Connections {
+                    target: editeur
+                    function onChangement() {
+                        if (editeur.motDePasseVide)
+                            motDePasse.text = ""
+                    }
+                }
+            }
+            TextField {
+                objectName: "inputField_PointDeMontage"
+                placeholderText: "Point de montage"
+                enabled: editeur && editeur.pointDeMontageInteractif
+                text: editeur ? editeur.inputPointDeMontage : ""
+                Layout.fillWidth: true
+                onEditingFinished: editeur.OnInputValueChangedointDeMontage(text)
+            }
+            Label {
+                objectName: "textErreur"
+                text: editeur ? editeur.textErreur : ""
+                color: "#ffcc66"
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                Button { objectName: "btnValider"; text: "Valider"; onClicked: editeur.Valider() }
+                Button { objectName: "btnRetour"; text: "Retour"; onClicked: editeur.OnClickRetour() }
+            }
+        }
+
+        ListView {
+            id: listePoints
+            objectName: "objetScrollView"
+            visible: editeur && editeur.listeVisible
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: editeur ? editeur.pointsDeMontage : []
+            delegate: Rectangle {
+                objectName: "ScrollViewPointDeMontage" + index
+                width: listePoints.width
+                height: 44
+                color: editeur.ligneSurbrillance === index ? Qt.rgba(0.8, 0.8, 0.8, 1) : "transparent"
+                Label { objectName: "Text"; anchors.centerIn: parent; text: modelData }
+                MouseArea { anchors.fill: parent; onClicked: editeur.ClicPointDeMontage(index) }
+            }
+        }
+    }
+}
