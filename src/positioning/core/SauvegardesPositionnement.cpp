@@ -23,3 +23,10 @@ std::optional<ModeAntennesSerie> SauvegardesPositionnement::ChargerModeAntennesS
 void SauvegardesPositionnement::SauverModeAntennesSerie(const ModeAntennesSerie& m) { modeSerie = m; }
 std::optional<ModeAntennes> SauvegardesPositionnement::ChargerModeAntennes() { return modeSource; }
 void SauvegardesPositionnement::SauverModeAntennes(const ModeAntennes& m) { modeSource = m; }
+
+void SauvegardesPositionnement::Reinitialiser()
+{
+    ports.clear();
+    modeSerie.reset();
+    modeSource.reset();
+}

@@ -1,0 +1,178 @@
+#pragma once
+#include "CanvasParamAntenne.h"
+#include "CanvasPortSerie.h"
+#include "CanvasSatellite.h"
+#include "FilPrincipal.h"
+#include "GGA.h"
+#include "Info.h"
+#include "Localisation.h"
+#include "ReinitialisationPlateforme.h"
+#include "SauvegardesPositionnement.h"
+#include "TRA.h"
+#include "VTG.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <pty.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+// A real pseudo-terminal pair: the page opens the slave path, the test plays the receiver on
+// the master.
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        char nom[256] = {};
+        if (openpty(&maitre_, &esclave_, nom, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty");
+        chemin_ = nom;
+        termios t{};
+        tcgetattr(esclave_, &t);
+        cfmakeraw(&t);
+        tcsetattr(esclave_, TCSANOW, &t);
+        fcntl(maitre_, F_SETFL, fcntl(maitre_, F_GETFL) | O_NONBLOCK);
+    }
+    ~PseudoTerminal()
+    {
+        close(maitre_);
+        close(esclave_);
+    }
+    const std::string& Chemin() const { return chemin_; }
+    void Ecrire(const std::string& octets) const
+    {
+        if (write(maitre_, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()))
+            throw std::runtime_error("écriture maître");
+    }
+    // Whatever the page wrote so far.
+    std::string Lire() const
+    {
+        std::string tout;
+        char tampon[4096];
+        ssize_t n;
+        while ((n = read(maitre_, tampon, sizeof tampon)) > 0)
+            tout.append(tampon, static_cast<std::size_t>(n));
+        return tout;
+    }
+
+private:
+    int maitre_ = -1, esclave_ = -1;
+    std::string chemin_;
+};
+
+// Runs Qt events and posted callbacks until the condition holds or 3 s of wall time pass:
+// this waits for I/O only, never for logic, which runs on the hand-driven clock.
+inline bool AttendreES(const std::function<bool()>& condition)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < limite)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        FilPrincipal::ExecuterEnAttente();
+        if (condition())
+            return true;
+    }
+    // The log tells why nothing came.
+    for (auto& l : Log::Lignes())
+        std::fprintf(stderr, "journal : %s\n", l.texte.c_str());
+    return false;
+}
+
+class TestPortSerieBase : public TestPlateforme
+{
+protected:
+    void SetUp() override
+    {
+        TestPlateforme::SetUp();
+        Remettre();
+    }
+    void TearDown() override
+    {
+        Remettre();
+        unsetenv("TARNIS_PORT_SERIE_1");
+        unsetenv("TARNIS_PORT_SERIE_2");
+        TestPlateforme::TearDown();
+    }
+    static void Remettre()
+    {
+        Localisation::Reinitialiser();
+        Info::Reinitialiser();
+        GGA::Reinitialiser();
+        VTG::Reinitialiser();
+        TRA::Reinitialiser();
+        CanvasPortSerie::Reinitialiser();
+        CanvasSatellite::Reinitialiser();
+        CanvasParamAntenne::Reinitialiser();
+        SauvegardesPositionnement::Reinitialiser();
+        Log::Silencieux(true);
+    }
+    static void SauverPort1(int index = CanvasPortSerie::IndexBaudsDefaut, int numPort = 2)
+    {
+        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", numPort, index, 0}, "PortSerie1Param");
+    }
+    static void SauverPort2()
+    {
+        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4, 0}, "PortSerie2Param");
+    }
+};
+
+// Scriptable stand-in of the serial plug-in: records every call, opens unless told not to.
+class FauxPluginSerie : public ClassePlugin
+{
+public:
+    struct Appel
+    {
+        std::string device, methode, texte;
+    };
+    struct Lien : ObjetPlugin
+    {
+        FauxPluginSerie* classe;
+        std::string device;
+        bool ouvert = false;
+        ValeurPlugin Appeler(const std::string& m, const ArgumentsPlugin& a) override
+        {
+            classe->appels.push_back({device, m, a.empty() ? std::string{} : ValeursPlugin::EnTexte(a[0])});
+            if (m == "open")
+                ouvert = classe->ouvrable;
+            else if (m == "close")
+                ouvert = false;
+            else if (m == "isOpen")
+                return ouvert;
+            return {};
+        }
+    };
+    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin& a) override
+    {
+        auto l = std::make_shared<Lien>();
+        l->classe = this;
+        l->device = ValeursPlugin::EnTexte(a.at(0));
+        creations.push_back({l->device, ValeursPlugin::EnTexte(a.at(1))});
+        return l;
+    }
+    // Texts sent with sendTxt, in order.
+    std::vector<std::string> Textes() const
+    {
+        std::vector<std::string> t;
+        for (auto& a : appels)
+            if (a.methode == "sendTxt")
+                t.push_back(a.texte);
+        return t;
+    }
+    bool ouvrable = true;
+    std::vector<Appel> appels;
+    std::vector<std::pair<std::string, std::string>> creations; // device, baud text
+};
+
+class VehiculeEnregistreur : public IVehiculeDeplacable
+{
+public:
+    void DeplacementVehicule(double lat, double lon) override { fixes.emplace_back(lat, lon); }
+    std::vector<std::pair<double, double>> fixes;
+};

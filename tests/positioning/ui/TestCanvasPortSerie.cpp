@@ -1,0 +1,172 @@
+#include "CommandesRecepteur.h"
+#include "OutilsPortSerie.h"
+
+#include <gtest/gtest.h>
+
+// The page's logic against a recording stand-in of the plug-in.
+class TestCanvasPortSerie : public TestPortSerieBase
+{
+protected:
+    void SetUp() override
+    {
+        TestPortSerieBase::SetUp();
+        Plugin::Enregistrer(LectureSerie::ClasseBridge, faux);
+    }
+    std::shared_ptr<FauxPluginSerie> faux = std::make_shared<FauxPluginSerie>();
+};
+
+TEST_F(TestCanvasPortSerie, RestaureLesPortsDepuisLeursEnregistrements)
+{
+    SauverPort1(3);
+    CanvasPortSerie page;
+    page.Activer();
+    // The baud text comes from the list entry at the saved index, whatever was saved with it.
+    ASSERT_EQ(faux->creations.size(), 1u);
+    EXPECT_EQ(faux->creations[0], std::make_pair(std::string("/dev/ttyHSL2"), CanvasPortSerie::ListeBauds()[3]));
+    EXPECT_EQ(page.Vue().indexDropdownPort1, 3);
+    EXPECT_TRUE(page.Vue().interrupteursVisibles);
+    EXPECT_TRUE(page.Vue().btnParamAntenneVisible);
+    EXPECT_EQ(page.Vue().texteBoutonPort1, "Déconnexion");
+    auto record = SauvegardesPositionnement::ChargerPortSerie("PortSerie1Param");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->bauds, CanvasPortSerie::ListeBauds()[3]);
+
+    // No record for port 2: its button is bound to connecting.
+    EXPECT_EQ(page.Vue().texteBoutonPort2, "Connexion");
+    page.ClicBoutonPort2();
+    EXPECT_EQ(page.Vue().textPort2, "Port: 2 Connecté");
+    page.ClicBoutonPort1();
+    EXPECT_EQ(page.Vue().textPort1, "Port 1 : Déconnecté");
+    EXPECT_FALSE(page.Vue().interrupteursVisibles);
+}
+
+TEST_F(TestCanvasPortSerie, LesModesEnvoientLeursListesEtSontSauves)
+{
+    SauverPort1();
+    CanvasPortSerie page;
+    page.Activer();
+    struct Cas
+    {
+        int interrupteur;
+        std::string_view liste;
+        int mode;
+        bool panneauRtk;
+    } cas[] = {{1, CommandesRecepteur::ListeEgnos, 1, true},
+               {2, CommandesRecepteur::ListePpp, 2, false},
+               {0, CommandesRecepteur::ListeEgnos, 0, false}};
+    for (auto& c : cas)
+    {
+        faux->appels.clear();
+        page.ChangerInterrupteur(c.interrupteur, true);
+        EXPECT_EQ(faux->Textes(), std::vector<std::string>{std::string(c.liste)});
+        EXPECT_EQ(CanvasPortSerie::ModeAntennes().mode, c.mode);
+        EXPECT_EQ(SauvegardesPositionnement::ChargerModeAntennesSerie()->mode, c.mode);
+        EXPECT_EQ(page.Vue().rtkInfoVisible, c.panneauRtk);
+    }
+    EXPECT_EQ(CommandesRecepteur::ListeEgnos,
+              "Interfacemode com4 auto auto on\r\nset ppp off\r\nset pvtobsmode sbas\r\nset sbassys egnos\r\nsaveconfig\r\n");
+
+    // Port 1 closed: the commands are dropped, the mode is saved all the same.
+    page.Deconnexion(2);
+    faux->appels.clear();
+    page.RTK();
+    EXPECT_TRUE(faux->Textes().empty());
+    EXPECT_EQ(SauvegardesPositionnement::ChargerModeAntennesSerie()->mode, 1);
+}
+
+TEST_F(TestCanvasPortSerie, LeModeSauveSAppliqueUneFoisAuDelaDeQuatreSatellites)
+{
+    struct Cas
+    {
+        std::optional<int> sauve;
+        int interrupteur;
+    } cas[] = {{std::nullopt, 0}, {1, 1}, {2, 2}, {7, 0}};
+    for (auto& c : cas)
+    {
+        SauvegardesPositionnement::Reinitialiser();
+        if (c.sauve)
+            SauvegardesPositionnement::SauverModeAntennesSerie({*c.sauve});
+        SauverPort1();
+        CanvasPortSerie page;
+        page.Activer();
+        faux->appels.clear();
+        Localisation::NbSat(4);
+        Frames(3);
+        EXPECT_TRUE(faux->Textes().empty());
+        Localisation::NbSat(5);
+        Frames(1);
+        EXPECT_TRUE(page.Vue().interrupteurs[static_cast<std::size_t>(c.interrupteur)]);
+        EXPECT_EQ(faux->Textes().size(), 1u);
+        EXPECT_EQ(SauvegardesPositionnement::ChargerModeAntennesSerie()->mode, c.interrupteur);
+        Frames(3);
+        EXPECT_EQ(faux->Textes().size(), 1u);
+        page.Desactiver();
+    }
+}
+
+TEST_F(TestCanvasPortSerie, UnInterrupteurDejaAllumeNEnvoieRien)
+{
+    SauvegardesPositionnement::SauverModeAntennesSerie({1});
+    SauverPort1();
+    CanvasPortSerie page;
+    page.Activer();
+    page.ChangerInterrupteur(1, true);
+    faux->appels.clear();
+    Localisation::NbSat(9);
+    Frames(2);
+    EXPECT_TRUE(faux->Textes().empty());
+    EXPECT_TRUE(page.commandeEnvoyerInit);
+}
+
+TEST_F(TestCanvasPortSerie, StatutInertiel)
+{
+    CanvasPortSerie page;
+    int alertes = 0, fermetures = 0;
+    page.afficherAlerte = [&](const std::string& titre, const std::string& texte) {
+        EXPECT_EQ(titre, "Attention !");
+        EXPECT_EQ(texte, CanvasPortSerie::MessageGyro);
+        ++alertes;
+    };
+    page.fermerAlerte = [&] { ++fermetures; };
+
+    page.OnReceptionDonnees("INS_INITIALIZING\r\n$GPGGA,1\r\nINS_SOLUTION_GOOD\r\n");
+    EXPECT_TRUE(Info::GyroscopeValide());
+    EXPECT_EQ(alertes + fermetures, 0);
+
+    page.OnReceptionDonnees("  INS_HARDFAULT \r\n");
+    page.OnReceptionDonnees("INS_HARDFAULT\r\n");
+    EXPECT_FALSE(Info::GyroscopeValide());
+    EXPECT_EQ(alertes, 1);
+    EXPECT_TRUE(page.Vue().gyroscopeVisible);
+
+    page.OnReceptionDonnees("état INS_SOLUTION_GOOD\r\nINS_SOLUTION_GOODS\r\n");
+    EXPECT_FALSE(Info::GyroscopeValide());
+    page.OnReceptionDonnees("INS_INITIALING\nINS_SOLUTION_GOOD");
+    EXPECT_TRUE(Info::GyroscopeValide());
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_FALSE(page.Vue().gyroscopeVisible);
+}
+
+TEST_F(TestCanvasPortSerie, SansPortOuvertRienNEstEnvoye)
+{
+    CanvasPortSerie page;
+    page.EnvoiCmds("log sysconfig\r\n");
+    page.EnvoiCmdsByte({1, 2});
+    EXPECT_TRUE(faux->appels.empty());
+    EXPECT_EQ(CanvasPortSerie::Instance(), &page);
+}
+
+TEST_F(TestCanvasPortSerie, UnAbonneQuiSeDesabonnePendantLaDistribution)
+{
+    CanvasPortSerie page;
+    int recus = 0;
+    int id2 = 0;
+    page.AbonnerOnDonneesChange([&](const std::string&) {
+        ++recus;
+        page.DesabonnerOnDonneesChange(id2);
+    });
+    id2 = page.AbonnerOnDonneesChange([&](const std::string&) { ++recus; });
+    page.OnReceptionDonnees("x");
+    page.OnReceptionDonnees("y");
+    EXPECT_EQ(recus, 2);
+}
