@@ -171,3 +171,27 @@ T Lire(const std::string& octets)
     BinarySerializer::ReadObject(r, t);
     return t;
 }
+
+// A list record addressed by its `nom`.
+struct NomTest : IBinaireSerializable
+{
+    std::string nom;
+    std::int32_t valeur = 0;
+    NomTest() = default;
+    NomTest(std::string n, std::int32_t v) : nom(std::move(n)), valeur(v) {}
+    TARNIS_ENREGISTREMENT
+};
+inline const DescriptionType& NomTest::DescriptionChamps()
+{
+    static const DescriptionType d =
+        DescriptionType::De<NomTest>("NomTest", {Champ("nom", &NomTest::nom), Champ("valeur", &NomTest::valeur)});
+    return d;
+}
+
+inline std::vector<std::pair<std::string, int>> Resume(const std::vector<NomTest>& liste)
+{
+    std::vector<std::pair<std::string, int>> r;
+    for (const NomTest& n : liste)
+        r.emplace_back(n.nom, n.valeur);
+    return r;
+}

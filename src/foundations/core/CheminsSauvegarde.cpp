@@ -1,0 +1,117 @@
+#include "CheminsSauvegarde.h"
+
+#include "DossierApplication.h"
+#include "Log.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path racine;
+
+bool SeulementDesPoints(const std::string& s)
+{
+    return !s.empty() && s.find_first_not_of('.') == std::string::npos;
+}
+} // namespace
+
+const fs::path& CheminsSauvegarde::Racine()
+{
+    if (racine.empty())
+    {
+        racine = (fs::path(DossierApplication::Chemin()) / "Sauvegardes").lexically_normal();
+        std::error_code ec;
+        fs::create_directories(racine, ec);
+        if (ec)
+            Log::Erreur("[Sauvegardes] Impossible de créer le dossier de sauvegarde " + racine.string() + " : " +
+                        ec.message());
+    }
+    return racine;
+}
+
+void CheminsSauvegarde::Reinitialiser() { racine.clear(); }
+
+bool CheminsSauvegarde::NomValide(std::string_view nom)
+{
+    if (nom.empty() || nom.find('/') != std::string_view::npos || nom.find('\0') != std::string_view::npos)
+        return false;
+    return !SeulementDesPoints(std::string(nom));
+}
+
+void CheminsSauvegarde::Refuser(std::string_view argument)
+{
+    Log::Erreur("[Sauvegardes] Chemin refusé, hors du dossier de sauvegarde : \"" + std::string(argument) + "\"");
+}
+
+std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, bool racineAdmise)
+{
+    if (argument.empty() || argument.find('\0') != std::string_view::npos)
+    {
+        Refuser(argument);
+        return std::nullopt;
+    }
+    const fs::path& base = Racine();
+    fs::path donne(argument);
+    fs::path relatif;
+    if (donne.is_absolute())
+    {
+        // Only a path that starts with the root's own components stays inside it.
+        auto r = base.begin();
+        auto d = donne.begin();
+        for (; r != base.end(); ++r, ++d)
+        {
+            if (r->empty())
+                continue;
+            if (d == donne.end() || *d != *r)
+            {
+                Refuser(argument);
+                return std::nullopt;
+            }
+        }
+        for (; d != donne.end(); ++d)
+            relatif /= *d;
+    }
+    else
+        relatif = donne;
+
+    fs::path propre;
+    for (const fs::path& composant : relatif)
+    {
+        std::string s = composant.string();
+        if (s.empty())
+            continue; // a doubled or trailing separator
+        if (SeulementDesPoints(s))
+        {
+            Refuser(argument);
+            return std::nullopt;
+        }
+        propre /= composant;
+    }
+    if (propre.empty() && !racineAdmise)
+    {
+        Refuser(argument);
+        return std::nullopt;
+    }
+    return propre.empty() ? base : base / propre;
+}
+
+std::optional<fs::path> CheminsSauvegarde::Dossier(std::string_view dossier) { return Resoudre(dossier, true); }
+
+std::optional<fs::path> CheminsSauvegarde::SousDossier(std::string_view dossier) { return Resoudre(dossier, false); }
+
+std::optional<fs::path> CheminsSauvegarde::Fichier(std::string_view dossier, std::string_view nomFichier)
+{
+    if (!NomValide(nomFichier))
+    {
+        Refuser(nomFichier);
+        return std::nullopt;
+    }
+    auto d = Dossier(dossier);
+    if (!d)
+        return std::nullopt;
+    return *d / std::string(nomFichier);
+}
+
+std::optional<fs::path> CheminsSauvegarde::Chemin(std::string_view chemin) { return Resoudre(chemin, false); }

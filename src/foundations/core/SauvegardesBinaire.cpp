@@ -1,0 +1,203 @@
+#include "SauvegardesBinaire.h"
+
+#include "Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* FinMaillage = "_Mesh.bin";
+
+bool Vide(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::optional<fs::path> FichierMaillage(std::string_view dossier, std::string_view nomFichier)
+{
+    if (!CheminsSauvegarde::NomValide(nomFichier))
+        return CheminsSauvegarde::Fichier(dossier, nomFichier); // logs the refusal
+    return CheminsSauvegarde::Fichier(dossier, std::string(nomFichier) + FinMaillage);
+}
+
+void EcrireMaillage(EcrivainBinaire& w, const std::vector<Vector3>& sommets, const std::vector<std::int32_t>& indices)
+{
+    w.EcrireInt32(static_cast<std::int32_t>(sommets.size()));
+    for (const Vector3& s : sommets)
+    {
+        w.EcrireFloat(s.x);
+        w.EcrireFloat(s.y);
+        w.EcrireFloat(s.z);
+    }
+    w.EcrireInt32(static_cast<std::int32_t>(indices.size()));
+    w.EcrireOctets(indices.data(), indices.size() * sizeof(std::int32_t));
+}
+
+// Reads one vertex array and one index array, never more than the bytes left can hold.
+// False when the file ends (or is damaged) before both are whole.
+bool LireMorceau(LecteurBinaire& r, std::vector<Vector3>& sommets, std::vector<std::int32_t>& indices)
+{
+    if (r.Restant() < 4)
+        return false;
+    std::int32_t v = r.LireInt32();
+    if (v < 0)
+        return false;
+    std::size_t entiers = std::min<std::size_t>(static_cast<std::size_t>(v), r.Restant() / 12);
+    std::size_t debut = sommets.size();
+    sommets.resize(debut + entiers);
+    for (std::size_t i = 0; i < entiers; ++i)
+    {
+        Vector3& s = sommets[debut + i];
+        s.x = r.LireFloat();
+        s.y = r.LireFloat();
+        s.z = r.LireFloat();
+    }
+    if (entiers < static_cast<std::size_t>(v) || r.Restant() < 4)
+        return false;
+    std::int32_t n = r.LireInt32();
+    if (n < 0)
+        return false;
+    std::size_t lus = std::min<std::size_t>(static_cast<std::size_t>(n), r.Restant() / 4);
+    std::size_t depart = indices.size();
+    indices.resize(depart + lus);
+    r.LireOctets(indices.data() + depart, lus * sizeof(std::int32_t));
+    return lus == static_cast<std::size_t>(n);
+}
+
+void AvertirCoupe(const fs::path& chemin)
+{
+    Log::Avertissement("[SauvegardesBinaire] Fichier de maillage coupé, seule la partie entière est lue : " +
+                       chemin.string());
+}
+} // namespace
+
+std::vector<std::string> SauvegardesBinaire::RecupererNomsDeDossier(std::string_view dossier)
+{
+    std::vector<std::string> noms;
+    auto chemin = CheminsSauvegarde::Dossier(dossier);
+    if (!chemin)
+        return noms;
+    std::error_code ec;
+    if (!fs::is_directory(*chemin, ec))
+        return noms;
+    for (const fs::directory_entry& e : fs::directory_iterator(*chemin, ec))
+        if (e.is_directory(ec))
+            noms.push_back(e.path().filename().string());
+    return noms;
+}
+
+static void SupprimerSiFichier(const fs::path& chemin)
+{
+    std::error_code ec;
+    fs::file_status etat = fs::symlink_status(chemin, ec);
+    if (!fs::is_regular_file(etat) && !fs::is_symlink(etat))
+        return;
+    if (!fs::remove(chemin, ec) && ec)
+        throw ErreurSauvegarde("Suppression impossible de " + chemin.string() + " : " + ec.message());
+}
+
+void SauvegardesBinaire::SupprimerFichier(std::string_view dossier, std::string_view nomFichier)
+{
+    if (auto chemin = CheminsSauvegarde::Fichier(dossier, nomFichier))
+        SupprimerSiFichier(*chemin);
+}
+
+void SauvegardesBinaire::SupprimerFichier(std::string_view chemin)
+{
+    if (auto c = CheminsSauvegarde::Chemin(chemin))
+        SupprimerSiFichier(*c);
+}
+
+void SauvegardesBinaire::SaveMeshes(std::string_view path, std::string_view nomFichier,
+                                    const std::vector<const Maillage*>& meshes)
+{
+    if (Vide(path) || Vide(nomFichier) || meshes.empty())
+        return;
+    auto dossier = CheminsSauvegarde::Dossier(path);
+    auto chemin = FichierMaillage(path, nomFichier);
+    if (!dossier || !chemin)
+        return;
+    AccesFichier::CreerDossier(*dossier);
+    EcrivainBinaire w;
+    auto presents = std::count_if(meshes.begin(), meshes.end(), [](const Maillage* m) { return m != nullptr; });
+    w.EcrireInt32(static_cast<std::int32_t>(presents));
+    for (const Maillage* m : meshes)
+        if (m)
+            EcrireMaillage(w, m->sommets, m->indices);
+    AccesFichier::EcrireAtomique(*chemin, w.Octets());
+}
+
+void SauvegardesBinaire::SaveMeshes(std::string_view path, std::string_view nomFichier,
+                                    const std::vector<Maillage>& meshes)
+{
+    std::vector<const Maillage*> pointeurs;
+    pointeurs.reserve(meshes.size());
+    for (const Maillage& m : meshes)
+        pointeurs.push_back(&m);
+    SaveMeshes(path, nomFichier, pointeurs);
+}
+
+std::vector<Maillage> SauvegardesBinaire::LoadMeshes(std::string_view path, std::string_view nomFichier)
+{
+    std::vector<Maillage> maillages;
+    auto chemin = FichierMaillage(path, nomFichier);
+    if (!chemin)
+        return maillages;
+    auto octets = AccesFichier::LireTout(*chemin);
+    if (!octets)
+        return maillages;
+    LecteurBinaire r(octets->data(), octets->size());
+    bool entier = r.Restant() >= 4;
+    std::int32_t m = entier ? r.LireInt32() : 0;
+    for (std::int32_t i = 0; entier && i < m; ++i)
+    {
+        Maillage maillage;
+        entier = LireMorceau(r, maillage.sommets, maillage.indices);
+        if (maillage.sommets.empty() && maillage.indices.empty() && !entier)
+            break;
+        Maillage::GarderTrianglesValides(maillage.indices, maillage.sommets.size());
+        maillage.RecalculerNormales();
+        maillage.RecalculerBornes();
+        maillages.push_back(std::move(maillage));
+    }
+    if (!entier)
+        AvertirCoupe(*chemin);
+    return maillages;
+}
+
+void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
+                                                     const std::vector<std::int32_t>& newIndices)
+{
+    auto base = CheminsSauvegarde::Chemin(path);
+    if (!base)
+        return;
+    fs::path chemin = *base;
+    chemin += FinMaillage;
+    AccesFichier::CreerDossier(chemin.parent_path());
+    EcrivainBinaire w;
+    EcrireMaillage(w, newVertices, newIndices);
+    AccesFichier::Ajouter(chemin, w.Octets());
+}
+
+void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_view nomFichier,
+                                            std::vector<Vector3>& vertices, std::vector<std::int32_t>& indices)
+{
+    vertices = {};
+    indices = {};
+    auto chemin = FichierMaillage(path, nomFichier);
+    if (!chemin)
+        return;
+    auto octets = AccesFichier::LireTout(*chemin);
+    if (!octets)
+        return;
+    LecteurBinaire r(octets->data(), octets->size());
+    bool entier = true;
+    while (entier && !r.Fin())
+        entier = LireMorceau(r, vertices, indices);
+    if (Maillage::GarderTrianglesValides(indices, vertices.size()) > 0 || !entier)
+        AvertirCoupe(*chemin);
+}

@@ -1,0 +1,273 @@
+#include "DossierTemporaire.h"
+#include "EnregistrementsTest.h"
+#include "GestionnaireFichiers.h"
+
+namespace fs = std::filesystem;
+using G = SauvegardesBinaireGenerique;
+using Paires = std::vector<std::pair<std::string, int>>;
+
+class ListesBinairesTest : public TestSauvegardes
+{
+protected:
+    void Remplir(std::initializer_list<NomTest> records) { G::SauvegardeListe(std::vector<NomTest>(records), "Liste", "L"); }
+    Paires Charger() { return Resume(G::ChargerListe<NomTest>("Liste", "L")); }
+    fs::path FichierListe() const { return Racine() / "Liste" / "L_NomTest.bin"; }
+};
+
+TEST_F(ListesBinairesTest, FichierDUnEnregistrementOctetPourOctet)
+{
+    ModeTest m;
+    m.mode = 1;
+    G::SauvegardeObjet(m, "Parametres", "ModeAntenneParam", true);
+    fs::path fichier = Racine() / "Parametres" / "ModeAntenneParam_ModeAntennes.bin";
+    std::string o = LireFichier(fichier);
+    EXPECT_EQ(Hex({o.begin(), o.end()}), "01 00 00 00 02 00 00 00 01 00 00 00 04 6d 6f 64 65 01 00 00 00");
+    EXPECT_EQ(G::ChargerObjet<ModeTest>("Parametres", "ModeAntenneParam")->mode, 1);
+    EXPECT_EQ(Racine(), Donnees() / "Sauvegardes");
+}
+
+TEST_F(ListesBinairesTest, SauvegardeObjetCreeOuAjoute)
+{
+    // First save into a new folder reports false, later ones true.
+    EXPECT_FALSE(G::SauvegardeObjet(NomTest("a", 1), "Liste", "L"));
+    EXPECT_TRUE(G::SauvegardeObjet(NomTest("b", 2), "Liste", "L"));
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}}));
+    // Overwrite leaves exactly one record.
+    EXPECT_TRUE(G::SauvegardeObjet(NomTest("c", 3), "Liste", "L", true));
+    EXPECT_EQ(Charger(), (Paires{{"c", 3}}));
+
+    // A 0-byte file counts as missing; a count-0 file gets count 1 and the record.
+    EcrireFichier(FichierListe(), "");
+    G::SauvegardeObjet(NomTest("d", 4), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"d", 4}}));
+    EcrireFichier(FichierListe(), Octets().i32(0).b);
+    G::SauvegardeObjet(NomTest("e", 5), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"e", 5}}));
+    EXPECT_EQ(LireFichier(FichierListe()).substr(0, 4), Octets().i32(1).b);
+}
+
+TEST_F(ListesBinairesTest, AjoutCoupeAvantLeCompteNePerdRien)
+{
+    Remplir({{"a", 1}, {"b", 2}});
+    // Power cut during an append: the record reached the disk, the count was not raised yet.
+    auto orphelin = Ecrire(NomTest("orphelin", 99));
+    std::string o = LireFichier(FichierListe()) + std::string(orphelin.begin(), orphelin.end());
+    EcrireFichier(FichierListe(), o);
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(G::ChargerObjet<NomTest>("Liste", "L")->nom, "a");
+
+    // The next append replaces the half-done one instead of exposing it.
+    G::SauvegardeObjet(NomTest("c", 3), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}, {"c", 3}}));
+    G::SauvegardeObjet(NomTest("d", 4), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
+}
+
+TEST_F(ListesBinairesTest, ChargementsEtLeursErreurs)
+{
+    EXPECT_TRUE(Charger().empty());
+    EXPECT_FALSE(G::ChargerObjet<NomTest>("Liste", "L"));
+
+    Remplir({{"premier", 1}, {"second", 2}});
+    EXPECT_EQ(G::ChargerObjet<NomTest>("Liste", "L")->nom, "premier");
+
+    EcrireFichier(FichierListe(), Octets().i32(-3).b);
+    EXPECT_TRUE(Charger().empty());
+
+    struct Cas
+    {
+        const char* nom;
+        std::string octets;
+    };
+    auto un = Ecrire(NomTest("x", 1));
+    const Cas erreurs[] = {
+        {"0 octet", ""},
+        {"compte coupé", "\x01\x00"},
+        {"moins d'enregistrements que le compte", Octets().i32(2).b + std::string(un.begin(), un.end())},
+        {"compte immense", Octets().i32(0x7FFFFFFF).b + std::string(un.begin(), un.end())},
+    };
+    for (const Cas& c : erreurs)
+    {
+        EcrireFichier(FichierListe(), c.octets);
+        EXPECT_THROW(G::ChargerListe<NomTest>("Liste", "L"), ErreurSauvegarde) << c.nom;
+        EXPECT_THROW(SauvegardesBinaire::SupprimerObjBinaire<NomTest>(0, "Liste", "L"), ErreurSauvegarde) << c.nom;
+        EXPECT_EQ(LireFichier(FichierListe()), c.octets) << c.nom;
+    }
+    EcrireFichier(FichierListe(), "");
+    EXPECT_THROW(G::ChargerObjet<NomTest>("Liste", "L"), ErreurSauvegarde);
+}
+
+TEST_F(ListesBinairesTest, RemplacerEtSupprimerParIndex)
+{
+    const Paires depart{{"a", 1}, {"b", 2}, {"c", 3}};
+    for (int index : {-1, 3})
+    {
+        Remplir({{"a", 1}, {"b", 2}, {"c", 3}});
+        G::ModifierObjetBinaire(index, NomTest("z", 9), "Liste", "L");
+        SauvegardesBinaire::SupprimerObjBinaire<NomTest>(index, "Liste", "L");
+        EXPECT_EQ(Charger(), depart) << index;
+    }
+    G::ModifierObjetBinaire(1, NomTest("z", 9), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"z", 9}, {"c", 3}}));
+    SauvegardesBinaire::SupprimerObjBinaire<NomTest>(0, "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"z", 9}, {"c", 3}}));
+
+    // On a missing file nothing is created.
+    G::ModifierObjetBinaire(0, NomTest("z", 9), "Autre", "L");
+    SauvegardesBinaire::SupprimerObjBinaire<NomTest>(0, "Autre", "L");
+    EXPECT_FALSE(fs::exists(Racine() / "Autre"));
+}
+
+TEST_F(ListesBinairesTest, RemplacerEtSupprimerParNomTouchentLePremier)
+{
+    Remplir({{"a", 1}, {"double", 2}, {"double", 3}});
+    G::ModifierObjetBinaire("double", NomTest("double", 20), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"double", 20}, {"double", 3}}));
+    SauvegardesBinaire::SupprimerObjBinaire<NomTest>("double", "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"double", 3}}));
+    // Exact, case-sensitive match; no match changes nothing.
+    G::ModifierObjetBinaire("A", NomTest("x", 0), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"double", 3}}));
+
+    // A type without `nom` never matches.
+    ModeTest m;
+    m.mode = 4;
+    G::SauvegardeObjet(m, "Liste", "M");
+    G::ModifierObjetBinaire("", ModeTest{}, "Liste", "M");
+    SauvegardesBinaire::SupprimerObjBinaire<ModeTest>("", "Liste", "M");
+    EXPECT_EQ(G::ChargerListe<ModeTest>("Liste", "M").size(), 1u);
+}
+
+TEST_F(ListesBinairesTest, SupprimerLeDernierLaisseUnCompteNul)
+{
+    Remplir({{"seul", 1}});
+    SauvegardesBinaire::SupprimerObjBinaire<NomTest>("seul", "Liste", "L");
+    EXPECT_EQ(LireFichier(FichierListe()), Octets().i32(0).b);
+    EXPECT_TRUE(Charger().empty());
+    EXPECT_FALSE(G::ChargerObjet<NomTest>("Liste", "L"));
+}
+
+TEST_F(ListesBinairesTest, SauvegardeBinaireAjouteParRechargement)
+{
+    SauvegardesBinaire::SauvegardeBinaire(NomTest("a", 1), "Liste/Sous", "L");
+    SauvegardesBinaire::SauvegardeBinaire(NomTest("b", 2), "Liste/Sous", "L");
+    fs::path fichier = Racine() / "Liste" / "Sous" / "L_NomTest.bin";
+    EXPECT_EQ(Resume(SauvegardesBinaire::ChargerListeBinaire<NomTest>(fichier.string())), (Paires{{"a", 1}, {"b", 2}}));
+}
+
+TEST_F(ListesBinairesTest, ReecritureAtomiqueGardeLAncienContenuEnCasDEchec)
+{
+    Remplir({{"a", 1}, {"b", 2}});
+    std::string avant = LireFichier(FichierListe());
+    // The temporary file cannot be created: the rewrite fails before touching the list.
+    fs::path temporaire = FichierListe();
+    temporaire += ".tmp";
+    fs::create_directory(temporaire);
+    EXPECT_THROW(G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", "L"), ErreurSauvegarde);
+    EXPECT_EQ(LireFichier(FichierListe()), avant);
+    fs::remove(temporaire);
+
+    G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", "L");
+    EXPECT_EQ(Charger(), (Paires{{"z", 9}, {"b", 2}}));
+    EXPECT_EQ(Contenu(Racine() / "Liste").size(), 1u); // no temporary left behind
+}
+
+TEST_F(ListesBinairesTest, CheminsHorsDuDossierDeSauvegardeRefuses)
+{
+    struct Cas
+    {
+        std::string dossier, nom;
+    };
+    const std::string exterieur = (Donnees() / "Dehors").string();
+    const Cas cas[] = {
+        {"..", "L"},           {"Liste/../..", "L"}, {"Liste/..", "L"}, {exterieur, "L"},
+        {"/tmp", "L"},         {"", "L"},            {"...", "L"},      {"Liste", ""},
+        {"Liste", ".."},       {"Liste", "../L"},    {"Liste", "a/b"},  {"Liste", "."},
+        {"./Liste", "L"},      {"Liste", std::string("a\0b", 3)},
+    };
+    for (const Cas& c : cas)
+    {
+        Log::Vider();
+        EXPECT_FALSE(G::SauvegardeObjet(NomTest("x", 1), c.dossier, c.nom)) << c.dossier << "|" << c.nom;
+        G::SauvegardeListe(std::vector<NomTest>{NomTest("x", 1)}, c.dossier, c.nom);
+        SauvegardesBinaire::SauvegardeBinaire(NomTest("x", 1), c.dossier, c.nom);
+        EXPECT_TRUE(G::ChargerListe<NomTest>(c.dossier, c.nom).empty());
+        EXPECT_FALSE(G::ChargerObjet<NomTest>(c.dossier, c.nom));
+        SauvegardesBinaire::SupprimerFichier(c.dossier, c.nom);
+        EXPECT_TRUE(Log::Contient("[Sauvegardes] Chemin refusé")) << c.dossier << "|" << c.nom;
+    }
+    // Only the save root exists in the data folder, and it is empty.
+    EXPECT_EQ(Contenu(Donnees()), std::vector<fs::path>{Racine()});
+
+    // An absolute folder inside the root is the same as the relative one.
+    G::SauvegardeObjet(NomTest("abs", 1), (Racine() / "Liste").string(), "L");
+    EXPECT_EQ(Charger(), (Paires{{"abs", 1}}));
+}
+
+TEST_F(ListesBinairesTest, SuppressionDeFichierEtListeDeDossiers)
+{
+    EXPECT_TRUE(SauvegardesBinaire::RecupererNomsDeDossier("Champs").empty());
+    Remplir({{"a", 1}});
+    EXPECT_TRUE(SauvegardesBinaire::RecupererNomsDeDossier("Liste").empty()); // files only
+
+    // The whole name is needed, ending included.
+    SauvegardesBinaire::SupprimerFichier("Liste", "L");
+    EXPECT_TRUE(fs::exists(FichierListe()));
+    SauvegardesBinaire::SupprimerFichier("Liste", "L_NomTest.bin");
+    EXPECT_FALSE(fs::exists(FichierListe()));
+    Remplir({{"a", 1}});
+    SauvegardesBinaire::SupprimerFichier("Liste/L_NomTest.bin");
+    EXPECT_FALSE(fs::exists(FichierListe()));
+
+    fs::create_directories(Racine() / "Champs" / "Nord" / "Lignes");
+    fs::create_directories(Racine() / "Champs" / "Sud");
+    auto noms = SauvegardesBinaire::RecupererNomsDeDossier("Champs");
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"Nord", "Sud"}));
+}
+
+TEST_F(ListesBinairesTest, GestionDesDossiers)
+{
+    GestionnaireFichiers::SupprimerDossier("Absent");
+    EXPECT_TRUE(Log::Contient("Le dossier n'existe pas : " + (Racine() / "Absent").string()));
+
+    GestionnaireFichiers::CreerDossier((Racine() / "Champs" / "A" / "Taches").string());
+    EcrireFichier(Racine() / "Champs" / "A" / "Taches" / "t.bin", "x");
+    fs::create_directories(Racine() / "Champs" / "B");
+
+    GestionnaireFichiers::RenommerDossier("Champs/A", "Champs/B");
+    EXPECT_TRUE(Log::Contient("Le nouveau nom de dossier existe déjà : " + (Racine() / "Champs" / "B").string()));
+    EXPECT_TRUE(fs::exists(Racine() / "Champs" / "A" / "Taches" / "t.bin"));
+    GestionnaireFichiers::RenommerDossier("Champs/Z", "Champs/Y");
+    EXPECT_TRUE(Log::Contient("Le dossier à renommer n'existe pas : " + (Racine() / "Champs" / "Z").string()));
+
+    GestionnaireFichiers::RenommerDossier("Champs/A", "Champs/C");
+    EXPECT_TRUE(Log::Contient((Racine() / "Champs" / "A").string() + " | " + (Racine() / "Champs" / "C").string()));
+    EXPECT_TRUE(fs::exists(Racine() / "Champs" / "C" / "Taches" / "t.bin"));
+
+    GestionnaireFichiers::SupprimerDossier("Champs/C");
+    EXPECT_FALSE(fs::exists(Racine() / "Champs" / "C"));
+
+    // The root itself and anything above it are never deleted or moved.
+    Log::Vider();
+    for (const std::string& bad : std::vector<std::string>{"", ".", "..", "Champs/../..", Racine().string(), Donnees().string()})
+    {
+        GestionnaireFichiers::SupprimerDossier(bad);
+        GestionnaireFichiers::RenommerDossier(bad, "Champs/X");
+    }
+    EXPECT_TRUE(fs::exists(Racine() / "Champs" / "B"));
+    EXPECT_FALSE(fs::exists(Racine() / "Champs" / "X"));
+    EXPECT_TRUE(Log::Contient("[Sauvegardes] Chemin refusé"));
+}
+
+TEST_F(ListesBinairesTest, RenommerUnFichier)
+{
+    EXPECT_FALSE(GestionnaireFichiers::RenommerFichier("Liste/L_NomTest.bin", "Liste/M_NomTest.bin"));
+    Remplir({{"a", 1}});
+    EXPECT_TRUE(GestionnaireFichiers::RenommerFichier("Liste/L_NomTest.bin", "Liste/M_NomTest.bin"));
+    EXPECT_EQ(Resume(G::ChargerListe<NomTest>("Liste", "M")), (Paires{{"a", 1}}));
+    Remplir({{"b", 2}});
+    EXPECT_THROW(GestionnaireFichiers::RenommerFichier("Liste/L_NomTest.bin", "Liste/M_NomTest.bin"), ErreurSauvegarde);
+    EXPECT_FALSE(GestionnaireFichiers::RenommerFichier("Liste/L_NomTest.bin", "../M_NomTest.bin"));
+    EXPECT_TRUE(fs::exists(FichierListe()));
+}
