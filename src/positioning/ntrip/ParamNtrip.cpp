@@ -1,8 +1,11 @@
 #include "ParamNtrip.h"
 
+#include "CanvasPortSerie.h"
+#include "CanvasSatellite.h"
 #include "DepotNtrip.h"
 #include "Email.h"
 #include "FilPrincipal.h"
+#include "GGA.h"
 #include "Log.h"
 #include "Scene.h"
 
@@ -25,6 +28,15 @@ ParamNtrip::ParamNtrip(QObject* parent)
     : QObject(parent), dossierLogNtrip_(DossierLog()), logger_(dossierLogNtrip_, FichierLogNtrip),
       client_(*this, logger_, minuterie_, this), editeur_(*this, minuterie_, this)
 {
+    client_.DefinirSourceGga([] { return GGA::GGAComplete(); });
+    client_.DefinirSourceSerie([this] {
+        return serieConnue_ && CanvasPortSerie::Instance() &&
+               CanvasSatellite::ModeAntennes().mode == ModeAntennes::PortSerie;
+    });
+    client_.DefinirSortieCorrections([](const QByteArray& bloc) {
+        if (auto* serie = CanvasPortSerie::Instance())
+            serie->EnvoiCmdsByte(std::vector<std::uint8_t>(bloc.begin(), bloc.end()));
+    });
     DebutPage();
 }
 
@@ -45,10 +57,7 @@ void ParamNtrip::DebutPage()
     }(this));
 }
 
-void ParamNtrip::RaccorderPosition()
-{
-    // The serial receiver page and the position source are wired by the positioning layer.
-}
+void ParamNtrip::RaccorderPosition() { serieConnue_ = CanvasPortSerie::Instance() != nullptr; }
 
 void ParamNtrip::DefinirTexteErreur(const QString& texte)
 {

@@ -133,7 +133,7 @@ private:
     AjoutNtripConnexion editeur_;
     GestionnaireRoutines routines_;
     GestionnaireRoutines::Id routineQuestion_ = 0;
-    int rappelDebut_ = 0;
+    bool serieConnue_ = false; // the serial receiver page, found at the end of the first frame
 
     std::vector<std::shared_ptr<Ntrip>> profils_;
     std::vector<Ligne> etatsLignes_;

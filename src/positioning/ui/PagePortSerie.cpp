@@ -6,7 +6,11 @@
 PagePortSerie::PagePortSerie(QObject* parent) : QObject(parent)
 {
     if (!CanvasPortSerie::Instance())
+    {
+        // Standalone, the page is its own serial source.
         propre_ = std::make_unique<CanvasPortSerie>();
+        propre_->Activer();
+    }
     vue_ = Page()->Vue();
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }

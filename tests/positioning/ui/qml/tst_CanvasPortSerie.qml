@@ -2,48 +2,53 @@ import QtQuick
 import QtTest
 import Tarnis.Positionnement
 
-TestCase {
-    name: "CanvasPortSerie"
-    when: windowShown
+Item {
     width: 800
     height: 600
 
-    Component { id: fabrique; CanvasPortSerie { width: 800; height: 600 } }
+    CanvasPortSerie { id: page; anchors.fill: parent }
 
-    function trouver(racine, nom) {
-        if (racine.objectName === nom)
-            return racine
-        var enfants = racine.children ? racine.children : []
-        for (var i = 0; i < enfants.length; ++i) {
-            var t = trouver(enfants[i], nom)
-            if (t)
-                return t
+    TestCase {
+        name: "CanvasPortSerie"
+        when: windowShown
+
+        function trouver(racine, nom) {
+            if (racine.objectName === nom)
+                return racine
+            var enfants = racine.children ? racine.children : []
+            for (var i = 0; i < enfants.length; ++i) {
+                var t = trouver(enfants[i], nom)
+                if (t)
+                    return t
+            }
+            return null
         }
-        if (racine.contentItem) {
-            var c = trouver(racine.contentItem, nom)
-            if (c)
-                return c
+
+        function test_page_et_boutons() {
+            waitForRendering(page)
+            var bouton1 = trouver(page, "btnConnexionPort1")
+            verify(bouton1)
+            compare(bouton1.text, "Connexion")
+            compare(trouver(page, "dropdownPort1").currentText, "115200")
+            compare(trouver(page, "objetToggleSwitch").visible, false)
+            compare(trouver(page, "btnParamAntenne").visible, false)
+            compare(trouver(page, "textInfoErreur").text, "")
+
+            // No serial plug-in here: connecting gives the error texts and nothing else.
+            mouseClick(bouton1)
+            tryCompare(trouver(page, "textInfo"), "text", "Erreur ouvertur port 1.")
+            compare(bouton1.text, "Connexion")
+            mouseClick(trouver(page, "btnConnexionPort2"))
+            tryCompare(trouver(page, "textInfo2"), "text", "Erreur ouvertur port 2.")
+            compare(trouver(page, "objetToggleSwitch").visible, false)
         }
-        return null
-    }
 
-    function test_page_et_boutons() {
-        var page = createTemporaryObject(fabrique, this)
-        verify(page)
-        var bouton1 = trouver(page, "btnConnexionPort1")
-        verify(bouton1)
-        compare(bouton1.text, "Connexion")
-        var liste = trouver(page, "dropdownPort1")
-        compare(liste.currentText, "115200")
-        compare(trouver(page, "objetToggleSwitch").visible, false)
-        compare(trouver(page, "btnParamAntenne").visible, false)
-
-        // No serial plug-in here: connecting gives the error text and nothing else.
-        mouseClick(bouton1)
-        plateformeTest.frames(1, 0.01)
-        compare(trouver(page, "textInfo").text, "Erreur ouvertur port 1.")
-        compare(bouton1.text, "Connexion")
-        mouseClick(trouver(page, "btnConnexionPort2"))
-        compare(trouver(page, "textInfo2").text, "Erreur ouvertur port 2.")
+        function test_silence_donne_le_message() {
+            // 31 s on the hand-driven clock without a receiver: six attempts, then the message.
+            plateformeTest.frames(124, 0.25)
+            tryCompare(trouver(page, "textInfoErreur"), "text",
+                       "Aucune connexion série détectée.\r\nVérifiez les branchements, l’alimentation et les fusibles.")
+            compare(trouver(page, "objetLoagingCoSerie").visible, false)
+        }
     }
 }
