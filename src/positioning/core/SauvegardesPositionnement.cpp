@@ -1,32 +1,63 @@
 #include "SauvegardesPositionnement.h"
 
-#include <map>
+#include "Log.h"
+#include "SauvegardesBinaireGenerique.h"
 
-// Held in memory until the record format of the save tree is available to this layer.
 namespace
 {
-std::map<std::string, PortSerie> ports;
-std::optional<ModeAntennesSerie> modeSerie;
-std::optional<ModeAntennes> modeSource;
+// A file that cannot be read counts as no record: the caller falls back to its default.
+template <class T>
+std::optional<T> Charger(const char* dossier, const std::string& nom)
+{
+    try
+    {
+        return SauvegardesBinaireGenerique::ChargerObjet<T>(dossier, nom);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur("[Sauvegarde] " + nom + " illisible : " + e.what());
+        return std::nullopt;
+    }
+}
+
+// A failed save is logged; the page goes on with the value in memory.
+template <class T>
+void Sauver(const T& record, const char* dossier, const std::string& nom)
+{
+    try
+    {
+        SauvegardesBinaireGenerique::SauvegardeObjet(record, dossier, nom, true);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur("[Sauvegarde] " + nom + " non sauvegardé : " + e.what());
+    }
+}
 } // namespace
 
 std::optional<PortSerie> SauvegardesPositionnement::ChargerPortSerie(const std::string& nom)
 {
-    auto it = ports.find(nom);
-    if (it == ports.end())
-        return std::nullopt;
-    return it->second;
+    return Charger<PortSerie>(DossierPortSerie, nom);
 }
 
-void SauvegardesPositionnement::SauverPortSerie(const PortSerie& port, const std::string& nom) { ports[nom] = port; }
-std::optional<ModeAntennesSerie> SauvegardesPositionnement::ChargerModeAntennesSerie() { return modeSerie; }
-void SauvegardesPositionnement::SauverModeAntennesSerie(const ModeAntennesSerie& m) { modeSerie = m; }
-std::optional<ModeAntennes> SauvegardesPositionnement::ChargerModeAntennes() { return modeSource; }
-void SauvegardesPositionnement::SauverModeAntennes(const ModeAntennes& m) { modeSource = m; }
-
-void SauvegardesPositionnement::Reinitialiser()
+void SauvegardesPositionnement::SauverPortSerie(const PortSerie& port, const std::string& nom)
 {
-    ports.clear();
-    modeSerie.reset();
-    modeSource.reset();
+    Sauver(port, DossierPortSerie, nom);
 }
+
+std::optional<ModeAntennesSerie> SauvegardesPositionnement::ChargerModeAntennesSerie()
+{
+    return Charger<ModeAntennesSerie>(DossierParametres, "ModeAntennesSerieParam");
+}
+
+void SauvegardesPositionnement::SauverModeAntennesSerie(const ModeAntennesSerie& m)
+{
+    Sauver(m, DossierParametres, "ModeAntennesSerieParam");
+}
+
+std::optional<ModeAntennes> SauvegardesPositionnement::ChargerModeAntennes()
+{
+    return Charger<ModeAntennes>(DossierParametres, "ModeAntenneParam");
+}
+
+void SauvegardesPositionnement::SauverModeAntennes(const ModeAntennes& m) { Sauver(m, DossierParametres, "ModeAntenneParam"); }

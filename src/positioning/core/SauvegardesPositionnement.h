@@ -20,7 +20,4 @@ public:
     static void SauverModeAntennesSerie(const ModeAntennesSerie& mode);
     static std::optional<ModeAntennes> ChargerModeAntennes();
     static void SauverModeAntennes(const ModeAntennes& mode);
-
-    // Forgets what is held in memory (tests).
-    static void Reinitialiser();
 };

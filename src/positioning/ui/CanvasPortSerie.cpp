@@ -117,7 +117,7 @@ void CanvasPortSerie::Connexion(int numPort)
             return;
         }
         vue_.textInfo2.clear();
-        SauvegardesPositionnement::SauverPortSerie({DevicePort2, bauds, 3, vue_.indexDropdownPort2, 0}, "PortSerie2Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(DevicePort2, bauds, 3, vue_.indexDropdownPort2), "PortSerie2Param");
     }
     else if (numPort == 2)
     {
@@ -130,7 +130,7 @@ void CanvasPortSerie::Connexion(int numPort)
         }
         vue_.textInfo.clear();
         vue_.btnParamAntenneVisible = true;
-        SauvegardesPositionnement::SauverPortSerie({DevicePort1, bauds, 2, vue_.indexDropdownPort1, 0}, "PortSerie1Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(DevicePort1, bauds, 2, vue_.indexDropdownPort1), "PortSerie1Param");
         vue_.interrupteursVisibles = true;
         vue_.chargementVisible = false;
     }

@@ -2,6 +2,8 @@
 #include "CanvasParamAntenne.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
+#include "CheminsSauvegarde.h"
+#include "DossierApplication.h"
 #include "FilPrincipal.h"
 #include "GGA.h"
 #include "Info.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -96,6 +99,7 @@ protected:
     void TearDown() override
     {
         Remettre();
+        std::filesystem::remove_all(Dossier());
         unsetenv("TARNIS_PORT_SERIE_1");
         unsetenv("TARNIS_PORT_SERIE_2");
         TestPlateforme::TearDown();
@@ -110,16 +114,32 @@ protected:
         CanvasPortSerie::Reinitialiser();
         CanvasSatellite::Reinitialiser();
         CanvasParamAntenne::Reinitialiser();
-        SauvegardesPositionnement::Reinitialiser();
+        ViderSauvegardes();
         Log::Silencieux(true);
+    }
+    // Every test saves into its own empty data folder.
+    static std::filesystem::path Dossier()
+    {
+        return std::filesystem::temp_directory_path() / ("tarnis_positionnement_" + std::to_string(getpid()));
+    }
+    static void ViderSauvegardes()
+    {
+        std::filesystem::remove_all(Dossier());
+        std::filesystem::create_directories(Dossier());
+        DossierApplication::Definir(Dossier().string());
+        CheminsSauvegarde::Reinitialiser();
+    }
+    static bool Sauve(const std::string& cheminRelatif)
+    {
+        return std::filesystem::exists(CheminsSauvegarde::Racine() / cheminRelatif);
     }
     static void SauverPort1(int index = CanvasPortSerie::IndexBaudsDefaut, int numPort = 2)
     {
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", numPort, index, 0}, "PortSerie1Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(CanvasPortSerie::DevicePort1, "115200", numPort, index), "PortSerie1Param");
     }
     static void SauverPort2()
     {
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4, 0}, "PortSerie2Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(CanvasPortSerie::DevicePort2, "115200", 3, 4), "PortSerie2Param");
     }
 };
 

@@ -30,6 +30,8 @@ TEST_F(TestCanvasPortSerie, RestaureLesPortsDepuisLeursEnregistrements)
     auto record = SauvegardesPositionnement::ChargerPortSerie("PortSerie1Param");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->bauds, CanvasPortSerie::ListeBauds()[3]);
+    EXPECT_TRUE(Sauve("PortSerie/PortSerie1Param_PortSerie.bin"));
+    EXPECT_FALSE(Sauve("PortSerie/PortSerie2Param_PortSerie.bin"));
 
     // No record for port 2: its button is bound to connecting.
     EXPECT_EQ(page.Vue().texteBoutonPort2, "Connexion");
@@ -63,6 +65,7 @@ TEST_F(TestCanvasPortSerie, LesModesEnvoientLeursListesEtSontSauves)
         EXPECT_EQ(SauvegardesPositionnement::ChargerModeAntennesSerie()->mode, c.mode);
         EXPECT_EQ(page.Vue().rtkInfoVisible, c.panneauRtk);
     }
+    EXPECT_TRUE(Sauve("Parametres/ModeAntennesSerieParam_ModeAntennesSerie.bin"));
     EXPECT_EQ(CommandesRecepteur::ListeEgnos,
               "Interfacemode com4 auto auto on\r\nset ppp off\r\nset pvtobsmode sbas\r\nset sbassys egnos\r\nsaveconfig\r\n");
 
@@ -83,9 +86,9 @@ TEST_F(TestCanvasPortSerie, LeModeSauveSAppliqueUneFoisAuDelaDeQuatreSatellites)
     } cas[] = {{std::nullopt, 0}, {1, 1}, {2, 2}, {7, 0}};
     for (auto& c : cas)
     {
-        SauvegardesPositionnement::Reinitialiser();
+        ViderSauvegardes();
         if (c.sauve)
-            SauvegardesPositionnement::SauverModeAntennesSerie({*c.sauve});
+            SauvegardesPositionnement::SauverModeAntennesSerie(ModeAntennesSerie(*c.sauve));
         SauverPort1();
         CanvasPortSerie page;
         page.Activer();
@@ -106,7 +109,7 @@ TEST_F(TestCanvasPortSerie, LeModeSauveSAppliqueUneFoisAuDelaDeQuatreSatellites)
 
 TEST_F(TestCanvasPortSerie, UnInterrupteurDejaAllumeNEnvoieRien)
 {
-    SauvegardesPositionnement::SauverModeAntennesSerie({1});
+    SauvegardesPositionnement::SauverModeAntennesSerie(ModeAntennesSerie(1));
     SauverPort1();
     CanvasPortSerie page;
     page.Activer();

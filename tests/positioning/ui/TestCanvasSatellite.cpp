@@ -31,10 +31,10 @@ TEST_F(TestCanvasSatellite, RestaureLaSource)
                {7, 0, "CanvasManuel", false}};
     for (auto& c : cas)
     {
-        SauvegardesPositionnement::Reinitialiser();
+        ViderSauvegardes();
         CanvasSatellite::Reinitialiser();
         if (c.sauve)
-            SauvegardesPositionnement::SauverModeAntennes({*c.sauve});
+            SauvegardesPositionnement::SauverModeAntennes(ModeAntennes(*c.sauve));
         CanvasPortSerie page;
         CanvasSatellite::InitDernierModeAnt();
         EXPECT_EQ(CanvasSatellite::ModeAntennes().mode, c.mode);
@@ -42,6 +42,7 @@ TEST_F(TestCanvasSatellite, RestaureLaSource)
         EXPECT_EQ(CanvasSatellite::NomEnfant(), std::optional<std::string>(c.onglet));
         EXPECT_EQ(page.Actif(), c.serieActive);
         EXPECT_EQ(page.Demarre(), c.serieActive);
+        EXPECT_TRUE(Sauve("Parametres/ModeAntenneParam_ModeAntennes.bin"));
     }
 }
 
