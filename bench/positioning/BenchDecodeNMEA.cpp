@@ -1,0 +1,35 @@
+#include "DecodeNMEA.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace
+{
+// What a 10 Hz receiver sends for one fix: one GGA, one VTG and one attitude sentence.
+const std::string morceau = "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*47\r\n"
+                            "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*48\r\n"
+                            "$GPTRA,123519.00,054.72,-1.25,0.87,4,24,1.0,0004*7A\r\n";
+
+struct VehiculeVide : IVehiculeDeplacable
+{
+    double somme = 0.0;
+    void DeplacementVehicule(double lat, double lon) override { somme += lat + lon; }
+};
+
+void BM_TraiterNMEA(benchmark::State& etat)
+{
+    VehiculeVide vehicule;
+    DecodeNMEA decodeur(&vehicule);
+    for (auto _ : etat)
+    {
+        decodeur.TraiterNMEA(morceau);
+        benchmark::DoNotOptimize(vehicule.somme);
+    }
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * morceau.size()));
+    etat.SetItemsProcessed(etat.iterations());
+    // Time per chunk (the target is under 5 us); bytes_per_second gives the throughput.
+    etat.counters["temps_par_morceau"] =
+        benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TraiterNMEA);
+} // namespace
