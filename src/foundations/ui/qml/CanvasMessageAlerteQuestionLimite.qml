@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Tarnis.Fondations
+
+// The left/right choice panel for the side of a boundary.
+Item {
+    objectName: "CanvasMessageAlerteQuestionLimite"
+    anchors.fill: parent
+    visible: false
+    z: 1000
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 680)
+        height: contenu.implicitHeight + 48
+        radius: 12
+        color: "#263238"
+        border.color: "#90a4ae"
+
+        Column {
+            id: contenu
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 18
+            Text {
+                objectName: "TextTitre"
+                width: parent.width
+                color: "white"
+                font.pixelSize: 26
+                font.bold: true
+                wrapMode: Text.Wrap
+
+            }
+            Text {
+                objectName: "TextAlerte"
+                width: parent.width
+                color: "white"
+                font.pixelSize: 20
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 24
+                BoutonTexte {
+                    objectName: "LimiteGauche"
+                    texte: "Gauche"
+                    couleur: "#1565c0"
+                }
+                BoutonTexte {
+                    objectName: "LimiteDroite"
+                    texte: "Droite"
+                    couleur: "#1565c0"
+                }
+            }
+        }
+    }
+    // Presses outside the panel do not reach the page below.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+    }
+}
