@@ -1,0 +1,9 @@
+#include "StockageValeursDivers.h"
+
+const DescriptionType& StockageValeursDivers::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<StockageValeursDivers>("StockageValeursDivers", {
+        Champ("decalageLigne", &StockageValeursDivers::decalageLigne),
+    });
+    return d;
+}

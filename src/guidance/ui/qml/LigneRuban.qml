@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick3D
+import Tarnis.Guidage
+
+// One drawn line: a flat ribbon at the points' height, plain colour unless a material is given.
+Model {
+    id: ligne
+    property var points: []
+    property color couleur: "black"
+    property real largeur: 0.3
+    property bool boucle: false
+    property Material materiau: null
+    // Length in metres of one dash of a textured material.
+    property real longueurMotif: 2.0
+
+    castsShadows: false
+    receivesShadows: false
+    pickable: false
+    geometry: GeometrieRuban {
+        points: ligne.points
+        largeur: ligne.largeur
+        boucle: ligne.boucle
+        longueurMotif: ligne.longueurMotif
+    }
+    materials: [ligne.materiau ? ligne.materiau : couleurUnie]
+
+    DefaultMaterial {
+        id: couleurUnie
+        diffuseColor: ligne.couleur
+        lighting: DefaultMaterial.NoLighting
+        cullMode: Material.NoCulling
+    }
+}
