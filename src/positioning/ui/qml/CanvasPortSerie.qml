@@ -92,6 +92,12 @@ Item {
                 onClicked: page.afficherParamAntenne()
             }
             Button {
+                objectName: "btnInfoAntenne"
+                text: "Informations antenne"
+                visible: page.btnParamAntenneVisible
+                onClicked: infoAntenne.dialogue.afficher()
+            }
+            Button {
                 objectName: "objetAlerteGyro"
                 text: "Gyroscope"
                 visible: page.gyroscopeVisible
@@ -100,6 +106,8 @@ Item {
         }
         Item { Layout.fillHeight: true }
     }
+
+    CanvasInfoAntenne { id: infoAntenne; anchors.centerIn: parent }
 
     Popup {
         objectName: "objetCanvasParamAntenne"
