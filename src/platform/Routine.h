@@ -1,4 +1,6 @@
 #pragma once
+// moc cannot parse coroutine code; QObject headers that include this still work.
+#ifndef Q_MOC_RUN
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -125,3 +127,4 @@ private:
     Id enExecution_ = 0;
     bool arretDemande_ = false;
 };
+#endif // Q_MOC_RUN
