@@ -9,7 +9,7 @@ CasterFactice::CasterFactice(QObject* parent) : QObject(parent)
 
 CasterFactice::~CasterFactice() { ToutFermer(); }
 
-bool CasterFactice::Demarrer() { return serveur_.listen(QHostAddress::LocalHost, 0); }
+bool CasterFactice::Demarrer(quint16 port) { return serveur_.listen(QHostAddress::LocalHost, port); }
 
 void CasterFactice::Nouvelle()
 {

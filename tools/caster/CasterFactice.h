@@ -26,7 +26,8 @@ public:
     explicit CasterFactice(QObject* parent = nullptr);
     ~CasterFactice() override;
 
-    bool Demarrer();
+    // On 127.0.0.1; port 0 picks a free one.
+    bool Demarrer(quint16 port = 0);
     quint16 Port() const { return serveur_.serverPort(); }
     void DefinirScripts(std::vector<Script> scripts) { scripts_ = std::move(scripts); }
 

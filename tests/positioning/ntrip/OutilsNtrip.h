@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -79,12 +80,22 @@ inline bool AttendreES(const std::function<bool()>& condition, int ms = 3000)
         if (condition())
             return true;
     }
-    return condition();
+    if (condition())
+        return true;
+    // The log tells why nothing came.
+    for (auto& l : Log::Lignes())
+        std::fprintf(stderr, "journal : %s\n", l.texte.c_str());
+    return false;
 }
 
 inline void Pomper(int ms = 30)
 {
-    AttendreES([] { return false; }, ms);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < limite)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        FilPrincipal::ExecuterEnAttente();
+    }
 }
 
 // Records of the event log, without their time stamps.
@@ -132,6 +143,9 @@ public:
     void DeplacementVehicule(double, double) override {}
 };
 
+inline const std::string Gga1 = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\n";
+inline const std::string Gga2 = "$GPGGA,123520,4807.040,N,01131.002,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*4F\r\n";
+
 // The whole road: the real serial page on two pseudo-terminals (GGA in on port 1, corrections
 // out on port 2), the NTRIP page with its client, and a fake caster on loopback.
 class TestNtripBase : public TestPlateforme
@@ -146,8 +160,8 @@ protected:
         PluginPortSerieLinux::Enregistrer();
         setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
         setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4, 0}, "PortSerie1Param");
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4, 0}, "PortSerie2Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(CanvasPortSerie::DevicePort1, "115200", 2, 4), "PortSerie1Param");
+        SauvegardesPositionnement::SauverPortSerie(PortSerie(CanvasPortSerie::DevicePort2, "115200", 3, 4), "PortSerie2Param");
         serie = std::make_unique<CanvasPortSerie>();
         serie->vehicule = &vehicule;
         serie->Activer();
@@ -169,7 +183,6 @@ protected:
         GGA::Reinitialiser();
         CanvasPortSerie::Reinitialiser();
         CanvasSatellite::Reinitialiser();
-        SauvegardesPositionnement::Reinitialiser();
         ReglagesNtrip::Reinitialiser();
         Log::Silencieux(true);
     }
@@ -197,8 +210,12 @@ protected:
         page->RecupListNtrip(true);
         page->ClicLigne(page->RecupListNtrip(true) - 1);
     }
+    // A frame, with the receiver's sentence of that moment on port 1 (the serial watchdog
+    // closes both ports after 3 s without data).
     void Frame(double dt)
     {
+        recepteur.Ecrire(ggaCourant);
+        Pomper(5);
         BoucleFrame::Pas(dt);
         Pomper(15);
     }
@@ -210,6 +227,7 @@ protected:
     }
     void Gga(const std::string& phrase)
     {
+        ggaCourant = phrase;
         recepteur.Ecrire(phrase);
         ASSERT_TRUE(AttendreES([&] { return GGA::GGAComplete().find(phrase.substr(1, 20)) != std::string::npos; }));
     }
@@ -227,7 +245,6 @@ protected:
     std::unique_ptr<CanvasPortSerie> serie;
     CasterFactice caster;
     std::unique_ptr<ParamNtrip> page;
+    std::string ggaCourant = Gga1;
 };
 
-inline const std::string Gga1 = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\n";
-inline const std::string Gga2 = "$GPGGA,123520,4807.040,N,01131.002,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*4F\r\n";

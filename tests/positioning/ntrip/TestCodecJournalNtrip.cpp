@@ -41,7 +41,7 @@ TEST(CodecJournalNtrip, LectureDesFichiersAbimes)
     } cas[] = {
         {"entier", deux, {"premier", "second é"}, false},
         {"vide", "", {}, false},
-        {"texte coupé", deux.substr(0, deux.size() - 4), {"premier", "seco"}, false},
+        {"texte coupé", deux.substr(0, deux.size() - 4), {"premier", "secon"}, false},
         // Cut inside the two bytes of "é": the half character becomes U+FFFD.
         {"caractère coupé", deux.substr(0, deux.size() - 1), {"premier", "second \xEF\xBF\xBD"}, false},
         {"compte coupé", deux + std::string("\x05\x00", 2), {"premier", "second é"}, true},

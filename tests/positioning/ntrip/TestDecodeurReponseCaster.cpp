@@ -38,19 +38,19 @@ TEST(DecodeurReponseCaster, RepondsEnUnMorceau)
 TEST(DecodeurReponseCaster, EnteteCoupeEnPlusieursLecturesEtFin)
 {
     const std::string reponse = "HTTP/1.1 200 OK\r\nServer: caster\r\n\r\n\x01\x02";
-    DecodeurReponseCaster d;
-    for (std::size_t i = 0; i + 1 < reponse.size(); ++i)
+    const std::size_t finEntete = reponse.find("\r\n\r\n") + 4;
+    // Two reads cut anywhere: the header ends where it ends, and only stream bytes of the read
+    // that completed it are kept (later reads go to the stream directly).
+    for (std::size_t i = 1; i < reponse.size(); ++i)
     {
-        // Every cut point short of the blank line's end keeps waiting.
-        DecodeurReponseCaster partiel;
-        const auto etat = partiel.feed(reponse.substr(0, i));
-        if (i < reponse.find("\r\n\r\n") + 4)
-            EXPECT_EQ(etat, Etat::EnCours) << i;
+        DecodeurReponseCaster d;
+        const auto premier = d.feed(reponse.substr(0, i));
+        EXPECT_EQ(premier, i < finEntete ? Etat::EnCours : Etat::Complet) << i;
+        d.feed(reponse.substr(i));
+        EXPECT_EQ(d.etat(), Etat::Complet) << i;
+        EXPECT_EQ(d.entete(), reponse.substr(0, finEntete)) << i;
+        EXPECT_EQ(d.reste(), i < finEntete ? reponse.substr(finEntete) : reponse.substr(finEntete, i - finEntete)) << i;
     }
-    for (const char c : reponse)
-        d.feed(std::string_view(&c, 1));
-    EXPECT_EQ(d.etat(), Etat::Complet);
-    EXPECT_EQ(d.reste(), "\x01\x02");
 
     // The caster closes before its blank line: what came is the whole reply.
     DecodeurReponseCaster ferme;

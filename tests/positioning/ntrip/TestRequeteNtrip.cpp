@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(RequeteNtrip, OctetsDeLaRequete)
 {
     struct Cas
@@ -31,7 +33,8 @@ TEST(RequeteNtrip, PointDeMontageQuiCasseraitLaLigne)
 {
     for (const char* valide : {"MAC31", "", "Near-é_1"})
         EXPECT_TRUE(RequeteNtrip::PointDeMontageValide(valide)) << valide;
-    for (const std::string refuse : {"A B", "A\r\nHost: x", "A\n", std::string("A\0", 2), "A\t", "A\x7f"})
+    for (const std::string& refuse :
+         std::vector<std::string>{"A B", "A\r\nHost: x", "A\n", std::string("A\0", 2), "A\t", "A\x7f"})
         EXPECT_FALSE(RequeteNtrip::PointDeMontageValide(refuse)) << refuse;
 }
 

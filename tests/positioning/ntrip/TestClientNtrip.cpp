@@ -1,0 +1,300 @@
+#include "OutilsNtrip.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QByteArray RequeteMac31 = "GET /MAC31 HTTP/1.1\r\nUser-Agent: NTRIP Oskel\r\nAuthorization: Basic YWdyaTpzZWNyZXQ=\r\n\r\n";
+
+QByteArray Octets(int n, int graine)
+{
+    QByteArray o;
+    for (int i = 0; i < n; ++i)
+        o.push_back(static_cast<char>((i * 37 + graine) & 0xff));
+    return o;
+}
+
+const QByteArray DebutFlux = QByteArray("\xd3\x00\x13\x3e\xd0\x00\x03", 7) + QByteArray(1, '\0') + "\r\n\r\nX";
+const QByteArray SuiteFlux = Octets(600, 5); // more than two 256-byte blocks
+const std::string Fin15s =
+    "Plus de réception de données NTRIP depuis plus de 15 secondes. Vérifiez le point de montage ou la source de données.";
+} // namespace
+
+class TestClientNtrip : public TestNtripBase
+{
+};
+
+// One caster script per row, through the whole road: request bytes, reply, status text,
+// event-log records, GGA uploads from port 1 and correction bytes on the port-2 terminal.
+TEST_F(TestClientNtrip, ScriptsDuCaster)
+{
+    using S = CasterFactice::Script;
+    struct Cas
+    {
+        const char* nom;
+        std::vector<S> scripts;
+        QByteArray suite;       // sent by the caster once the client has settled
+        int sourcePosition;     // ModeAntennes
+        double secondes;        // hand-driven time after that
+        QString texte;          // status line at the end
+        QByteArray port2;       // bytes on the correction port
+        std::pair<std::size_t, std::size_t> ggas; // uploads on the first connection
+        std::vector<std::string> lignes;
+        bool flux, connexionAuto, param;
+        int connexions;
+    } cas[] = {
+        {"ICY 200 OK et flux",
+         {S{"ICY 200 OK\r\n\r\n" + DebutFlux}}, SuiteFlux, ModeAntennes::PortSerie, 3,
+         "Connecté sur MAC31", DebutFlux + SuiteFlux, {3, 5},
+         {"Appel à Call (utilisateur=True)", "Tentative de connexion via utilisateur NTRIP à ",
+          "Adresse IP sélectionnée : 127.0.0.1 (IPv4), port : ", "Connexion TCP établie en ",
+          "Réponse HTTP du caster :\nICY 200 OK", "200 OK : Connexion au caster réussie.", "Connexion NTRIP établie à "},
+         true, true, true, 1},
+        {"HTTP/1.1 200 OK et flux",
+         {S{"HTTP/1.1 200 OK\r\nContent-Type: gnss/data\r\n\r\n"}}, SuiteFlux, ModeAntennes::PortSerie, 3,
+         "Connecté sur MAC31", SuiteFlux, {3, 5},
+         {"Réponse HTTP du caster :\nHTTP/1.1 200 OK", "200 OK : Connexion au caster réussie.",
+          "Connexion NTRIP établie à "},
+         true, true, true, 1},
+        {"flux avec une autre source de position",
+         {S{"ICY 200 OK\r\n\r\n" + DebutFlux}}, SuiteFlux, ModeAntennes::Usb, 3,
+         "Connecté sur MAC31", "", {3, 5}, {"Connexion NTRIP établie à "}, true, true, true, 1},
+        {"401 puis fermeture",
+         {S{"HTTP/1.1 401 Unauthorized\r\n\r\n", true}}, "", ModeAntennes::PortSerie, 7,
+         "401 Unauthorized : Identifiants incorrects.", "", {0, 0},
+         {"Réponse HTTP du caster :\nHTTP/1.1 401", "401 Unauthorized : Identifiants incorrects."},
+         false, false, false, 1},
+        {"503 sans fermeture",
+         {S{"HTTP/1.1 503 Service Unavailable\r\n\r\n"}}, "", ModeAntennes::PortSerie, 1,
+         "503 Service Unavailable : Service indisponible (caster surchargé ?).", "", {0, 0},
+         {"503 Service Unavailable : Service indisponible (caster surchargé ?)."}, false, true, false, 1},
+        {"table des sources avec fin",
+         {S{"SOURCETABLE 200 OK\r\nSTR;MAC31;\r\nENDSOURCETABLE\r\n", true}}, "", ModeAntennes::PortSerie, 7,
+         "identifiants NTRIP incorrects et/ou Point de montage introuvable.", "", {0, 0},
+         {"Réponse HTTP du caster :\nSOURCETABLE", "identifiants NTRIP incorrects et/ou Point de montage introuvable."},
+         false, false, false, 1},
+        {"table des sources sans fin, connexion gardée",
+         {S{"SOURCETABLE 200 OK\r\nSTR;MAC31;\r\n"}}, "", ModeAntennes::PortSerie, 7,
+         "identifiants NTRIP incorrects et/ou Point de montage introuvable.", "", {0, 0},
+         {"identifiants NTRIP incorrects et/ou Point de montage introuvable."}, false, false, false, 1},
+        {"silence après l'acceptation",
+         {S{""}}, "", ModeAntennes::PortSerie, 11,
+         "Erreur : le caster n'a pas répondu dans les 10 secondes.", "", {0, 0},
+         {"Connexion TCP établie en ", "Aucune réponse du caster dans les 10 secondes à "}, false, true, false, 1},
+        {"flux qui s'arrête",
+         {S{"ICY 200 OK\r\n\r\n" + DebutFlux}}, SuiteFlux, ModeAntennes::PortSerie, 21,
+         "Connecté sur MAC31", DebutFlux + SuiteFlux + DebutFlux, {14, 22},
+         {"Connexion NTRIP établie à ", Fin15s, "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.",
+          "Tentative de reconnexion NTRIP #1 à ", "Tentative de connexion automatique NTRIP à ",
+          "Déconnexion NTRIP (forcée/reconnexion) à ", "Connexion NTRIP établie à "},
+         true, true, true, 2},
+        {"fermeture en plein flux",
+         {S{"ICY 200 OK\r\n\r\n" + DebutFlux, true}, S{"ICY 200 OK\r\n\r\n" + DebutFlux}}, "", ModeAntennes::PortSerie,
+         6, "Connecté sur MAC31", DebutFlux + DebutFlux, {0, 1},
+         {"Connexion NTRIP établie à ", "Le serveur a fermé la connexion (FIN TCP).",
+          "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.", "Tentative de reconnexion NTRIP #1 à ",
+          "Connexion NTRIP établie à "},
+         true, true, true, 2},
+    };
+
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        CasterFactice caster;
+        ASSERT_TRUE(caster.Demarrer());
+        caster.DefinirScripts(c.scripts);
+        std::error_code e;
+        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
+        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Logs", e);
+        ClientNtrip::Reinitialiser();
+        CanvasSatellite::ModeAntennes().mode = c.sourcePosition;
+        corrections.Lire();
+        Gga(Gga1);
+        CreerPage();
+        Ntrip p = Profil();
+        p.port = caster.Port();
+        Selectionner(p);
+
+        page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+        ASSERT_TRUE(AttendreES([&] { return caster.Requete(0).endsWith("\r\n\r\n"); }));
+        EXPECT_EQ(caster.Requete(0), RequeteMac31);
+        ASSERT_TRUE(AttendreES([&] { return !EnMiseEnPlace() || c.scripts[0].reponse.isEmpty(); }));
+        if (!c.suite.isEmpty())
+            caster.Envoyer(0, c.suite);
+        Pomper();
+        Avancer(1);
+        Gga(Gga2); // uploads then carry the last sentence of port 1
+        Avancer(c.secondes - 1);
+        Pomper(60);
+
+        EXPECT_EQ(page->textErreur(), c.texte);
+        EXPECT_EQ(page->Client().ntripClientEnCour(), c.flux);
+        EXPECT_EQ(page->indicateurVert(), c.flux);
+        EXPECT_EQ(page->textEtatConnexion(), c.flux ? QString("Connecté") : QString("Déconnecté"));
+        EXPECT_EQ(page->Client().connexionAuto, c.connexionAuto);
+        EXPECT_EQ(DepotNtrip::ChargerParam().has_value(), c.param);
+        EXPECT_EQ(caster.NombreConnexions(), c.connexions);
+        // Correction bytes, unchanged and in order, on the port-2 terminal.
+        std::string port2;
+        AttendreES([&] {
+            port2 += corrections.Lire();
+            return port2.size() >= static_cast<std::size_t>(c.port2.size());
+        }, 1000);
+        EXPECT_EQ(QByteArray::fromStdString(port2), c.port2);
+
+        const QByteArray ggas = caster.ApresRequete(0);
+        const std::size_t n = Occurrences(ggas, "$GPGGA,");
+        EXPECT_GE(n, c.ggas.first);
+        EXPECT_LE(n, c.ggas.second);
+        if (c.flux && c.connexions == 1)
+        {
+            EXPECT_TRUE(ggas.endsWith(QByteArray::fromStdString(GGA::GGAComplete()))) << ggas.toStdString();
+        }
+        std::string manque;
+        EXPECT_TRUE(ContientDansLOrdre(Journal(), c.lignes, &manque)) << "manque : " << manque;
+        page.reset();
+        Pomper();
+    }
+}
+
+TEST_F(TestClientNtrip, SilenceDeDouzeSecondesToleree)
+{
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+    CreerPage();
+    Selectionner(Profil());
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    caster.Envoyer(0, "abc");
+    Pomper();
+    Avancer(12, 0.5);
+    EXPECT_TRUE(page->Client().ntripClientEnCour());
+    caster.Envoyer(0, "def");
+    Pomper();
+    // 15 s from the last data is not yet "more than 15 s".
+    Avancer(15, 5.0);
+    EXPECT_TRUE(page->Client().ntripClientEnCour());
+    Avancer(5, 5.0);
+    EXPECT_TRUE(ContientDansLOrdre(Journal(), {Fin15s}));
+}
+
+// A field with patchy mobile data: while the caster is unreachable each attempt fails, and the
+// attempts go on after the usual pause until it answers again.
+TEST_F(TestClientNtrip, ReconnexionApresEchecsDeConnexion)
+{
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+    CreerPage();
+    Selectionner(Profil());
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    const quint16 port = caster.Port();
+    caster.ToutFermer(); // the caster disappears: connections refused
+    ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
+    for (int i = 0; i < 3; ++i)
+    {
+        Pomper(50);
+        Avancer(5.0, 5.0);
+    }
+    Pomper(50);
+    const auto lignes = Journal();
+    EXPECT_TRUE(ContientDansLOrdre(lignes, {"Tentative de reconnexion NTRIP #1", "Erreur de connexion Socket à ",
+                                            "Tentative de reconnexion NTRIP #2", "Erreur de connexion Socket à ",
+                                            "Tentative de reconnexion NTRIP #3"}));
+    EXPECT_TRUE(page->Client().connexionAutoEnCours);
+
+    // The caster comes back on the profile's port: the next attempt streams and the loop ends.
+    CasterFactice retour;
+    retour.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+    ASSERT_TRUE(retour.Demarrer(port));
+    Avancer(5.0, 5.0);
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    EXPECT_EQ(page->textErreur(), "Connecté sur MAC31");
+    Avancer(5.0, 5.0);
+    EXPECT_FALSE(page->Client().connexionAutoEnCours);
+    EXPECT_EQ(retour.NombreConnexions(), 1);
+}
+
+TEST_F(TestClientNtrip, DeconnexionUtilisateurEtPointDeMontageRefuse)
+{
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+    CreerPage();
+    Selectionner(Profil());
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    EXPECT_EQ(page->lignes()[0].toMap()["etat"].toString(), "ACTIF");
+
+    // Connecting the same mount point again changes nothing.
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    EXPECT_EQ(page->textErreur(), "Connexion déjà active sur ce point de montage, aucun nouvel appel nécessaire.");
+
+    page->Deconnexion(false, true);
+    Pomper();
+    EXPECT_EQ(page->textErreur(), "Déconnecté");
+    EXPECT_FALSE(page->Client().connexionAuto);
+    EXPECT_FALSE(ClientNtrip::Semaphore().Libre()); // held for the pause after the close
+    Avancer(0.2, 0.2);
+    EXPECT_TRUE(ClientNtrip::Semaphore().Libre());
+    Avancer(10, 5.0);
+    EXPECT_EQ(caster.NombreConnexions(), 1);
+    EXPECT_TRUE(page->lignes()[0].toMap()["etat"].toString().isEmpty());
+    page->Deconnexion(false, true);
+    EXPECT_EQ(page->textErreur(), "Aucune connexion NTRIP en cours.");
+    EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Déconnexion NTRIP (volontaire utilisateur) à ",
+                                               "Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique.",
+                                               "Demande de déconnexion sans connexion en cours à "}));
+    EXPECT_NE(Journal().back().find("(Utilisateur=True)"), std::string::npos);
+
+    // A mount point that would end the request line is refused before anything is sent.
+    Selectionner(Profil("MAC31 HTTP/1.1\r\nHost: ailleurs"));
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    Avancer(0.2, 0.2);
+    Pomper();
+    EXPECT_EQ(caster.NombreConnexions(), 1);
+    EXPECT_EQ(page->textErreur(), "Erreur : Point de montage invalide (espace ou caractère de contrôle).");
+}
+
+TEST_F(TestClientNtrip, ResolutionSansAdresseEtCompteurRemisAZero)
+{
+    CreerPage();
+    Ntrip sansAdresse = Profil();
+    sansAdresse.url = "caster.invalide";
+    Selectionner(sansAdresse);
+    page->Client().DefinirResolveur([](const QString& hote, std::function<void(const QHostInfo&)> fin) {
+        QHostInfo info;
+        info.setHostName(hote);
+        fin(info); // no error and no address
+    });
+    page->Call(false);
+    Frame(0.2);
+    Avancer(0.2, 0.2);
+    EXPECT_EQ(page->textErreur(), "Échec de la résolution DNS pour caster.invalide");
+    EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Appel à Call (utilisateur=False)",
+                                               "Tentative de connexion automatique NTRIP à ",
+                                               "Echec de résolution DNS à "}));
+    EXPECT_NE(Journal().back().find(" pour caster.invalide"), std::string::npos);
+    EXPECT_TRUE(ClientNtrip::Semaphore().Libre());
+
+    // A stable stream for 30 s resets the attempt counter.
+    page->Client().DefinirResolveur([](const QString& hote, std::function<void(const QHostInfo&)> fin) {
+        fin(QHostInfo::fromName(hote));
+    });
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+    Selectionner(Profil());
+    page->Client().compteurTentatives = 4;
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    for (int i = 0; i < 31; ++i)
+    {
+        caster.Envoyer(0, "x");
+        Pomper(5);
+        Frame(1.0);
+    }
+    EXPECT_EQ(page->Client().compteurTentatives, 0);
+    EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Réinitialisation du compteur de tentatives après connexion stable."}));
+}
