@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Tarnis.Scene
+import Tarnis.Fondations
 
 Window {
     id: fenetre
@@ -21,5 +22,14 @@ Window {
         id: canvasPrincipal
         objectName: "CanvasPrincipal"
         anchors.fill: parent
+
+        ObjetScene {}
+
+        // Dialogs last, so they draw over every page.
+        CanvasMessageAlerte {}
+        CanvasMessageAlerteQuestion {}
+        CanvasMessageAlerteQuestionLimite {}
+        CanvasMessageAlerteLogin {}
+        CanvasChargement {}
     }
 }
