@@ -1,5 +1,7 @@
 #include "AffichageDesLignes.h"
 
+#include "GeometrieRuban.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuick3DObject>
@@ -57,6 +59,15 @@ QList<QVector3D> AffichageDesLignes::VersPoints(const std::vector<Vector3d>& poi
     return resultat;
 }
 
+void AffichageDesLignes::AffecterPoints(QObject* objet, const std::vector<Vector3d>& points)
+{
+    // The ribbon takes its points directly: a list of vectors does not survive a QML var.
+    if (auto* ruban = qobject_cast<GeometrieRuban*>(objet->property("geometry").value<QObject*>()))
+        ruban->setPoints(VersPoints(points));
+    else
+        objet->setProperty("points", QVariant::fromValue(VersPoints(points)));
+}
+
 QObject* AffichageDesLignes::Creer(const QString& nom, const std::vector<Vector3d>& points, const QColor& couleur,
                                   double largeur, QObject* materiau, bool boucle)
 {
@@ -69,7 +80,6 @@ QObject* AffichageDesLignes::Creer(const QString& nom, const std::vector<Vector3
     if (!objet)
         return nullptr;
     objet->setObjectName(nom);
-    objet->setProperty("points", QVariant::fromValue(VersPoints(points)));
     objet->setProperty("couleur", couleur);
     objet->setProperty("largeur", largeur);
     objet->setProperty("boucle", boucle);
@@ -82,6 +92,7 @@ QObject* AffichageDesLignes::Creer(const QString& nom, const std::vector<Vector3
     objet->setParent(transformParent_ ? transformParent_.data() : this);
     QQmlEngine::setObjectOwnership(objet, QQmlEngine::CppOwnership);
     modeleLigne_->completeCreate();
+    AffecterPoints(objet, points);
     return objet;
 }
 
@@ -199,7 +210,7 @@ void AffichageDesLignes::AfficherOuMettreAJour(const LigneVector3d& ligne, const
     const int k = ligne.NumeroLigne;
     if (QObject* objet = Vivant(k))
     {
-        objet->setProperty("points", QVariant::fromValue(VersPoints(ligne.Points)));
+        AffecterPoints(objet, ligne.Points);
         return;
     }
     QObject* objet = Creer(nom, ligne.Points, couleur, largeur, materiau, false);

@@ -18,9 +18,10 @@ class QQuick3DObject;
 // current pass red and wider, only the passes within two numbers of it shown, the temporary
 // and preview lines, the A and B markers and the current pass number.
 //
-// Line objects come from `modeleLigne`; its root must offer the properties `points`
-// (list of vector3d, local frame), `couleur`, `largeur` (metres), `boucle`, `visible` and
-// `materiau` (a material replacing the plain colour, or null).
+// Line objects come from `modeleLigne`; its root must offer the properties `couleur`,
+// `largeur` (metres), `boucle`, `visible` and `materiau` (a material replacing the plain
+// colour, or null), and take its points (local frame) through a GeometrieRuban `geometry`
+// or else a `points` property.
 class AffichageDesLignes : public QObject, public IAfficheurDeLignes
 {
     Q_OBJECT
@@ -78,6 +79,7 @@ signals:
 private:
     QObject* Creer(const QString& nom, const std::vector<Vector3d>& points, const QColor& couleur, double largeur,
                    QObject* materiau, bool boucle);
+    static void AffecterPoints(QObject* objet, const std::vector<Vector3d>& points);
     void Detruire(QObject* objet);
     QObject* Vivant(int numero) const;
     void Style(QObject* objet, bool courant);

@@ -3,9 +3,9 @@ import QtQuick3D
 import Tarnis.Guidage
 
 // One drawn line: a flat ribbon at the points' height, plain colour unless a material is given.
+// The pass display hands the points to the ribbon itself.
 Model {
     id: ligne
-    property var points: []
     property color couleur: "black"
     property real largeur: 0.3
     property bool boucle: false
@@ -17,7 +17,6 @@ Model {
     receivesShadows: false
     pickable: false
     geometry: GeometrieRuban {
-        points: ligne.points
         largeur: ligne.largeur
         boucle: ligne.boucle
         longueurMotif: ligne.longueurMotif

@@ -1,0 +1,122 @@
+// The passes of an A-B line drawn around the vehicle in a real window, grabbed and read back:
+// the current pass red and wider, its neighbours black.
+#include "AffichageDesLignes.h"
+#include "CanvasLignes.h"
+#include "LignesDroite.h"
+#include "OutilGuidage.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QVector3D>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tarnis_GuidagePlugin)
+
+namespace
+{
+const char* const kScene = R"(
+import QtQuick
+import QtQuick3D
+import Tarnis.Guidage
+
+Window {
+    width: 800
+    height: 600
+    visible: true
+    color: "white"
+    View3D {
+        objectName: "vue"
+        anchors.fill: parent
+        environment: SceneEnvironment { clearColor: "white"; backgroundMode: SceneEnvironment.Color }
+        camera: camera
+        OrthographicCamera {
+            id: camera
+            position: Qt.vector3d(0, 100, 0)
+            eulerRotation.x: -90
+            horizontalMagnification: 20
+            verticalMagnification: 20
+            clipFar: 1000
+        }
+        CalqueLignes { objectName: "calque" }
+    }
+}
+)";
+
+bool Rouge(QColor c) { return c.red() > 200 && c.green() < 70 && c.blue() < 70; }
+bool Noir(QColor c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; }
+
+// Runs of pixels of a kind along one row, centred on x, within +-demi pixels.
+int Compter(const QImage& image, int x, int y, int demi, bool (*genre)(QColor))
+{
+    int n = 0;
+    for (int i = x - demi; i <= x + demi; ++i)
+        if (i >= 0 && i < image.width() && genre(image.pixelColor(i, y)))
+            ++n;
+    return n;
+}
+} // namespace
+
+TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    moteur.loadData(QByteArray(kScene));
+    ASSERT_FALSE(moteur.rootObjects().isEmpty());
+    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+    ASSERT_NE(fenetre, nullptr);
+    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+    ASSERT_NE(calque, nullptr);
+    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+    ASSERT_NE(afficheur, nullptr);
+
+    CanvasLignes::Reinitialiser();
+    OutilGuidage::largeurTravail = []() -> std::optional<double> { return 6.0; };
+    auto lignes = std::make_shared<LignesDroite>(afficheur);
+    lignes->PointA(Vector3d(0, 0, -50));
+    lignes->PointB(Vector3d(0, 0, 50));
+    lignes->InitialisationLignes();
+    CanvasLignes::lignesDroite = lignes;
+    CanvasLignes::LigneValide = true;
+    // Vehicle 7 m right of A-B: passes -1 to 3 around it, pass 1 (at 6 m) current.
+    CanvasLignes::TrieListe(Vector3d(7, 0, 0));
+    CanvasLignes::TrieListe(Vector3d(7, 0, 0));
+    ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
+    EXPECT_EQ(afficheur->texteNumLigne(), QStringLiteral("2 D"));
+
+    QCoreApplication::processEvents();
+    const QImage image = fenetre->grabWindow();
+    image.save(QStringLiteral("capture_lignes.png"));
+    ASSERT_FALSE(image.isNull());
+
+    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+    auto ecran = [&](double xEst) {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, -10.0f)));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    };
+    const int y = ecran(0).y(); // 10 m north, clear of the A and B markers
+    // 20 px per metre: the red pass is 0.5 m wide (about 10 px), the black ones 0.3 m (about 6 px).
+    const QPoint courante = ecran(6);
+    EXPECT_GE(Compter(image, courante.x(), y, 8, Rouge), 8) << "current pass at x = " << courante.x();
+    for (double x : {-6.0, 0.0, 12.0, 18.0})
+    {
+        const QPoint p = ecran(x);
+        EXPECT_GE(Compter(image, p.x(), y, 8, Noir), 4) << "pass at " << x << " m";
+        EXPECT_EQ(Compter(image, p.x(), y, 8, Rouge), 0) << "pass at " << x << " m";
+    }
+    // Between passes the ground shows.
+    EXPECT_EQ(Compter(image, ecran(3).x(), y, 20, Noir) + Compter(image, ecran(3).x(), y, 20, Rouge), 0);
+
+    CanvasLignes::Reinitialiser();
+    OutilGuidage::Reinitialiser();
+}
