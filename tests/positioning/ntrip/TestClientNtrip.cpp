@@ -192,26 +192,22 @@ TEST_F(TestClientNtrip, ReconnexionApresEchecsDeConnexion)
     const quint16 port = caster.Port();
     caster.ToutFermer(); // the caster disappears: connections refused
     ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
-    for (int i = 0; i < 3; ++i)
-    {
-        Pomper(50);
-        Avancer(5.0, 5.0);
-    }
-    Pomper(50);
+    Avancer(16.0, 0.5);
     const auto lignes = Journal();
     EXPECT_TRUE(ContientDansLOrdre(lignes, {"Tentative de reconnexion NTRIP #1", "Erreur de connexion Socket à ",
                                             "Tentative de reconnexion NTRIP #2", "Erreur de connexion Socket à ",
-                                            "Tentative de reconnexion NTRIP #3"}));
+                                            "Tentative de reconnexion NTRIP #3"}))
+        << ::testing::PrintToString(lignes);
     EXPECT_TRUE(page->Client().connexionAutoEnCours);
 
     // The caster comes back on the profile's port: the next attempt streams and the loop ends.
     CasterFactice retour;
     retour.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
     ASSERT_TRUE(retour.Demarrer(port));
-    Avancer(5.0, 5.0);
+    Avancer(6.0, 0.5);
     ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
     EXPECT_EQ(page->textErreur(), "Connecté sur MAC31");
-    Avancer(5.0, 5.0);
+    Avancer(6.0, 0.5);
     EXPECT_FALSE(page->Client().connexionAutoEnCours);
     EXPECT_EQ(retour.NombreConnexions(), 1);
 }
