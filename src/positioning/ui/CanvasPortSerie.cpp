@@ -111,7 +111,7 @@ void CanvasPortSerie::Connexion(int numPort)
     {
         const std::string bauds = ListeBauds()[static_cast<std::size_t>(vue_.indexDropdownPort2)];
         lectureSeriePort3 = std::make_unique<LectureSerie>(DevicePort2, bauds, nomObjet_, "OnReceptionDonnees2");
-        if (!Ouvrir(*lectureSeriePort3, 2, 3))
+        if (!Ouvrir(*lectureSeriePort3, 2))
         {
             vue_.textInfo2 = "Erreur ouvertur port 2.";
             return;
@@ -123,7 +123,7 @@ void CanvasPortSerie::Connexion(int numPort)
     {
         const std::string bauds = ListeBauds()[static_cast<std::size_t>(vue_.indexDropdownPort1)];
         lectureSeriePort2 = std::make_unique<LectureSerie>(DevicePort1, bauds, nomObjet_, "OnReceptionDonnees");
-        if (!Ouvrir(*lectureSeriePort2, 1, 2))
+        if (!Ouvrir(*lectureSeriePort2, 1))
         {
             vue_.textInfo = "Erreur ouvertur port 1.";
             return;
@@ -138,12 +138,11 @@ void CanvasPortSerie::Connexion(int numPort)
         vue_.textInfo2 = "Aucun port série sur cet appareil";
 }
 
-bool CanvasPortSerie::Ouvrir(LectureSerie& lien, int port, int device)
+bool CanvasPortSerie::Ouvrir(LectureSerie& lien, int port)
 {
     lien.OpenPortSerie();
     if (!lien.IsOpen())
         return false;
-    (void)device;
     (port == 1 ? vue_.texteBoutonPort1 : vue_.texteBoutonPort2) = "Déconnexion";
     (port == 1 ? actionBouton1_ : actionBouton2_) = Action::Deconnexion;
     (port == 1 ? vue_.textPort1 : vue_.textPort2) = "Port: " + std::to_string(port) + " Connecté";
@@ -157,19 +156,18 @@ void CanvasPortSerie::Deconnexion(int numPort)
     if (numPort == 3 && lectureSeriePort3)
     {
         auto lien = std::move(lectureSeriePort3);
-        Fermer(*lien, 2, 3);
+        Fermer(*lien, 2);
     }
     else if (numPort == 2 && lectureSeriePort2)
     {
         auto lien = std::move(lectureSeriePort2);
-        Fermer(*lien, 1, 2);
+        Fermer(*lien, 1);
         vue_.interrupteursVisibles = false;
     }
 }
 
-void CanvasPortSerie::Fermer(LectureSerie& lien, int port, int device)
+void CanvasPortSerie::Fermer(LectureSerie& lien, int port)
 {
-    (void)device;
     try
     {
         lien.Close();

@@ -144,8 +144,8 @@ private:
     void ParFrame();
     void RestaurerPort1();
     void RestaurerPort2();
-    bool Ouvrir(LectureSerie& lien, int port, int device);
-    void Fermer(LectureSerie& lien, int port, int device);
+    bool Ouvrir(LectureSerie& lien, int port);
+    void Fermer(LectureSerie& lien, int port);
     void Appliquer(int mode);
     void StatutInertiel(const std::string& donnees);
 
