@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -39,6 +40,8 @@ struct Scenario
 constexpr double kDebutRegime = 30.0; // s
 constexpr double kSeuilRms = 0.001;   // m
 constexpr double kSeuilMax = 0.002;   // m
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.nom; }
 
 struct Resultat
 {

@@ -1,0 +1,68 @@
+#include "AutoGuidage.h"
+#include "BarreDecalage.h"
+#include "CanvasLignes.h"
+#include "Info.h"
+#include "LignesDroite.h"
+#include "Localisation.h"
+#include "OutilGuidage.h"
+#include "VehiculeAutoguidage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+class AfficheurNul : public IAfficheurDeLignes
+{
+public:
+    void AfficherNouvelleLignes(const LigneVector3d&) override {}
+    void AfficherLigneEnCour(int) override {}
+    void AfficherLigneTemporaire(const LigneVector3d&) override {}
+    void AfficherLigneSimulation(const LigneVector3d&) override {}
+    void SupprimerLigneEloigner(int) override {}
+    void AfficherLigneTourniere(int) override {}
+    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
+};
+} // namespace
+
+// One fix of the guidance chain on a straight A-B line: steering step, pass choice, lightbar.
+// The vehicle drifts slowly across passes so the pool is kept up to date as in the field.
+static void BM_FixLigneDroite(benchmark::State& etat)
+{
+    static VehiculeAutoguidage vehicule;
+    vehicule.empattement = 2.8;
+    VehiculeAutoguidage::actif = [] { return &vehicule; };
+    OutilGuidage::largeurTravail = []() -> std::optional<double> { return 6.0; };
+    Info::FrequenceNmeaHzDeplacementVehicule(10.0);
+    AfficheurNul afficheur;
+    auto lignes = std::make_shared<LignesDroite>(&afficheur);
+    lignes->PointA(Vector3d(0, 0, 0));
+    lignes->PointB(Vector3d(0, 0, 300));
+    lignes->InitialisationLignes();
+    CanvasLignes::lignesDroite = lignes;
+    CanvasLignes::LigneValide = true;
+    AutoGuidage::Autoguidage = true;
+    Localisation::Forward(Vector3d(0, 0, 1));
+    Localisation::MarcheAvant(true);
+    Localisation::Vitesse(10.0);
+
+    double z = 0.0, x = 0.0;
+    for (auto _ : etat)
+    {
+        z += 0.28;
+        x = 20.0 * std::sin(z * 0.001);
+        const Vector3d position(x, 0, z);
+        Localisation::PositionLocale(position);
+        benchmark::DoNotOptimize(AutoGuidage::PurePursuit(position));
+        CanvasLignes::TrieListe(position);
+        BarreDecalage::CalculDecalage(position);
+    }
+    etat.SetItemsProcessed(etat.iterations());
+    CanvasLignes::Reinitialiser();
+    AutoGuidage::Reinitialiser();
+    OutilGuidage::Reinitialiser();
+    VehiculeAutoguidage::actif = nullptr;
+}
+BENCHMARK(BM_FixLigneDroite);
