@@ -1,0 +1,124 @@
+#pragma once
+#include "IndexTriangles.h"
+#include "MeshCouverture.h"
+#include "Routine.h"
+#include "Sections.h"
+#include "Vector3.h"
+#include "Vector3d.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class ControleDeSections;
+class CompteurHectares;
+
+// Paints the ground covered by the lit sections: pairs of edge points make strips, strips
+// make meshes of quads (each quad its own four vertices), the quad between the last pair and
+// the implement is drawn live, and every mesh update is journalled in the active field's
+// "Taches" folder so that coverage survives a restart. Also owns the paint on/off button.
+class Peinture
+{
+public:
+    using Bande = std::vector<Vector3d>;
+    using Quad = std::array<Vector3d, 4>;
+
+    static constexpr int MAX_VERTEX_COUNT = 60000;
+    static constexpr double hauteurPeinture = 0.01;
+    static constexpr const char* NomJournal = "PeinturesTemp";
+    static constexpr const char* NomListe = "AnciennePeinturesTemp";
+
+    Peinture();
+    ~Peinture();
+
+    void SetControleDeSections(ControleDeSections* c) { controleDeSections_ = c; }
+    void SetCompteurHectares(CompteurHectares* c) { compteurHectares_ = c; }
+    // Metres by which the outer ends of a painted band are pushed outwards.
+    void SetOffsetPeinture(double offset) { offsetPeinture_ = offset; }
+    double OffsetPeinture() const { return offsetPeinture_; }
+
+    // Start on the vehicle object: after the end of the first frame, subscribes to the
+    // section changes and to the frame loop.
+    void Demarrer();
+
+    void AjoutPointsListes();
+    void NouvelleListe();
+    Vector3d DecalagePointSection(const Vector3d& gauche, const Vector3d& droit) const;
+    void ModeAutoManuel();
+    void SuppressionPeinture();
+    void InitDernierPeinture();
+    void GenerateListeMesh();
+    // Steering engage and release toggle painting when the implement asks for it.
+    void ParFrame();
+
+    bool PeintureActive() const { return peintureActive_; }
+    void PeintureActive(bool actif) { peintureActive_ = actif; }
+    // 0: painting on, 1: off.
+    int ImageBouton() const { return imageBouton_; }
+    std::function<void()>& FonctionModeAutoManuel() { return fonctionModeAutoManuel_; }
+
+    std::vector<MeshCouverture>& ListeMeshs() { return listeMeshs_; }
+    const std::vector<MeshCouverture>& ListeMeshs() const { return listeMeshs_; }
+    int IndexMesh() const { return indexMesh_; }
+    const std::vector<Bande>& PeintureListe() const { return listeDeListesPt_; }
+    const Bande& ListeDePoints() const { return listeDePoints_; }
+    const std::vector<Bande>& BandesSections() const { return listeDeListeDeSectionsConcecutive_; }
+    const std::vector<std::vector<int>>& ListNumSectionConcecutive() const { return listNumSectionConcecutive_; }
+
+    // Every coverage triangle, filed for the cut-off's top view.
+    const IndexTriangles& Couverture() const { return couverture_; }
+    // Changes whenever a mesh is added to or removed from the list (drawing rebuilds then);
+    // growth of the current mesh only raises its vertex count.
+    unsigned VersionListe() const { return versionListe_; }
+    unsigned VersionContenu() const { return versionContenu_; }
+
+    // The live quads between the last kept pairs and the implement, as drawn after each frame.
+    std::vector<Quad> QuadsVivants() const;
+
+    void SetSections(std::vector<Sections>* sections) { sections_ = sections; }
+
+private:
+    using Sommets = std::vector<Vector3>;
+    void MeshBande(const Bande& bande, std::size_t debut, Sommets& sommets, std::vector<int>& indices) const;
+    void MeshToutesSections();
+    void MeshSectionsDisjointes();
+    void GenerateMesh();
+    void ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux);
+    void CreateNewMesh();
+    // Starts a new mesh when there is none or the current one is full.
+    void AssurerPlace();
+    void Indexer(const MeshCouverture& mesh, std::size_t premierIndice);
+    void RebatirCouverture();
+    void EcrireListe();
+    void SupprimerJournal();
+    std::pair<Vector3d, Vector3d> BoutsOutil() const;
+    Routine AttendreFinPremiereFrame();
+
+    ControleDeSections* controleDeSections_ = nullptr;
+    CompteurHectares* compteurHectares_ = nullptr;
+    std::vector<Sections>* sections_ = nullptr;
+    double offsetPeinture_ = 0.0;
+
+    bool peintureActive_ = false;
+    bool ancienValeurPeintureOnOff_ = false;
+    int imageBouton_ = 1;
+    std::function<void()> fonctionModeAutoManuel_;
+
+    Bande listeDePoints_;
+    std::vector<Bande> listeDeListesPt_;
+    std::vector<std::vector<int>> listNumSectionConcecutive_;
+    std::vector<std::vector<int>> ancienneListNumSectionConcecutive_;
+    std::vector<Bande> listeDeListeDeSectionsConcecutive_;
+    std::vector<MeshCouverture> listeMeshs_;
+    int indexMesh_ = -1;
+    std::size_t lastPointIndex_ = 0;
+    std::size_t lastIndex_ = 0;
+    std::vector<std::size_t> lastPointIndexParSection_;
+
+    IndexTriangles couverture_;
+    unsigned versionListe_ = 0;
+    unsigned versionContenu_ = 0;
+    int abonnement_ = 0;
+    int rappelFrame_ = 0;
+    GestionnaireRoutines routines_;
+};

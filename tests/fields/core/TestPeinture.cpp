@@ -1,0 +1,288 @@
+#include "FichiersCouverture.h"
+#include "FixtureCouverture.h"
+
+#include <filesystem>
+
+namespace
+{
+class Painting : public FixtureCouverture
+{
+protected:
+    void SetUp() override
+    {
+        FixtureCouverture::SetUp();
+        Info::FrequenceNmeaHzDeplacementVehicule(10);
+        c_.Demarrer();
+        Frames(1, 0.1); // the painting takes the section array at the end of the first frame
+        outil_ = FaireOutil(4, 1.0);
+        Choisir(c_, FaireVehicule(), outil_);
+    }
+    std::vector<Sections>& S() { return *c_.controleDeSections.GetSections(); }
+    void Allumer(std::initializer_list<int> lit)
+    {
+        for (int i : lit)
+            c_.controleDeSections.AllumerSection(i, 0);
+    }
+    // Places the implement at (0, z) heading north and takes one pair.
+    void Paire(double z)
+    {
+        c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
+        c_.peinture.AjoutPointsListes();
+    }
+    std::filesystem::path Taches() const { return Voisins::DossierTachesActif(); }
+    std::shared_ptr<Outil> outil_;
+    ComposantsCouverture c_;
+};
+
+std::size_t Triangles(const std::vector<MeshCouverture>& meshes)
+{
+    std::size_t n = 0;
+    for (const auto& m : meshes)
+        n += m.indices.size() / 3;
+    return n;
+}
+
+// Every quad has its own four vertices, triangles (b+1, b+2, b) and (b+1, b+3, b+2); a strip of
+// 2 points gives nothing, each further pair one quad joining it to the previous pair.
+TEST_F(Painting, QuadsEtIndices)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    Paire(0);
+    ASSERT_EQ(c_.peinture.ListeDePoints().size(), 2u);
+    EXPECT_TRUE(c_.peinture.ListeMeshs().back().indices.empty());
+    Paire(5);
+    const auto& m = c_.peinture.ListeMeshs().back();
+    ASSERT_EQ(m.sommets.size(), 4u);
+    EXPECT_EQ(m.indices, (std::vector<int>{1, 2, 0, 1, 3, 2}));
+    EXPECT_FLOAT_EQ(m.sommets[0].x, -2.0f);
+    EXPECT_FLOAT_EQ(m.sommets[1].x, 2.0f);
+    EXPECT_FLOAT_EQ(m.sommets[2].z, 5.0f);
+    EXPECT_FLOAT_EQ(m.sommets[0].y, static_cast<float>(Peinture::hauteurPeinture));
+    Paire(10);
+    ASSERT_EQ(m.sommets.size(), 8u);
+    EXPECT_EQ(std::vector<int>(m.indices.begin() + 6, m.indices.end()), (std::vector<int>{5, 6, 4, 5, 7, 6}));
+    EXPECT_FLOAT_EQ(m.sommets[4].z, 5.0f);
+    EXPECT_FLOAT_EQ(m.sommets[7].z, 10.0f);
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), 4u);
+}
+
+// Lit states 1, 1, 0, 1: two bands, sections 0–1 and section 3, each widened at both ends.
+TEST_F(Painting, BandesDesSectionsContigues)
+{
+    c_.peinture.SetOffsetPeinture(0.25);
+    Allumer({0, 1, 3});
+    Paire(0);
+    Paire(4);
+    ASSERT_EQ(c_.peinture.ListNumSectionConcecutive(), (std::vector<std::vector<int>>{{0, 1}, {3}}));
+    const auto& bandes = c_.peinture.BandesSections();
+    ASSERT_EQ(bandes.size(), 2u);
+    EXPECT_NEAR(bandes[0][0].x, -2.25, 1e-12);
+    EXPECT_NEAR(bandes[0][1].x, 0.25, 1e-12);
+    EXPECT_NEAR(bandes[1][0].x, 0.75, 1e-12);
+    EXPECT_NEAR(bandes[1][1].x, 2.25, 1e-12);
+    // The live quads join the last pairs to the implement.
+    c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, 6, 0, 10);
+    const auto vivants = c_.peinture.QuadsVivants();
+    ASSERT_EQ(vivants.size(), 2u);
+    EXPECT_NEAR(vivants[1][2].z, 6.0, 1e-12);
+    EXPECT_NEAR(vivants[1][0].z, 4.0, 1e-12);
+}
+
+// Switching one section off while all are on closes the full-width band with a pair at the
+// current position and starts the run bands there.
+TEST_F(Painting, BasculeFermeLaBandeComplete)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    Paire(0);
+    Paire(4);
+    c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, 7, 0, 10);
+    c_.controleDeSections.EteindreSection(3, 0);
+    ASSERT_FALSE(c_.peinture.PeintureListe().empty());
+    const auto& fermee = c_.peinture.PeintureListe().back();
+    EXPECT_NEAR(fermee.back().z, 7.0, 1e-12);
+    EXPECT_TRUE(c_.peinture.ListeDePoints().empty());
+    ASSERT_EQ(c_.peinture.BandesSections().size(), 1u);
+    EXPECT_NEAR(c_.peinture.BandesSections()[0][0].z, 7.0, 1e-12);
+    // 0–4 and 4–7 meshed once each: no double quad.
+    EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 4u);
+}
+
+// Past 60,000 vertices a new mesh starts; nothing painted around the rollover is lost, also
+// when it coincides with a switch, and the journal only ever holds the current mesh.
+TEST_F(Painting, BasculeDeMaillageSansPerte)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    const int quads = 15001; // 60,004 vertices: just past the limit
+    for (int k = 0; k < quads - 10; ++k)
+        Paire(z += 1);
+    // The field (and so the journal) only for the last quads, to keep the test quick.
+    ActiverChamp("Parcelle");
+    for (int k = 0; k < 10; ++k)
+        Paire(z += 1);
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 1u);
+    // The next pair arrives together with a switch: it closes the band and starts runs.
+    c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z += 1, 0, 10);
+    c_.controleDeSections.EteindreSection(0, 0);
+    for (int k = 0; k < 3; ++k)
+        Paire(z += 1);
+    const auto& meshes = c_.peinture.ListeMeshs();
+    ASSERT_GE(meshes.size(), 2u);
+    EXPECT_EQ(meshes[0].sommets.size(), 60004u);
+    // Full width: quads + 1 closing quad; then 3 run quads.
+    EXPECT_EQ(Triangles(meshes), 2u * (quads + 1 + 3));
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), Triangles(meshes));
+    // The list file holds the finished mesh; the journal the current one only.
+    const auto liste = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].indices, meshes[0].indices);
+    const auto journal = FichiersCouverture::LireJournal(Taches().string(), Peinture::NomJournal);
+    EXPECT_EQ(journal.indices, meshes.back().indices);
+    EXPECT_EQ(journal.sommets.size(), meshes.back().sommets.size());
+}
+
+// Journal written while painting, then a restart: objects rebuilt from the files give back
+// the same meshes, once, and the area.
+TEST_F(Painting, JournalRouvertIdentique)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    for (int k = 0; k < 20; ++k)
+        Paire(z += 2.5);
+    c_.controleDeSections.EteindreSection(2, 0);
+    for (int k = 0; k < 5; ++k)
+        Paire(z += 2.5);
+    std::vector<MeshCouverture> peints;
+    for (const auto& m : c_.peinture.ListeMeshs())
+        if (!m.sommets.empty())
+            peints.push_back(m);
+    ASSERT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+
+    ComposantsCouverture redemarre;
+    redemarre.compteurHectares.Demarrer();
+    redemarre.peinture.InitDernierPeinture();
+    std::vector<MeshCouverture> rouverts;
+    for (const auto& m : redemarre.peinture.ListeMeshs())
+        if (!m.sommets.empty())
+            rouverts.push_back(m);
+    ASSERT_EQ(rouverts.size(), peints.size());
+    for (std::size_t i = 0; i < peints.size(); ++i)
+    {
+        EXPECT_EQ(rouverts[i].indices, peints[i].indices);
+        ASSERT_EQ(rouverts[i].sommets.size(), peints[i].sommets.size());
+        for (std::size_t k = 0; k < peints[i].sommets.size(); ++k)
+            ASSERT_EQ(rouverts[i].sommets[k], peints[i].sommets[k]);
+    }
+    EXPECT_EQ(redemarre.peinture.Couverture().Nombre(), Triangles(peints));
+    // The journal was folded into the list file.
+    EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+    // 4 m × 47.5 m then 3 m × 12.5 m: 0.02275 ha, shown to 2 decimals.
+    EXPECT_DOUBLE_EQ(Info::hectare, 0.02);
+
+    // A second restart still gives the same coverage once.
+    ComposantsCouverture encore;
+    encore.peinture.InitDernierPeinture();
+    EXPECT_EQ(Triangles(encore.peinture.ListeMeshs()), Triangles(peints));
+}
+
+// Erasing forgets the live files too, so the coverage does not come back at the next start.
+TEST_F(Painting, EffacerVideLesFichiers)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    double z = 0;
+    for (int k = 0; k < 5; ++k)
+        Paire(z += 2);
+    c_.peinture.SuppressionPeinture();
+    EXPECT_EQ(Info::hectare, 0.0);
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+    EXPECT_FALSE(std::filesystem::exists(Taches() / "AnciennePeinturesTemp_Mesh.bin"));
+    ComposantsCouverture redemarre;
+    redemarre.peinture.InitDernierPeinture();
+    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 0u);
+    // After erasing, the first band is meshed from its first pair.
+    Paire(z += 2);
+    Paire(z += 2);
+    EXPECT_EQ(c_.peinture.ListeMeshs().back().indices, (std::vector<int>{1, 2, 0, 1, 3, 2}));
+}
+
+// The paint button: what it refuses, and what it says.
+TEST_F(Painting, BoutonPeinture)
+{
+    std::vector<std::string> alertes;
+    Voisins::alerte = [&](const std::string&, const std::string& texte) { alertes.push_back(texte); };
+    int vibrations = 0;
+    Voisins::vibrer = [&] { ++vibrations; };
+    int appels = 0;
+    c_.peinture.FonctionModeAutoManuel() = [&] { ++appels; };
+
+    struct Cas
+    {
+        bool vehicule, outil;
+        const char* texte;
+    };
+    const Cas refus[] = {{true, false, "Vous devez sélectionner un outil !"},
+                         {false, true, "Vous devez sélectionner un vehicule !"},
+                         {false, false, "Vous devez sélectionner un vehicule et un outil !"}};
+    auto vehicule = CanvasVehicule::vehiculeActif;
+    for (const Cas& c : refus)
+    {
+        CanvasVehicule::vehiculeActif = c.vehicule ? vehicule : nullptr;
+        CanvasOutils::outilActif = c.outil ? outil_ : nullptr;
+        c_.peinture.ModeAutoManuel();
+        EXPECT_EQ(alertes.back(), c.texte);
+        EXPECT_FALSE(c_.peinture.PeintureActive());
+    }
+    EXPECT_EQ(vibrations, 3);
+    EXPECT_EQ(appels, 0);
+    CanvasVehicule::vehiculeActif = vehicule;
+    CanvasOutils::outilActif = outil_;
+
+    Info::gyroscopeValide = false;
+    c_.peinture.ModeAutoManuel();
+    EXPECT_FALSE(c_.peinture.PeintureActive());
+    EXPECT_EQ(c_.peinture.ImageBouton(), 1);
+    EXPECT_NE(alertes.back().find("Gyroscope non initialisé."), std::string::npos);
+
+    Info::gyroscopeValide = true;
+    const std::vector<std::pair<double, double>> limite = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    Voisins::anneauLimite = [&] { return &limite; };
+    alertes.clear();
+    c_.peinture.ModeAutoManuel();
+    EXPECT_TRUE(c_.peinture.PeintureActive());
+    EXPECT_EQ(c_.peinture.ImageBouton(), 0);
+    EXPECT_EQ(alertes, std::vector<std::string>{"Vous êtes hors limites"});
+
+    // Turning it off switches lit sections off when no controller button is shown.
+    Allumer({1});
+    c_.peinture.ModeAutoManuel();
+    EXPECT_FALSE(c_.peinture.PeintureActive());
+    EXPECT_TRUE(c_.controleDeSections.ToutesSectionsEteinte());
+    EXPECT_EQ(appels, 3);
+}
+
+// Steering engaged while painting is off turns it on (implement asking for it), and back.
+TEST_F(Painting, PeintureSuitLAutoguidage)
+{
+    bool engage = false;
+    Voisins::autoguidage = [&] { return engage; };
+    outil_->peintureAvecAutoguidage = true;
+    c_.peinture.ParFrame();
+    EXPECT_FALSE(c_.peinture.PeintureActive());
+    engage = true;
+    c_.peinture.ParFrame();
+    EXPECT_TRUE(c_.peinture.PeintureActive());
+    c_.peinture.ParFrame();
+    EXPECT_TRUE(c_.peinture.PeintureActive());
+    engage = false;
+    c_.peinture.ParFrame();
+    EXPECT_FALSE(c_.peinture.PeintureActive());
+}
+} // namespace
