@@ -4,6 +4,7 @@
 #include "CanvasAjChamp.h"
 #include "CanvasChamps.h"
 #include "Champ.h"
+#include "ConvertisseurPosition.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "Localisation.h"
@@ -13,6 +14,7 @@
 #include <exception>
 
 DeplacementVehicules::DeplacementVehicules() = default;
+DeplacementVehicules::~DeplacementVehicules() = default;
 
 void DeplacementVehicules::ConvertisseurPosition(std::unique_ptr<::ConvertisseurPosition> convertisseur)
 {
@@ -52,13 +54,13 @@ void DeplacementVehicules::InitialisationConvertisseurPosition(double lat, doubl
 
     if (champ->refLatitude != 0.0 && champ->refLongitude != 0.0)
     {
-        convertisseurPosition = std::make_unique<::ConvertisseurPosition>(champ->refLatitude, champ->refLongitude, 0.0);
+        CreerConvertisseur(champ->refLatitude, champ->refLongitude);
         return;
     }
 
     // The frame is in place before the save: a failed save must not lose the origin for the
     // fixes that follow, nor stop this one.
-    convertisseurPosition = std::make_unique<::ConvertisseurPosition>(lat, lon, 0.0);
+    CreerConvertisseur(lat, lon);
     champ->refLatitude = lat;
     champ->refLongitude = lon;
     try
@@ -70,6 +72,15 @@ void DeplacementVehicules::InitialisationConvertisseurPosition(double lat, doubl
         Log::Erreur("[DeplacementVehicules] Enregistrement de l'origine du champ " + champ->nom +
                     " impossible : " + e.what());
     }
+}
+
+void DeplacementVehicules::CreerConvertisseur(double lat, double lon)
+{
+    convertisseurPosition = std::make_unique<::ConvertisseurPosition>(lat, lon, 0.0);
+    // The converter publishes its origin through a hook; writing it here as well keeps the
+    // shared origin right whether or not that hook is in place.
+    Localisation::RefLatitude(lat);
+    Localisation::RefLongitude(lon);
 }
 
 bool DeplacementVehicules::AlerteDepassementZone(double lat, double lon)

@@ -1,7 +1,6 @@
 #pragma once
 #include "CalculFrequence.h"
 #include "ChaineParFix.h"
-#include "ConvertisseurPosition.h"
 #include "IVehiculeDeplacable.h"
 #include "PoseVehicule.h"
 #include "Vector3d.h"
@@ -9,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+class ConvertisseurPosition;
 
 // The vehicle's movement component: each GGA fix of the active field becomes the vehicle's
 // pose in the field's local frame, then drives the per-fix chain of the other subsystems.
@@ -27,6 +28,9 @@ public:
     using Alerte = std::function<void(const std::string& titre, const std::string& texte)>;
 
     DeplacementVehicules();
+    ~DeplacementVehicules() override;
+    DeplacementVehicules(const DeplacementVehicules&) = delete;
+    DeplacementVehicules& operator=(const DeplacementVehicules&) = delete;
 
     // Per-fix entry: signed decimal degrees, WGS84.
     void DeplacementVehicule(double lat, double lon) override;
@@ -68,6 +72,8 @@ public:
     bool messageAlerteActif = false;
 
 private:
+    void CreerConvertisseur(double lat, double lon);
+
     std::unique_ptr<::ConvertisseurPosition> convertisseurPosition;
     PoseVehicule pose;
     bool enabled = true;
