@@ -76,6 +76,10 @@ QObject* AffichageDesLignes::Creer(const QString& nom, const std::vector<Vector3
     QQmlContext* contexte = qmlContext(this);
     if (!contexte)
         contexte = modeleLigne_->creationContext();
+    if (!contexte)
+        contexte = qmlContext(modeleLigne_.data());
+    if (!contexte)
+        return nullptr; // a template outside any QML context cannot be instantiated
     QObject* objet = modeleLigne_->beginCreate(contexte);
     if (!objet)
         return nullptr;
