@@ -92,10 +92,10 @@ void BinarySerializer::LireNouveauFormat(LecteurBinaire& r, void* record, const 
                                type.Nom());
             return;
         }
-        std::string nom;
+        std::string_view nom;
         try
         {
-            nom = r.LireTexte();
+            nom = r.LireTexteBrut();
         }
         catch (const ErreurSauvegarde&)
         {
@@ -203,7 +203,7 @@ void BinarySerializer::SkipUnknownValue(LecteurBinaire& r)
 {
     try
     {
-        r.LireTexte();
+        r.LireTexteBrut();
     }
     catch (const ErreurSauvegarde&)
     {

@@ -11,6 +11,6 @@ DescriptionType::DescriptionType(std::string nom, std::initializer_list<Descript
 
 const DescriptionChamp* DescriptionType::Trouver(std::string_view nom) const
 {
-    auto it = index_.find(std::string(nom));
+    auto it = index_.find(nom);
     return it == index_.end() ? nullptr : &champs_[it->second];
 }

@@ -79,7 +79,12 @@ private:
 
     std::string nom_;
     std::vector<DescriptionChamp> champs_;
-    std::unordered_map<std::string, std::size_t> index_;
+    struct HashTexte
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, HashTexte, std::equal_to<>> index_;
     void (*reinitialiser_)(void*);
 };
 

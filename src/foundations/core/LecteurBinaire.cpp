@@ -49,7 +49,9 @@ float LecteurBinaire::LireFloat()
 
 bool LecteurBinaire::LireBooleen() { return LireOctet() != 0; }
 
-std::string LecteurBinaire::LireTexte()
+std::string LecteurBinaire::LireTexte() { return TexteUtf8::Assainir(LireTexteBrut()); }
+
+std::string_view LecteurBinaire::LireTexteBrut()
 {
     std::uint32_t longueur = 0;
     for (int decalage = 0;; decalage += 7)
@@ -70,5 +72,5 @@ std::string LecteurBinaire::LireTexte()
     if (longueur > 0x7FFFFFFFu)
         throw ErreurSauvegarde("Longueur de texte négative");
     const std::uint8_t* p = Prendre(longueur);
-    return TexteUtf8::Assainir(std::string_view(reinterpret_cast<const char*>(p), longueur));
+    return std::string_view(reinterpret_cast<const char*>(p), longueur);
 }

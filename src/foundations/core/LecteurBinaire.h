@@ -24,6 +24,8 @@ public:
     // LEB128 byte count (at most 5 bytes, at most 2^31 - 1), then UTF-8 bytes; malformed
     // sequences become U+FFFD.
     std::string LireTexte();
+    // The same text's raw bytes, valid until the buffer goes (field names, skipped entries).
+    std::string_view LireTexteBrut();
     // Copies n bytes out; throws (after moving to the end) when fewer are left.
     void LireOctets(void* destination, std::size_t n);
 
