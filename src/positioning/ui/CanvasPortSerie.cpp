@@ -8,6 +8,7 @@
 #include "Info.h"
 #include "Localisation.h"
 #include "Log.h"
+#include "MessageAlerte.h"
 #include "RappelsNommes.h"
 #include "SauvegardesPositionnement.h"
 
@@ -277,14 +278,20 @@ void CanvasPortSerie::StatutInertiel(const std::string& donnees)
         ActiveMessageAlerteGyro();
     else if (fermerAlerte)
         fermerAlerte();
+    else if (alerteGyro_)
+        alerteGyro_->Desactiver();
 }
 
 void CanvasPortSerie::ActiveMessageAlerteGyro()
 {
     if (afficherAlerte)
+    {
         afficherAlerte("Attention !", MessageGyro);
-    else
-        Log::Avertissement(std::string("[PortSerie] ") + MessageGyro);
+        return;
+    }
+    if (!alerteGyro_)
+        alerteGyro_ = std::make_unique<MessageAlerte>();
+    alerteGyro_->MessageAlerteSimple("Attention !", MessageGyro);
 }
 
 void CanvasPortSerie::ParFrame()

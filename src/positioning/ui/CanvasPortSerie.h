@@ -4,6 +4,8 @@
 #include "LectureSerie.h"
 #include "ModeAntennesSerie.h"
 
+class MessageAlerte;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -119,7 +121,8 @@ public:
     void TestLiaison();
 
     const VuePortSerie& Vue() const { return vue_; }
-    // Alert dialog of the inertial unit (title, text) and its closing; set by the scene.
+    // Alert of the inertial unit (title, text) and its closing; by default the main canvas's
+    // alert dialog, replaced in tests.
     std::function<void(const std::string&, const std::string&)> afficherAlerte;
     std::function<void()> fermerAlerte;
 
@@ -157,5 +160,6 @@ private:
     Action actionBouton2_ = Action::Aucune;
     VuePortSerie vue_;
     std::map<int, AbonneDonnees> abonnes_;
+    std::unique_ptr<MessageAlerte> alerteGyro_; // made on first need
     int prochainAbonne_ = 1;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tarnis.Fondations
 import Tarnis.Positionnement
 
 // Receiver information: the configuration and inertial status the receiver answers with.
@@ -24,8 +25,8 @@ Popup {
             TextArea { objectName: "textInfos"; readOnly: true; text: dialogue.textInfos }
         }
         RowLayout {
-            Button { objectName: "transformBtnActualiser"; text: "Actualiser"; enabled: dialogue.actualiserActif; onClicked: dialogue.actualiser() }
-            Button { objectName: "transformBtnOK"; text: "OK"; onClicked: dialogue.masquer() }
+            BoutonTexte { objectName: "transformBtnActualiser"; texte: "Actualiser"; enabled: dialogue.actualiserActif; onAppuiCourt: dialogue.actualiser() }
+            BoutonTexte { objectName: "transformBtnOK"; texte: "OK"; onAppuiCourt: dialogue.masquer() }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tarnis.Fondations
 import Tarnis.Positionnement
 
 // The serial receiver tab: the two ports with their baud rates and connect buttons, the
@@ -32,10 +33,10 @@ Item {
                     currentIndex: port === 1 ? page.indexDropdownPort1 : page.indexDropdownPort2
                     onActivated: (i) => page.selectionnerBauds(port, i)
                 }
-                Button {
+                BoutonTexte {
                     objectName: "btnConnexionPort" + port
-                    text: port === 1 ? page.texteBoutonPort1 : page.texteBoutonPort2
-                    onClicked: port === 1 ? page.clicBoutonPort1() : page.clicBoutonPort2()
+                    texte: port === 1 ? page.texteBoutonPort1 : page.texteBoutonPort2
+                    onAppuiCourt: port === 1 ? page.clicBoutonPort1() : page.clicBoutonPort2()
                 }
                 Label { objectName: "textPort" + port; text: port === 1 ? page.textPort1 : page.textPort2 }
                 Label {
@@ -66,13 +67,20 @@ Item {
             spacing: 16
             Repeater {
                 model: ["EGNOS", "RTK", "PPP"]
-                delegate: Switch {
+                delegate: RowLayout {
+                    id: ligne
                     required property int index
                     required property string modelData
-                    objectName: "interrupteur" + modelData
-                    text: modelData
-                    checked: index === 0 ? page.egnos : index === 1 ? page.rtk : page.ppp
-                    onToggled: page.changerInterrupteur(index, checked)
+                    readonly property bool allume: index === 0 ? page.egnos : index === 1 ? page.rtk : page.ppp
+                    Label { text: ligne.modelData }
+                    ToggleSwitch {
+                        id: interrupteur
+                        objectName: "interrupteur" + ligne.modelData
+                        onToggleOn: page.changerInterrupteur(ligne.index, true)
+                        onToggleOff: page.changerInterrupteur(ligne.index, false)
+                    }
+                    // The page decides (one mode at a time, the start-up application): follow it.
+                    onAllumeChanged: if (interrupteur.currentValue !== allume) interrupteur.SetStateAndStartAnimation(allume)
                 }
             }
         }
@@ -85,23 +93,24 @@ Item {
 
         RowLayout {
             spacing: 8
-            Button {
+            BoutonTexte {
                 objectName: "btnParamAntenne"
-                text: "Paramètres antenne"
+                texte: "Paramètres antenne"
                 visible: page.btnParamAntenneVisible
-                onClicked: page.afficherParamAntenne()
+                onAppuiCourt: page.afficherParamAntenne()
             }
-            Button {
+            BoutonTexte {
                 objectName: "btnInfoAntenne"
-                text: "Informations antenne"
+                texte: "Informations antenne"
                 visible: page.btnParamAntenneVisible
-                onClicked: infoAntenne.dialogue.afficher()
+                onAppuiCourt: infoAntenne.dialogue.afficher()
             }
-            Button {
+            BoutonTexte {
                 objectName: "objetAlerteGyro"
-                text: "Gyroscope"
+                texte: "Gyroscope"
+                couleur: "#c62828"
                 visible: page.gyroscopeVisible
-                onClicked: page.activeMessageAlerteGyro()
+                onAppuiCourt: page.activeMessageAlerteGyro()
             }
         }
         Item { Layout.fillHeight: true }
@@ -117,8 +126,8 @@ Item {
         closePolicy: Popup.NoAutoClose
         ColumnLayout {
             Label { text: "Paramètres antenne" ; font.bold: true }
-            Button { objectName: "btnReinitialiseImu"; text: "Réinitialiser l'IMU"; onClicked: page.reinitialiserImu() }
-            Button { objectName: "btnAnnuler"; text: "Annuler"; onClicked: page.masquerParamAntenne() }
+            BoutonTexte { objectName: "btnReinitialiseImu"; texte: "Réinitialiser l'IMU"; onAppuiCourt: page.reinitialiserImu() }
+            BoutonTexte { objectName: "btnAnnuler"; texte: "Annuler"; onAppuiCourt: page.masquerParamAntenne() }
         }
     }
 }

@@ -28,7 +28,7 @@ Item {
             waitForRendering(page)
             var bouton1 = trouver(page, "btnConnexionPort1")
             verify(bouton1)
-            compare(bouton1.text, "Connexion")
+            compare(bouton1.texte, "Connexion")
             compare(trouver(page, "dropdownPort1").currentText, "115200")
             compare(trouver(page, "objetToggleSwitch").visible, false)
             compare(trouver(page, "btnParamAntenne").visible, false)
@@ -37,10 +37,22 @@ Item {
             // No serial plug-in here: connecting gives the error texts and nothing else.
             mouseClick(bouton1)
             tryCompare(trouver(page, "textInfo"), "text", "Erreur ouvertur port 1.")
-            compare(bouton1.text, "Connexion")
+            compare(bouton1.texte, "Connexion")
             mouseClick(trouver(page, "btnConnexionPort2"))
             tryCompare(trouver(page, "textInfo2"), "text", "Erreur ouvertur port 2.")
             compare(trouver(page, "objetToggleSwitch").visible, false)
+        }
+
+        function test_interrupteurs_suivent_le_mode() {
+            var rtk = trouver(page, "interrupteurRTK")
+            var egnos = trouver(page, "interrupteurEGNOS")
+            verify(rtk && egnos)
+            page.page.changerInterrupteur(1, true)
+            tryCompare(rtk, "currentValue", true)
+            compare(egnos.currentValue, false)
+            page.page.changerInterrupteur(0, true)
+            tryCompare(egnos, "currentValue", true)
+            compare(rtk.currentValue, false)
         }
 
         function test_silence_donne_le_message() {
