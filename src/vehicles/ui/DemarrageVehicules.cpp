@@ -1,0 +1,56 @@
+#include "DemarrageVehicules.h"
+
+#include "CanvasChamps.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
+#include "DeplacementVehicules.h"
+#include "MessageAlerte.h"
+#include "MigrationSauvegardesRecursive.h"
+#include "Outil.h"
+#include "Routine.h"
+#include "Vehicule.h"
+
+#include <memory>
+
+namespace
+{
+std::unique_ptr<GestionnaireRoutines> routines;
+
+Routine PremiereFrame(bool restaurer)
+{
+    co_await AttendreFrame{};
+    DemarrageVehicules::ConvertirAnciennesSauvegardes();
+    if (!restaurer)
+        co_return;
+    co_await AttendreFinFrame{};
+    DemarrageVehicules::RestaurerDernierOutilEtVehicule();
+}
+
+void AlerteSimple(const std::string& titre, const std::string& texte) { MessageAlerte().MessageAlerteSimple(titre, texte); }
+} // namespace
+
+void DemarrageVehicules::ConvertirAnciennesSauvegardes()
+{
+    MigrationSauvegardesRecursive::MigrerOutilsEtVehicules<Outil, Vehicule>();
+}
+
+void DemarrageVehicules::RestaurerDernierOutilEtVehicule()
+{
+    CanvasOutils::InitDernierOutil();
+    CanvasVehicule::InitDernierVehicule();
+}
+
+void DemarrageVehicules::ProgrammerPremiereFrame(bool restaurer)
+{
+    if (!routines)
+        routines = std::make_unique<GestionnaireRoutines>();
+    routines->Demarrer(PremiereFrame(restaurer));
+}
+
+void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
+{
+    deplacement.alerte = AlerteSimple;
+    CanvasChamps::Liens().alerte = AlerteSimple;
+}
+
+void DemarrageVehicules::Reinitialiser() { routines.reset(); }
