@@ -173,3 +173,19 @@ TEST_F(TestCanvasPortSerie, UnAbonneQuiSeDesabonnePendantLaDistribution)
     page.OnReceptionDonnees("y");
     EXPECT_EQ(recus, 2);
 }
+
+// With only port 2 connected, losing the link must still close it and keep reconnecting.
+TEST_F(TestCanvasPortSerie, LeChienDeGardeSansPort1FermeLePort2EtReconnecte)
+{
+    SauverPort2();
+    CanvasPortSerie page;
+    page.Activer();
+    ASSERT_TRUE(page.lectureSeriePort3 && page.lectureSeriePort3->IsOpen());
+    ASSERT_EQ(page.lectureSeriePort2, nullptr);
+    Frames(16, 0.25); // t = 4 s: lost
+    EXPECT_EQ(page.lectureSeriePort3, nullptr);
+    EXPECT_EQ(page.Vue().textPort2, "Port 2 : Déconnecté");
+    Frames(4, 0.25); // t = 5 s: first reconnection
+    EXPECT_EQ(page.tentativeConnexionPortSerie, 1);
+    EXPECT_TRUE(page.lectureSeriePort3 && page.lectureSeriePort3->IsOpen());
+}
