@@ -62,8 +62,6 @@ std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, b
         auto d = donne.begin();
         for (; r != base.end(); ++r, ++d)
         {
-            if (r->empty())
-                continue;
             if (d == donne.end() || *d != *r)
             {
                 Refuser(argument);
