@@ -10,11 +10,15 @@
 #include "Routine.h"
 #include "Vehicule.h"
 
-#include <memory>
 
 namespace
 {
-std::unique_ptr<GestionnaireRoutines> routines;
+// Built on first use, after the platform's own list of managers, so it is destroyed before it.
+GestionnaireRoutines& Routines()
+{
+    static GestionnaireRoutines routines;
+    return routines;
+}
 
 Routine PremiereFrame(bool restaurer)
 {
@@ -42,9 +46,7 @@ void DemarrageVehicules::RestaurerDernierOutilEtVehicule()
 
 void DemarrageVehicules::ProgrammerPremiereFrame(bool restaurer)
 {
-    if (!routines)
-        routines = std::make_unique<GestionnaireRoutines>();
-    routines->Demarrer(PremiereFrame(restaurer));
+    Routines().Demarrer(PremiereFrame(restaurer));
 }
 
 void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
@@ -53,4 +55,4 @@ void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
     CanvasChamps::Liens().alerte = AlerteSimple;
 }
 
-void DemarrageVehicules::Reinitialiser() { routines.reset(); }
+void DemarrageVehicules::Reinitialiser() { Routines().ArreterTout(); }
