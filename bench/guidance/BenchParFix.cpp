@@ -31,10 +31,12 @@ public:
 // The vehicle drifts slowly across passes so the pool is kept up to date as in the field.
 static void BM_FixLigneDroite(benchmark::State& etat)
 {
-    static VehiculeAutoguidage vehicule;
+    static Vehicule vehicule;
+    static Outil outil;
+    outil.largeurTravail = 6.0;
     vehicule.empattement = 2.8;
     VehiculeAutoguidage::actif = [] { return &vehicule; };
-    OutilGuidage::largeurTravail = []() -> std::optional<double> { return 6.0; };
+    OutilGuidage::outilActif = [] { return &outil; };
     Info::FrequenceNmeaHzDeplacementVehicule(10.0);
     AfficheurNul afficheur;
     auto lignes = std::make_shared<LignesDroite>(&afficheur);

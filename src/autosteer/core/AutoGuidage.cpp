@@ -46,7 +46,7 @@ Vector3d DirectionMarche()
 
 void AutoGuidage::ChargementParamAutoguidageVehicule()
 {
-    const VehiculeAutoguidage* v = VehiculeAutoguidage::Actif();
+    const Vehicule* v = VehiculeAutoguidage::Actif();
     if (!v)
         return;
     rotationMaxRoueGauche = v->rotationRoueMaxGauche;
@@ -178,7 +178,7 @@ double AutoGuidage::CalculateSteeringAngle(const Vector3d& P, const Vector3d& di
     const double ld = v.Magnitude();
     if (ld < 0.1)
         return 0.0;
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double empattement = vehicule ? vehicule->empattement : 0.0;
     const double alpha = Vector3d::SignedAngle(dir, v, kHaut);
     double delta = std::atan2(2.0 * empattement * std::sin(alpha * kRadians), ld) * kDegres;
@@ -190,7 +190,7 @@ double AutoGuidage::GainRepriseLigne(double delta, double alpha)
 {
     if (!(Localisation::MarcheAvant() && EnRepriseDeLigne))
         return delta;
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double g = vehicule ? vehicule->gainAnticipationVirage : 0.0;
     const double s = Signe(delta);
     double b = delta;
@@ -206,9 +206,9 @@ double AutoGuidage::GainRepriseLigne(double delta, double alpha)
 
 double AutoGuidage::AdaptiveLookahead()
 {
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
-    static const VehiculeAutoguidage defaut{};
-    const VehiculeAutoguidage& p = vehicule ? *vehicule : defaut;
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
+    static const Vehicule defaut{};
+    const Vehicule& p = vehicule ? *vehicule : defaut;
 
     const double v = std::fabs(Localisation::Vitesse());
     const double capLigne = Calcul::CalculCap(CanvasLignes::PointA, CanvasLignes::PointB) * kDegres;
@@ -238,7 +238,7 @@ double AutoGuidage::AdaptiveLookahead()
 
 double AutoGuidage::AugmenterAgressivite(double base)
 {
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double seuil = vehicule ? vehicule->seuilPointDeVise : 1.0;
     double cible = 0.0;
     double taux = 0.0;
@@ -257,7 +257,7 @@ double AutoGuidage::AugmenterAgressivite(double base)
 
 void AutoGuidage::EstimerAngleVirage(const std::vector<Vector3d>& trajectoire, const Vector3d& positionActuelle)
 {
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double empattement = vehicule ? vehicule->empattement : 0.0;
     AngleProchainVirage = EstimerAngleEtSensVirageParDistance(trajectoire, positionActuelle, 0.1, 2.5 * empattement,
                                                               !Localisation::MarcheAvant());
@@ -364,7 +364,7 @@ double AutoGuidage::AngleRoue(const Vector3d& position)
     capPrec = Localisation::Cap();
     if (s < 1e-6)
         return angleRoueDeg;
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double empattement = vehicule ? vehicule->empattement : 0.0;
     double d = std::atan(delta * kRadians * empattement / s) * kDegres;
     if (!std::isfinite(d))
@@ -435,7 +435,7 @@ bool AutoGuidage::DessinerCercleRayonBraquage(const Vector3d& rearAxle, const Ve
     if (!RotationAngleRoue || !(std::fabs(steeringAngleDeg) >= 1e-4))
         return false;
     Initialiser();
-    const VehiculeAutoguidage* vehicule = VehiculeAutoguidage::Actif();
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
     const double empattement = vehicule ? vehicule->empattement : 0.0;
     const double r = std::fabs(empattement / std::tan(steeringAngleDeg * kRadians));
     if (!std::isfinite(r))

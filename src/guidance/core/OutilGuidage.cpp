@@ -2,12 +2,8 @@
 
 #include <limits>
 
-bool OutilGuidage::OutilActif() { return largeurTravail && largeurTravail().has_value(); }
-
 double OutilGuidage::TailleOutils()
 {
-    if (!largeurTravail)
-        return std::numeric_limits<double>::quiet_NaN();
-    const std::optional<double> l = largeurTravail();
-    return l ? *l : std::numeric_limits<double>::quiet_NaN();
+    const Outil* outil = Actif();
+    return outil ? outil->largeurTravail : std::numeric_limits<double>::quiet_NaN();
 }

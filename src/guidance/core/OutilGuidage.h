@@ -1,6 +1,7 @@
 #pragma once
+#include "Outil.h"
+
 #include <functional>
-#include <optional>
 
 // What guidance needs of the active implement: its working width, the spacing of passes
 // and the reference of the lightbar colour. The terminal plugs in the active implement at
@@ -10,12 +11,13 @@ class OutilGuidage
 public:
     OutilGuidage() = delete;
 
-    // Working width in metres of the active implement, or none without one.
-    static inline std::function<std::optional<double>()> largeurTravail;
+    // The active implement, or none.
+    static inline std::function<const Outil*()> outilActif;
 
-    static bool OutilActif();
-    // The working width, NaN without an implement.
+    static const Outil* Actif() { return outilActif ? outilActif() : nullptr; }
+    static bool OutilActif() { return Actif() != nullptr; }
+    // The working width in metres, NaN without an implement.
     static double TailleOutils();
 
-    static void Reinitialiser() { largeurTravail = nullptr; }
+    static void Reinitialiser() { outilActif = nullptr; }
 };

@@ -61,7 +61,9 @@ protected:
     Resultat Rouler(const Scenario& s)
     {
         vehicule.empattement = kEmpattement;
-        OutilGuidage::largeurTravail = []() -> std::optional<double> { return kLargeurOutil; };
+        outil.largeurTravail = kLargeurOutil;
+        OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
+        vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
         Info::FrequenceNmeaHzDeplacementVehicule(1.0 / (kPasPhysique * kPasParFix));
 
         // A straight line from the origin heading north, armed and valid; engaged from the start,
@@ -90,7 +92,9 @@ protected:
             const Vector3d avant(std::sin(c), 0, std::cos(c));
             if (i % kPasParFix == 0)
             {
-                const Vector3d antenne = Vector3d(x, 0, z) + kAntenneAvant * avant;
+                const Vector3d droite(avant.z, 0, -avant.x);
+                const Vector3d antenne = Vector3d(x, 0, z) + vehicule.decalageAntenne_Avant_Arriere * avant +
+                                         vehicule.decalageAntenne_Gauche_Droite * droite;
                 Localisation::PositionLocale(antenne);
                 Localisation::Forward(avant);
                 Localisation::Cap(std::fmod(cap + 360.0, 360.0));
@@ -133,6 +137,8 @@ protected:
         r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
         return r;
     }
+
+    Outil outil;
 
     class AfficheurNul : public IAfficheurDeLignes
     {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <optional>
 
 namespace
 {
@@ -18,7 +17,8 @@ protected:
         BarreDecalage::Reinitialiser();
         CanvasLignes::Reinitialiser();
         Localisation::Reinitialiser();
-        OutilGuidage::largeurTravail = [this]() -> std::optional<double> { return largeur; };
+        outil.largeurTravail = 4.0;
+        OutilGuidage::outilActif = [this]() -> const Outil* { return avecOutil ? &outil : nullptr; };
         // Current segment: A-B heading north along x = 0.
         CanvasLignes::PointA = Vector3d(0, 0.2, 0);
         CanvasLignes::PointB = Vector3d(0, 0.2, 100);
@@ -33,7 +33,8 @@ protected:
 
     static int Allumees(const std::array<bool, 3>& f) { return f[0] + f[1] + f[2]; }
 
-    std::optional<double> largeur = 4.0;
+    Outil outil;
+    bool avecOutil = true;
 };
 } // namespace
 
@@ -88,7 +89,7 @@ TEST_F(TestBarreDecalage, CouleurDuVertAuRouge)
 
     // Without an implement the first arrow keeps its colour.
     BarreDecalage::affichage = BarreDecalage::Affichage{};
-    largeur.reset();
+    avecOutil = false;
     BarreDecalage::CalculDecalage(Vector3d(0.237, 0, 50));
     EXPECT_FALSE(BarreDecalage::affichage.couleurDefinie);
     EXPECT_EQ(Allumees(BarreDecalage::affichage.flechesDroite), 3);

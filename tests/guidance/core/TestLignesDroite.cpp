@@ -22,8 +22,8 @@ protected:
         TestPlateforme::SetUp();
         CanvasLignes::Reinitialiser();
         Localisation::Reinitialiser();
-        largeur = 6.0;
-        OutilGuidage::largeurTravail = [this]() -> std::optional<double> { return largeur; };
+        outil.largeurTravail = 6.0;
+        OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
     }
     void TearDown() override
     {
@@ -52,7 +52,7 @@ protected:
         return n;
     }
 
-    double largeur = 6.0;
+    Outil outil;
     AfficheurEnregistreur afficheur;
 };
 } // namespace
@@ -200,7 +200,7 @@ TEST_F(TestLignesDroite, ChangementDeLargeurReconstruitLePool)
     EXPECT_EQ(CanvasLignes::NumeroLigne, 1);
     afficheur.appels.clear();
 
-    largeur = 4.0;
+    outil.largeurTravail = 4.0;
     set->TrieListe(Vector3d(7, 0, 10)); // q = 1.75, pass 2 at 8 m
     EXPECT_EQ(afficheur.Compter("retrait"), 5);
     EXPECT_EQ(afficheur.Compter("ajout"), 5);
@@ -217,13 +217,13 @@ TEST_F(TestLignesDroite, LargeurNulleOuNonNombreNeDonneAucunePasse)
     {
         CanvasLignes::Reinitialiser();
         afficheur = AfficheurEnregistreur{};
-        largeur = 6.0;
+        outil.largeurTravail = 6.0;
         auto set = Armer(Vector3d(0, 0, 0), Vector3d(0, 0, 100));
         set->TrieListe(Vector3d(1, 0, 10));
         set->TrieListe(Vector3d(1, 0, 10));
         const Vector3d a = CanvasLignes::PointA;
 
-        largeur = l;
+        outil.largeurTravail = l;
         set->TrieListe(Vector3d(1, 0, 10));
         set->TrieListe(Vector3d(50, 0, 10));
         EXPECT_TRUE(set->ListeLignes().empty()) << l;

@@ -79,7 +79,9 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
     ASSERT_NE(afficheur, nullptr);
 
     CanvasLignes::Reinitialiser();
-    OutilGuidage::largeurTravail = []() -> std::optional<double> { return 6.0; };
+    Outil outil;
+    outil.largeurTravail = 6.0;
+    OutilGuidage::outilActif = [&outil] { return &outil; };
     auto lignes = std::make_shared<LignesDroite>(afficheur);
     lignes->PointA(Vector3d(0, 0, -50));
     lignes->PointB(Vector3d(0, 0, 50));
