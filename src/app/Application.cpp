@@ -4,7 +4,7 @@
 #include "DossierApplication.h"
 #include "FilPrincipal.h"
 #include "Log.h"
-#include "PluginsLinux.h"
+#include "Terminal.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -42,12 +42,13 @@ int Application::Executer(int argc, char** argv)
     options.process(app);
 
     FilPrincipal::Initialiser();
-    PluginsLinux::Enregistrer();
+    Terminal terminal;
     Log::Info("[Tarnis] Démarrage, données dans " + DossierApplication::Chemin());
 
     QQmlApplicationEngine moteur;
     moteur.addImportPath(QStringLiteral(":/"));
     ModulesQml::Importer();
+    terminal.Preparer(moteur, &app);
     moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
     if (moteur.rootObjects().isEmpty())
     {
@@ -55,6 +56,7 @@ int Application::Executer(int argc, char** argv)
         return 1;
     }
 
+    terminal.ProgrammerDemarrage();
     BoucleFrame::DefinirFpsCible(120);
     BoucleFrame::Demarrer();
 

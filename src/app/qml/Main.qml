@@ -15,6 +15,7 @@ Window {
         id: scene
         objectName: "Scene3D"
         anchors.fill: parent
+        pose: poseVehicule
     }
 
     // Root of every page and dialog of the terminal.

@@ -6,6 +6,8 @@ View3D {
     id: vue
     property alias tracteur: tracteur
     property bool vueDessus: false
+    // Pose of the vehicle in the field's frame; the terminal binds it to the mover.
+    property var pose: null
 
     camera: vueDessus ? cameraDessus : cameraPrincipale
 
@@ -32,6 +34,9 @@ View3D {
 
     Tracteur {
         id: tracteur
+        xEst: vue.pose ? vue.pose.xEst : 0
+        zNord: vue.pose ? vue.pose.zNord : 0
+        cap: vue.pose ? vue.pose.cap : 0
         // Main camera behind and above the vehicle, looking ahead.
         PerspectiveCamera {
             id: cameraPrincipale

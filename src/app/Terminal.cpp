@@ -1,0 +1,58 @@
+#include "Terminal.h"
+
+#include "BoucleFrame.h"
+#include "CanvasPortSerie.h"
+#include "CanvasSatellite.h"
+#include "ConvertisseurPosition.h"
+#include "DemarrageVehicules.h"
+#include "DeplacementVehicules.h"
+#include "Localisation.h"
+#include "PluginPortSerieLinux.h"
+#include "PluginsLinux.h"
+#include "PoseVehiculeScene.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+struct Terminal::Objets
+{
+    DeplacementVehicules deplacement;
+    CanvasPortSerie portSerie;
+};
+
+Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
+Terminal::~Terminal() = default;
+
+void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
+{
+    PluginsLinux::Enregistrer();
+    PluginPortSerieLinux::Enregistrer();
+
+    // Every new local frame publishes its origin into the shared position state.
+    ConvertisseurPosition::DefinirPublicationReference([](double lat, double lon) {
+        Localisation::RefLatitude(lat);
+        Localisation::RefLongitude(lon);
+    });
+
+    auto& o = *objets_;
+    o.deplacement.BrancherSurChamps();
+    DemarrageVehicules::BrancherAlertes(o.deplacement);
+    o.portSerie.vehicule = &o.deplacement;
+    // Manual touch driving takes the vehicle away from the fixes.
+    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->deplacement.Actif(!manuel); };
+
+    moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"),
+                                             new PoseVehiculeScene(o.deplacement, parent));
+}
+
+void Terminal::ProgrammerDemarrage()
+{
+    DemarrageVehicules::ProgrammerPremiereFrame();
+    // The position source (the serial receiver when nothing is saved) is restored in the first
+    // frame; its tab then creates the decoder bound to the mover and reopens both ports.
+    auto id = std::make_shared<int>(0);
+    *id = BoucleFrame::AjouterParFrame([id] {
+        BoucleFrame::Retirer(*id);
+        CanvasSatellite::InitDernierModeAnt();
+    });
+}
