@@ -1,6 +1,11 @@
 #include "Terminal.h"
 
+#include "AutoGuidage.h"
+#include "BarreDecalage.h"
 #include "BoucleFrame.h"
+#include "CanvasLignes.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
 #include "ConvertisseurPosition.h"
@@ -9,7 +14,9 @@
 #include "Localisation.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
+#include "OutilGuidage.h"
 #include "PoseVehiculeScene.h"
+#include "VehiculeAutoguidage.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -38,6 +45,17 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
     o.deplacement.BrancherSurChamps();
     DemarrageVehicules::BrancherAlertes(o.deplacement);
     o.portSerie.vehicule = &o.deplacement;
+    // Guidance and steering read the active vehicle and implement through their own seams.
+    VehiculeAutoguidage::actif = [] { return CanvasVehicule::vehiculeActif.get(); };
+    OutilGuidage::outilActif = [] { return CanvasOutils::outilActif.get(); };
+    AutoGuidage::Brancher();
+
+    // The per-fix chain, in the system's order. Until the steering host exists the steering
+    // step only computes the target wheel angle.
+    o.deplacement.chaine.guidageAutonome = [](const Vector3d& p) { AutoGuidage::Cible = AutoGuidage::PurePursuit(p); };
+    o.deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
+    o.deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
+
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->deplacement.Actif(!manuel); };
 

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Tarnis.Scene
 import Tarnis.Fondations
+import Tarnis.Guidage
+import Tarnis.Autoguidage
 
 Window {
     id: fenetre
@@ -16,6 +18,9 @@ Window {
         objectName: "Scene3D"
         anchors.fill: parent
         pose: poseVehicule
+
+        CalqueLignes { id: calqueLignes }
+        CerclesRayonBraquage {}
     }
 
     // Root of every page and dialog of the terminal.
@@ -25,6 +30,12 @@ Window {
         anchors.fill: parent
 
         ObjetScene {}
+
+        BarreDecalage {
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}
