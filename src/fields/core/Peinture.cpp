@@ -315,7 +315,7 @@ std::vector<Peinture::Quad> Peinture::QuadsVivants() const
     return quads;
 }
 
-void Peinture::SuppressionPeinture()
+void Peinture::SuppressionPeinture(bool viderFichiersLive)
 {
     Info::hectare = 0.0;
     if (compteurHectares_ != nullptr)
@@ -329,8 +329,7 @@ void Peinture::SuppressionPeinture()
     ++versionListe_;
     CreateNewMesh();
     GenerateMesh();
-    // Erased coverage must not come back at the next start.
-    const std::string dossier = Voisins::DossierTachesActif();
+    const std::string dossier = viderFichiersLive ? Voisins::DossierTachesActif() : std::string();
     if (!dossier.empty())
     {
         FichiersCouverture::Supprimer(dossier, NomJournal);

@@ -45,7 +45,10 @@ public:
     void NouvelleListe();
     Vector3d DecalagePointSection(const Vector3d& gauche, const Vector3d& droit) const;
     void ModeAutoManuel();
-    void SuppressionPeinture();
+    // Erases the coverage. With viderFichiersLive the field's two live files are emptied too,
+    // so erased coverage does not come back at the next start; leaving a field for another
+    // keeps them, so its unsaved coverage returns when it is opened again.
+    void SuppressionPeinture(bool viderFichiersLive = true);
     void InitDernierPeinture();
     void GenerateListeMesh();
     // Steering engage and release toggle painting when the implement asks for it.

@@ -54,6 +54,7 @@ protected:
         Localisation::Reinitialiser();
     }
 
+public:
     // Mounted ("Porte") or trailed implement of n sections of `largeur` m, centred.
     static std::shared_ptr<Outil> FaireOutil(int n, double largeur, const std::string& attelage = "Porte",
                                              double distAttelage = 0.0)
@@ -103,5 +104,6 @@ protected:
         Frames(1, dt);
     }
 
+protected:
     std::filesystem::path dossier_;
 };

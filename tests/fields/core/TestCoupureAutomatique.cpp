@@ -164,53 +164,81 @@ TEST_F(CutOff, AntenneDecaleeNeDecalePasLesColonnes)
 
 // Two passes, 3 sections of 2 m, 1 s delays: over the first pass the overlapping section goes
 // off, and over new ground it comes on again where the coverage ends, within one paint spacing
-// plus one frame of travel.
-TEST_F(CutOff, DeuxPassages)
+// plus one frame of travel. The whole-picture path takes the same decisions at every fix.
+struct Trace
 {
-    outil_->anticipationCoupureOuverture = 1.0;
-    outil_->anticipationCoupureFermeture = 1.0;
+    double premierAllumage = NAN, extinction = NAN, rallumage = NAN, espacement = 0;
+    std::vector<int> etats; // lit sections as bits, per fix
+    bool horsAttente = false; // a state outside what the pass requires between z 10 and 50
+};
+
+Trace DeuxPassagesAvec(bool imageComplete)
+{
+    Trace t;
+    ComposantsCouverture c;
+    c.Demarrer();
+    BoucleFrame::Pas(0.1);
+    auto outil = FixtureCouverture::FaireOutil(3, 2.0);
+    outil->anticipationCoupureOuverture = 1.0;
+    outil->anticipationCoupureFermeture = 1.0;
+    FixtureCouverture::Choisir(c, FixtureCouverture::FaireVehicule(), outil);
+    c.peinture.PeintureActive(true);
+    c.coupureAutomatique.ImageComplete(imageComplete);
+    auto fix = [&](double x, double z, double cap) {
+        FixtureCouverture::Fix(c, x, z, cap);
+        int bits = 0;
+        for (int i = 0; i < 3; ++i)
+            bits |= outil->sections[i].sectionAllume << i;
+        t.etats.push_back(bits);
+    };
     const double pas = 0.2;
-    double x = 0, z = 0, cap = 0;
+    double z = 0;
     // Pass 1 north from z = 0 to 60.
-    double premierAllumage = NAN;
     for (; z < 60; z += pas)
     {
-        Fix(c_, x, z, cap);
-        if (std::isnan(premierAllumage) && c_.controleDeSections.ToutesSectionAllume())
-            premierAllumage = z;
+        fix(0, z, 0);
+        if (std::isnan(t.premierAllumage) && c.controleDeSections.ToutesSectionAllume())
+            t.premierAllumage = z;
     }
-    ASSERT_FALSE(std::isnan(premierAllumage));
-    EXPECT_NEAR(premierAllumage, 2.0, 0.25); // requested at once, on after 1 s = 2 m
     // U-turn of radius 2 to the right: pass 2 heads south along x = 4.
     const int n = 32;
     for (int k = 1; k <= n; ++k)
     {
         const double a = std::numbers::pi * k / n;
-        Fix(c_, 2 - 2 * std::cos(a), z + 2 * std::sin(a), 180.0 * k / n);
+        fix(2 - 2 * std::cos(a), z + 2 * std::sin(a), 180.0 * k / n);
     }
-    x = 4;
-    cap = 180;
     // Heading south the implement spans x 1 … 7: section 2 (x 1 … 3) lies over pass 1.
-    double extinction = NAN, rallumage = NAN;
     for (; z > -30; z -= pas)
     {
-        Fix(c_, x, z, cap);
-        const bool allume = S(2).sectionAllume;
-        if (std::isnan(extinction) && !allume)
-            extinction = z;
-        if (!std::isnan(extinction) && std::isnan(rallumage) && allume)
-            rallumage = z;
-        if (z < 50 && z > 10)
-        {
-            ASSERT_FALSE(allume) << "z " << z;
-            ASSERT_TRUE(S(0).sectionAllume && S(1).sectionAllume) << "z " << z;
-        }
+        fix(4, z, 180);
+        const bool allume = outil->sections[2].sectionAllume;
+        if (std::isnan(t.extinction) && !allume)
+            t.extinction = z;
+        if (!std::isnan(t.extinction) && std::isnan(t.rallumage) && allume)
+            t.rallumage = z;
+        if (z < 50 && z > 10 && t.etats.back() != 0b011)
+            t.horsAttente = true;
     }
-    const double tolerance = c_.controleDeSections.DeclanchementRecupPointPeinture() + pas;
-    ASSERT_FALSE(std::isnan(extinction));
-    ASSERT_FALSE(std::isnan(rallumage));
-    EXPECT_GE(extinction, 60 - tolerance);
-    EXPECT_NEAR(rallumage, premierAllumage, tolerance);
+    t.espacement = c.controleDeSections.DeclanchementRecupPointPeinture();
+    CanvasOutils::outilActif.reset();
+    CanvasVehicule::vehiculeActif.reset();
+    return t;
+}
+
+TEST_F(CutOff, DeuxPassages)
+{
+    const Trace lignes = DeuxPassagesAvec(false);
+    ASSERT_FALSE(std::isnan(lignes.premierAllumage));
+    EXPECT_NEAR(lignes.premierAllumage, 2.0, 0.25); // requested at once, on after 1 s = 2 m
+    EXPECT_FALSE(lignes.horsAttente);
+    const double tolerance = lignes.espacement + 0.2;
+    ASSERT_FALSE(std::isnan(lignes.extinction));
+    ASSERT_FALSE(std::isnan(lignes.rallumage));
+    EXPECT_GE(lignes.extinction, 60 - tolerance);
+    EXPECT_NEAR(lignes.rallumage, lignes.premierAllumage, tolerance);
+
+    const Trace complete = DeuxPassagesAvec(true);
+    EXPECT_EQ(complete.etats, lignes.etats);
 }
 
 // With a boundary: sections over ground outside it go off, and the whole implement goes off

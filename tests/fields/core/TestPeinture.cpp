@@ -213,6 +213,21 @@ TEST_F(Painting, EffacerVideLesFichiers)
     EXPECT_EQ(c_.peinture.ListeMeshs().back().indices, (std::vector<int>{1, 2, 0, 1, 3, 2}));
 }
 
+// Leaving a field clears the view but keeps its live files: its coverage returns with it.
+TEST_F(Painting, QuitterUnChampGardeSesFichiers)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    for (int k = 0; k < 5; ++k)
+        Paire(z += 2);
+    c_.peinture.SuppressionPeinture(false);
+    EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 0u);
+    c_.peinture.InitDernierPeinture();
+    EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 8u);
+}
+
 // The paint button: what it refuses, and what it says.
 TEST_F(Painting, BoutonPeinture)
 {
