@@ -432,7 +432,7 @@ void Peinture::ParFrame()
     const Outil* outil = Voisins::OutilActif();
     if (outil == nullptr || !outil->peintureAvecAutoguidage)
         return;
-    const bool engage = Voisins::autoguidage ? Voisins::autoguidage() : false;
+    const bool engage = Voisins::Autoguidage();
     if (engage == ancienValeurPeintureOnOff_)
         return;
     if ((engage && !peintureActive_) || (!engage && peintureActive_))

@@ -1,6 +1,7 @@
 #include "Voisins.h"
 
 #include "ArborescenceChamp.h"
+#include "AutoGuidage.h"
 #include "CanvasChamps.h"
 #include "CanvasLimites.h"
 #include "Champ.h"
@@ -30,6 +31,8 @@ const std::vector<std::pair<double, double>>* Voisins::LimiteActive()
     return anneauLimite ? anneauLimite() : nullptr;
 }
 
+bool Voisins::Autoguidage() { return AutoGuidage::Autoguidage; }
+
 void Voisins::Alerte(const std::string& titre, const std::string& texte)
 {
     if (alerte)
@@ -47,7 +50,6 @@ bool Voisins::BoutonGeneralAffiche()
 void Voisins::Reinitialiser()
 {
     lienSections = {};
-    autoguidage = nullptr;
     alerte = nullptr;
     vibrer = nullptr;
     anneauLimite = nullptr;

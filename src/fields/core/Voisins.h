@@ -37,7 +37,7 @@ public:
     };
     static inline LienSections lienSections;
     // AutoGuidage.Autoguidage: automatic steering engaged.
-    static inline std::function<bool()> autoguidage;
+    static bool Autoguidage();
     // One-button alert (title, text); without one the text goes to the log.
     static inline std::function<void(const std::string&, const std::string&)> alerte;
     static inline std::function<void()> vibrer;

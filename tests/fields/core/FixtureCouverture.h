@@ -1,4 +1,5 @@
 #pragma once
+#include "AutoGuidage.h"
 #include "CanvasChamps.h"
 #include "CanvasLimites.h"
 #include "CanvasOutils.h"
@@ -52,6 +53,7 @@ protected:
         Voisins::Reinitialiser();
         Info::Reinitialiser();
         Localisation::Reinitialiser();
+        AutoGuidage::Autoguidage = false;
     }
 
 public:

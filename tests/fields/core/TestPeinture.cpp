@@ -1,3 +1,4 @@
+#include "AutoGuidage.h"
 #include "FichiersCouverture.h"
 #include "FixtureCouverture.h"
 
@@ -286,8 +287,8 @@ TEST_F(Painting, BoutonPeinture)
 // Steering engaged while painting is off turns it on (implement asking for it), and back.
 TEST_F(Painting, PeintureSuitLAutoguidage)
 {
-    bool engage = false;
-    Voisins::autoguidage = [&] { return engage; };
+    bool& engage = AutoGuidage::Autoguidage;
+    engage = false;
     outil_->peintureAvecAutoguidage = true;
     c_.peinture.ParFrame();
     EXPECT_FALSE(c_.peinture.PeintureActive());
@@ -299,5 +300,11 @@ TEST_F(Painting, PeintureSuitLAutoguidage)
     engage = false;
     c_.peinture.ParFrame();
     EXPECT_FALSE(c_.peinture.PeintureActive());
+    // Without the implement asking for it, steering leaves painting alone.
+    outil_->peintureAvecAutoguidage = false;
+    engage = true;
+    c_.peinture.ParFrame();
+    EXPECT_FALSE(c_.peinture.PeintureActive());
+    engage = false;
 }
 } // namespace
