@@ -16,6 +16,7 @@
 #include "PluginsLinux.h"
 #include "OutilGuidage.h"
 #include "PoseVehiculeScene.h"
+#include "ReglagesNtrip.h"
 #include "VehiculeAutoguidage.h"
 
 #include <QQmlApplicationEngine>
@@ -40,6 +41,9 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
         Localisation::RefLatitude(lat);
         Localisation::RefLongitude(lon);
     });
+
+    // Mail and caster-network settings live in an owner-only file, never in the code.
+    ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
 
     auto& o = *objets_;
     o.deplacement.BrancherSurChamps();

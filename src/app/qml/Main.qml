@@ -4,6 +4,7 @@ import Tarnis.Scene
 import Tarnis.Fondations
 import Tarnis.Guidage
 import Tarnis.Autoguidage
+import Tarnis.Ntrip
 
 Window {
     id: fenetre
@@ -36,6 +37,9 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
+
+        // Lives from launch to exit: it owns the caster connection.
+        PageNtrip { anchors.fill: parent }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}
