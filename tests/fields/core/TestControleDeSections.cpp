@@ -144,6 +144,26 @@ TEST_F(Switching, NotificationEtQuads)
     EXPECT_NEAR(q0[0].y, ControleDeSections::hauteur, 1e-12);
 }
 
+// The implement wizard's preview: its own layout, placed at the next fix with the vehicle;
+// sections stay as they are while painting is on.
+TEST_F(Switching, ApercuDeLAssistant)
+{
+    auto& cs = c_.controleDeSections;
+    auto edite = FaireOutil(2, 1.5);
+    edite->sections[0].color = Sections::Blanc;
+    c_.peinture.PeintureActive(true);
+    cs.InitSectionOutil(edite);
+    EXPECT_EQ(cs.GetSections(), &edite->sections);
+    EXPECT_EQ(edite->sections[0].color, Sections::Blanc);
+    EXPECT_DOUBLE_EQ(edite->sections[1].positionDroit, 1.5);
+    EXPECT_EQ(edite->PointDroit(), Vector3d());
+    cs.PeintureSection(0, 0, 10, 0);
+    EXPECT_NEAR(edite->PointDroit().z, 10.0, 1e-12);
+    c_.peinture.PeintureActive(false);
+    cs.InitSectionOutil(edite);
+    EXPECT_EQ(edite->sections[0].color, Sections::Rouge);
+}
+
 // Nothing happens before an implement and a vehicle are bound.
 TEST_F(FixtureCouverture, RienSansOutilNiVehicule)
 {

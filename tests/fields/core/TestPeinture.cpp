@@ -144,6 +144,12 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
     const auto journal = FichiersCouverture::LireJournal(Taches().string(), Peinture::NomJournal);
     EXPECT_EQ(journal.indices, meshes.back().indices);
     EXPECT_EQ(journal.sommets.size(), meshes.back().sommets.size());
+
+    // Reopened after a restart: the same coverage, once.
+    ComposantsCouverture redemarre;
+    redemarre.peinture.InitDernierPeinture();
+    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(meshes));
+    EXPECT_EQ(redemarre.peinture.ListeMeshs()[0].sommets.size(), 60004u);
 }
 
 // Journal written while painting, then a restart: objects rebuilt from the files give back
