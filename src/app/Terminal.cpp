@@ -3,7 +3,9 @@
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
+#include "CanvasChamps.h"
 #include "CanvasLignes.h"
+#include "ComposantsCouverture.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "CanvasPortSerie.h"
@@ -12,12 +14,14 @@
 #include "DemarrageVehicules.h"
 #include "DeplacementVehicules.h"
 #include "Localisation.h"
+#include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "OutilGuidage.h"
 #include "PoseVehiculeScene.h"
 #include "ReglagesNtrip.h"
 #include "VehiculeAutoguidage.h"
+#include "Voisins.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -26,6 +30,7 @@ struct Terminal::Objets
 {
     DeplacementVehicules deplacement;
     CanvasPortSerie portSerie;
+    ComposantsCouverture couverture;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
@@ -59,6 +64,26 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
     o.deplacement.chaine.guidageAutonome = [](const Vector3d& p) { AutoGuidage::Cible = AutoGuidage::PurePursuit(p); };
     o.deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
     o.deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
+    auto* couverture = &o.couverture;
+    o.deplacement.chaine.peintureSection = [couverture](const Vector3d& p, double cap) {
+        couverture->PeintureSection(p, cap);
+    };
+    o.deplacement.chaine.coupureAuto = [couverture] { couverture->CoupureAuto(); };
+
+    // Coverage follows the implement and vehicle choices.
+    ComposantsCouverture::Principal(couverture);
+    CanvasOutils::LiensSelection().initSectionOutil = [couverture](const std::shared_ptr<Outil>&) {
+        couverture->InitSectionOutil();
+    };
+    CanvasVehicule::LiensSelection().initSectionVehicule = [couverture](const std::shared_ptr<Vehicule>& v) {
+        couverture->InitSectionVehicule(v);
+    };
+    // Switching fields clears the previous field's painting on screen only: its live journal
+    // stays on disk until its task is closed, so unsaved coverage is never lost.
+    CanvasChamps::Liens().suppressionPeinture = [couverture] { couverture->peinture.SuppressionPeinture(false); };
+    Voisins::alerte = [](const std::string& titre, const std::string& texte) {
+        MessageAlerte().MessageAlerteSimple(titre, texte);
+    };
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->deplacement.Actif(!manuel); };
@@ -69,6 +94,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
 
 void Terminal::ProgrammerDemarrage()
 {
+    objets_->couverture.Demarrer();
     DemarrageVehicules::ProgrammerPremiereFrame();
     // The position source (the serial receiver when nothing is saved) is restored in the first
     // frame; its tab then creates the decoder bound to the mover and reopens both ports.

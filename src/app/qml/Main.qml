@@ -5,6 +5,7 @@ import Tarnis.Fondations
 import Tarnis.Guidage
 import Tarnis.Autoguidage
 import Tarnis.Ntrip
+import Tarnis.Champs
 
 Window {
     id: fenetre
@@ -20,6 +21,7 @@ Window {
         anchors.fill: parent
         pose: poseVehicule
 
+        CouvertureChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
     }
