@@ -6,22 +6,72 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace
 {
 constexpr double DegresParRadian = 57.29577951308232;
 constexpr double SeuilNormalisation = 1e-10;
 
+// A double as the terminal shows numbers by default: the shortest digits that read back to
+// the same value, fixed notation for exponents -4 to 14, otherwise d.dddE+XX, with the current
+// locale's decimal separator.
 std::string TexteDouble(double v)
 {
-    char tampon[32];
-    auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, v);
-    (void)erreur;
-    return std::string(tampon, fin);
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "\u221E" : "-\u221E";
+    char tampon[40];
+    auto resultat = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::scientific);
+    std::string_view sci(tampon, static_cast<std::size_t>(resultat.ptr - tampon));
+    std::string texte;
+    if (sci.front() == '-')
+    {
+        texte.push_back('-');
+        sci.remove_prefix(1);
+    }
+    std::size_t posE = sci.find('e');
+    std::string chiffres;
+    for (char c : sci.substr(0, posE))
+        if (c != '.')
+            chiffres.push_back(c);
+    int exposant = 0;
+    std::string_view texteExposant = sci.substr(posE + 1);
+    if (texteExposant.front() == '+')
+        texteExposant.remove_prefix(1);
+    std::from_chars(texteExposant.data(), texteExposant.data() + texteExposant.size(), exposant);
+
+    const char* separateurLocale = std::localeconv()->decimal_point;
+    const std::string separateur = separateurLocale && *separateurLocale ? separateurLocale : ".";
+    const int n = static_cast<int>(chiffres.size());
+    if (exposant > -5 && exposant < 15)
+    {
+        if (exposant < 0)
+            texte.append("0").append(separateur).append(static_cast<std::size_t>(-exposant - 1), '0').append(chiffres);
+        else if (exposant + 1 >= n)
+            texte.append(chiffres).append(static_cast<std::size_t>(exposant + 1 - n), '0');
+        else
+            texte.append(chiffres, 0, static_cast<std::size_t>(exposant + 1))
+                .append(separateur)
+                .append(chiffres, static_cast<std::size_t>(exposant + 1));
+        return texte;
+    }
+    texte.push_back(chiffres.front());
+    if (n > 1)
+        texte.append(separateur).append(chiffres, 1);
+    texte.push_back('E');
+    texte.push_back(exposant < 0 ? '-' : '+');
+    int absolu = exposant < 0 ? -exposant : exposant;
+    if (absolu < 10)
+        texte.push_back('0');
+    texte.append(std::to_string(absolu));
+    return texte;
 }
 
 int HashDouble(double v)

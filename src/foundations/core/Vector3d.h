@@ -40,7 +40,8 @@ struct Vector3d
         return resultat;
     }
 
-    // "(x, y, z)" with the shortest text that reads back to the same doubles.
+    // "(x, y, z)" in the default number format: shortest round-trip digits, exponent form
+    // (1E+15, 1E-05) outside 1e-4..1e15, the current locale's decimal separator.
     std::string ToString() const;
 
     double SqrMagnitude() const { return (x * x + y * y) + z * z; }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <unordered_set>
 
@@ -141,8 +144,50 @@ TEST(Vector3d, CheminPlanEnPoints)
     EXPECT_TRUE(Vector3d::PathdToVerctor3d(std::vector<PointPlan>{}, 1.0).empty());
 }
 
+// The number format of the terminal: shortest round-trip digits, exponent form outside
+// 1e-4..1e15 with a sign and two digits at least.
 TEST(Vector3d, Texte)
 {
-    EXPECT_EQ(Vector3d(1.5, 0, -2.25).ToString(), "(1.5, 0, -2.25)");
-    EXPECT_EQ(Vector3d(0.1, 1e300, 3).ToString(), "(0.1, 1e+300, 3)");
+    struct Cas
+    {
+        Vector3d v;
+        const char* attendu;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Cas cas[] = {
+        {{1.5, 0, -2.25}, "(1.5, 0, -2.25)"},
+        {{0.1, 1e300, 3}, "(0.1, 1E+300, 3)"},
+        {{1e15, 123456789012345, 1e14}, "(1E+15, 123456789012345, 100000000000000)"},
+        {{0.0001, 0.00001, 1.25e-7}, "(0.0001, 1E-05, 1.25E-07)"},
+        {{-0.0, 1234567.5, 4000000.25}, "(-0, 1234567.5, 4000000.25)"},
+        {{std::nan(""), inf, -inf}, "(NaN, \u221E, -\u221E)"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.v.ToString(), c.attendu);
+}
+
+// A decimal-comma locale for this process: the system's, or one built into a temporary folder.
+static bool LocaleAVirgule(const std::filesystem::path& dossier)
+{
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        return true;
+    std::filesystem::create_directories(dossier);
+    const std::string commande = "localedef -i fr_FR -f UTF-8 '" + (dossier / "fr_FR.UTF-8").string() + "' > /dev/null 2>&1";
+    if (std::system(commande.c_str()) != 0 && !std::filesystem::exists(dossier / "fr_FR.UTF-8"))
+        return false;
+    setenv("LOCPATH", dossier.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
+}
+
+TEST(Vector3d, TexteSelonLaLocaleCourante)
+{
+    const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
+    const auto dossier = std::filesystem::temp_directory_path() / "tarnis_locale_fr_vector3d";
+    if (!LocaleAVirgule(dossier))
+        GTEST_SKIP() << "aucune locale à virgule décimale sur cette machine";
+    const std::string texte = Vector3d(1.5, 0, -2.5e-9).ToString();
+    std::setlocale(LC_NUMERIC, avant.c_str());
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(dossier);
+    EXPECT_EQ(texte, "(1,5, 0, -2,5E-09)");
 }
