@@ -37,6 +37,13 @@ static void BM_DeplacementVehicule(benchmark::State& etat)
 {
     ActiverChamp();
     DeplacementVehicules deplacement;
+    // Five callees that do nothing, so the chain's calls themselves are measured.
+    auto& c = deplacement.chaine;
+    c.guidageAutonome = [](const Vector3d&) {};
+    c.trieListe = [](const Vector3d&) {};
+    c.calculDecalage = [](const Vector3d&) {};
+    c.peintureSection = [](const Vector3d&, double) {};
+    c.coupureAuto = [] {};
     deplacement.DeplacementVehicule(48.5, 2.25); // builds the frame once
     int i = 0;
     for (auto _ : etat)

@@ -63,8 +63,11 @@ bool CanvasAjChamp::SauvegardeModifChamp(const std::shared_ptr<class Champ>& cha
         return false;
     }
     GestionnaireFichiers::RenommerDossier(ArborescenceChamp::DossierChamp(ancienNom), dossier);
-    SauvegardesBinaire::SupprimerFichier(dossier, ancienNom + "_Champ.bin");
+    // Written before the old file goes: a failed write must leave the field's record on disk.
+    // Under the same name the atomic rewrite replaces it, so there is nothing to delete.
     SauvegardesBinaireGenerique::SauvegardeObjet(*champ, dossier, nom, true);
+    if (nom != ancienNom)
+        SauvegardesBinaire::SupprimerFichier(dossier, ancienNom + "_Champ.bin");
     const auto& actif = CanvasChamps::ChampActif();
     if (actif && actif->nom == ancienNom)
         CanvasChamps::ChampActif(champ);

@@ -13,8 +13,25 @@
 #include <cmath>
 #include <exception>
 
+namespace
+{
+// The field activation's slot, recognisable so that only its own mover unhooks it.
+struct EffacerRepere
+{
+    DeplacementVehicules* deplacement;
+    void operator()() const { deplacement->ConvertisseurPosition(nullptr); }
+};
+} // namespace
+
 DeplacementVehicules::DeplacementVehicules() = default;
-DeplacementVehicules::~DeplacementVehicules() = default;
+
+DeplacementVehicules::~DeplacementVehicules()
+{
+    // A later activation must not reach a mover that is gone.
+    auto& lien = CanvasChamps::Liens().effacerConvertisseurPosition;
+    if (const auto* e = lien.target<EffacerRepere>(); e && e->deplacement == this)
+        lien = nullptr;
+}
 
 void DeplacementVehicules::ConvertisseurPosition(std::unique_ptr<::ConvertisseurPosition> convertisseur)
 {
@@ -23,7 +40,7 @@ void DeplacementVehicules::ConvertisseurPosition(std::unique_ptr<::Convertisseur
 
 void DeplacementVehicules::BrancherSurChamps()
 {
-    CanvasChamps::Liens().effacerConvertisseurPosition = [this] { convertisseurPosition.reset(); };
+    CanvasChamps::Liens().effacerConvertisseurPosition = EffacerRepere{this};
 }
 
 void DeplacementVehicules::DeplacementVehicule(double lat, double lon)

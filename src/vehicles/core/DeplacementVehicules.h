@@ -51,7 +51,8 @@ public:
     bool Actif() const { return enabled; }
     void Actif(bool actif) { enabled = actif; }
 
-    // Fills the field activation's slot that clears this mover's frame.
+    // Fills the field activation's slot that clears this mover's frame; the slot is emptied
+    // again when this mover is destroyed.
     void BrancherSurChamps();
 
     const PoseVehicule& Pose() const { return pose; }

@@ -1,6 +1,7 @@
 #include "ArborescenceChamp.h"
 #include "CanvasAjChamp.h"
 #include "Champ.h"
+#include "Points.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "TestAvecSauvegardes.h"
@@ -35,6 +36,24 @@ std::optional<ChampTerrain> RelireChamp(const std::string& nom)
 class Champs : public TestAvecSauvegardes
 {
 };
+
+// The stored names and their order are the file format of the field tree.
+TEST(EnregistrementsChamps, NomsStockesDansLOrdre)
+{
+    const auto noms = [](const DescriptionType& d) {
+        std::vector<std::string> n;
+        for (const DescriptionChamp& c : d.Champs())
+            n.push_back(c.nom);
+        return n;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(noms(ChampTerrain::DescriptionChamps()), (V{"nom", "surface", "refLatitude", "refLongitude"}));
+    EXPECT_EQ(noms(SauvegardeDernierChamp::DescriptionChamps()),
+              (V{"nomChamp", "indexTache", "indexLigne", "ligneDroite"}));
+    EXPECT_EQ(noms(Points::DescriptionChamps()), V{"points"});
+    EXPECT_EQ(ChampTerrain::DescriptionChamps().Nom(), "Champ");
+    EXPECT_EQ(SauvegardeDernierChamp::DescriptionChamps().Nom(), "SauvegardeDernierChamp");
+}
 
 TEST_F(Champs, NouveauChampEcritSonDossierEtSonEnregistrement)
 {
@@ -102,6 +121,20 @@ TEST_F(Champs, ReecritureSousLeMemeNomGardeLeDossier)
     EXPECT_TRUE(fs::exists(Racine() / "Champs/C/Lignes/LignesDroite/x.bin"));
     EXPECT_EQ(SauvegardesBinaireGenerique::ChargerListe<ChampTerrain>("Champs/C", "C").size(), 1u);
     EXPECT_TRUE(Log::Contient("Le nouveau nom de dossier existe déjà"));
+}
+
+// Rewriting a field's record goes through a temporary file; when that write fails the record
+// already on disk stays whole (here a folder squats the temporary file's name).
+TEST_F(Champs, ReecritureEchoueeGardeLEnregistrementSurLeDisque)
+{
+    auto c = NouveauChamp("C", 47.0, 3.0);
+    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(c, "", false));
+    fs::create_directories(Racine() / "Champs/C/C_Champ.bin.tmp");
+    c->refLatitude = 48.5;
+    EXPECT_ANY_THROW(CanvasAjChamp::SauvegardeModifChamp(c, "C", true));
+    auto relu = RelireChamp("C");
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->refLatitude, 47.0);
 }
 
 // A name becomes a folder: one that would leave "Champs/<name>" is refused before any write.

@@ -195,6 +195,14 @@ TEST_F(DeplacementVehiculesTest, LaLimiteDe10KmEstExclue)
                                  "nouveau champ.");
     // The origin stays: only a new field gives a new one.
     EXPECT_EQ(Localisation::RefLatitude(), LatOrigine);
+
+    // At the antipode the geodesic distance does not converge: a distance that is not a
+    // number counts as inside the zone.
+    ASSERT_TRUE(std::isnan(Calcul::DistanceVincenty(LatOrigine, LonOrigine, -LatOrigine, LonOrigine - 180.0)));
+    journal.clear();
+    deplacement->DeplacementVehicule(-LatOrigine, LonOrigine - 180.0);
+    EXPECT_EQ(journal.size(), 5u);
+    EXPECT_EQ(alertes.size(), 1u);
 }
 
 TEST_F(DeplacementVehiculesTest, LAlerteDeZoneAuPlusToutesLes300Secondes)
@@ -313,4 +321,24 @@ TEST_F(DeplacementVehiculesTest, EchecDEnregistrementDeLOrigineNArretePasLaChain
     EXPECT_EQ(journal.size(), 5u);
     EXPECT_NEAR(Localisation::PositionLocale().z, 111.2, 0.1);
     EXPECT_FALSE(Log::Contient("[DeplacementVehicules]"));
+}
+
+// Field activation reaches the mover through a slot; a mover that is gone must not stay in it,
+// and destroying another mover leaves the live one's slot alone.
+TEST_F(DeplacementVehiculesTest, UnDeplacementDetruitSeRetireDeLActivationDesChamps)
+{
+    Activer("A", LatOrigine, LonOrigine);
+    deplacement->DeplacementVehicule(LatOrigine, LonOrigine);
+    {
+        DeplacementVehicules autre;
+    }
+    Activer("B", LatOrigine, LonOrigine);
+    EXPECT_EQ(deplacement->ConvertisseurPosition(), nullptr);
+
+    {
+        DeplacementVehicules remplacant;
+        remplacant.BrancherSurChamps();
+    }
+    EXPECT_FALSE(CanvasChamps::Liens().effacerConvertisseurPosition);
+    Activer("C", LatOrigine, LonOrigine);
 }
