@@ -15,12 +15,13 @@ CanvasChargementBase {
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 640)
-        height: 260
+        height: Math.min(contenu.implicitHeight + 48, parent.height - 40)
         radius: 12
         color: "#263238"
         border.color: "#90a4ae"
 
         Column {
+            id: contenu
             anchors.fill: parent
             anchors.margins: 24
             spacing: 18

@@ -10,9 +10,11 @@ Item {
     z: 1000
 
     Rectangle {
+        id: cadre
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 680)
-        height: contenu.implicitHeight + 48
+        // A long message scrolls inside the panel so that its buttons stay on screen.
+        height: Math.min(contenu.implicitHeight + 48, parent.height - 40)
         radius: 12
         color: "#263238"
         border.color: "#90a4ae"
@@ -23,6 +25,7 @@ Item {
             anchors.margins: 24
             spacing: 18
             Text {
+                id: titre
                 objectName: "TextTitre"
                 width: parent.width
                 color: "white"
@@ -31,15 +34,30 @@ Item {
                 wrapMode: Text.Wrap
 
             }
-            Text {
-                objectName: "TextAlerte"
+            Flickable {
+                id: defilement
                 width: parent.width
-                color: "white"
-                font.pixelSize: 20
-                textFormat: Text.StyledText
-                wrapMode: Text.Wrap
+                // What the title, the controls and the margins leave of the screen.
+                readonly property real hauteurLibre: cadre.parent.height - 40 - 48
+                                                     - (titre.height + boutonOk.height + 2 * contenu.spacing)
+                height: Math.min(contentHeight, Math.max(0, hauteurLibre))
+                contentHeight: texteAlerte.implicitHeight
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator { active: defilement.interactive }
+                Text {
+                    id: texteAlerte
+                    objectName: "TextAlerte"
+                    width: defilement.width
+                    color: "white"
+                    font.pixelSize: 20
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                }
             }
             BoutonTexte {
+                id: boutonOk
                 objectName: "BtnOK"
                 anchors.horizontalCenter: parent.horizontalCenter
                 texte: "OK"

@@ -36,6 +36,36 @@ Item {
             verify(!alerte.visible)
         }
 
+        // However long the message, the buttons stay inside the window.
+        function test_messageLongGardeSesBoutonsALEcran_data() {
+            return [{ tag: "alerte", panneau: alerte, boutons: ["BtnOK"] },
+                    { tag: "question", panneau: question, boutons: ["ButtonOui", "ButtonNon"] },
+                    { tag: "limite", panneau: limite, boutons: ["LimiteGauche", "LimiteDroite"] },
+                    { tag: "login", panneau: login, boutons: ["ButtonOui", "ButtonNon"] }]
+        }
+        function test_messageLongGardeSesBoutonsALEcran(donnee) {
+            var texte = ""
+            for (var i = 0; i < 60; ++i)
+                texte += "Ligne " + i + " : le récepteur ne répond plus, vérifiez les branchements.\n"
+            if (donnee.tag === "alerte")
+                Dialogues.messageAlerteSimple("Échec !", texte)
+            else if (donnee.tag === "question")
+                Dialogues.question("Continuer ?", texte)
+            else if (donnee.tag === "limite")
+                Dialogues.questionLimite("Côté de la limite", texte)
+            else
+                Dialogues.login("WiFi", texte, true)
+            verify(donnee.panneau.visible)
+            waitForRendering(donnee.panneau)
+            for (var b = 0; b < donnee.boutons.length; ++b) {
+                var bouton = controle(donnee.panneau, donnee.boutons[b])
+                var coin = bouton.mapToItem(racine, 0, 0)
+                verify(coin.y >= 0 && coin.y + bouton.height <= racine.height, donnee.boutons[b] + " at " + coin.y)
+            }
+            mouseClick(controle(donnee.panneau, donnee.boutons[0]))
+            verify(!donnee.panneau.visible)
+        }
+
         function test_questionOuiNon() {
             var q = Dialogues.question("Supprimer ?", "Le champ sera supprimé.")
             verify(question.visible)
