@@ -1,5 +1,6 @@
 #include "SauvegardesBinaire.h"
 
+#include "EncodeurPng.h"
 #include "Log.h"
 
 #include <algorithm>
@@ -110,6 +111,24 @@ void SauvegardesBinaire::SupprimerFichier(std::string_view chemin)
 {
     if (auto c = CheminsSauvegarde::Chemin(chemin))
         SupprimerSiFichier(*c);
+}
+
+void SauvegardesBinaire::SauvegardeImage(const ImageRgba& sprite, std::string_view dossier, std::string_view nomFichier)
+{
+    auto dossierChemin = CheminsSauvegarde::Dossier(dossier);
+    if (!dossierChemin)
+        return;
+    if (!CheminsSauvegarde::NomValide(nomFichier))
+    {
+        CheminsSauvegarde::Fichier(dossier, nomFichier); // logs the refusal
+        return;
+    }
+    auto chemin = CheminsSauvegarde::Fichier(dossier, std::string(nomFichier) + ".png");
+    if (!chemin)
+        return;
+    std::vector<std::uint8_t> png = EncodeurPng::Encoder(sprite);
+    AccesFichier::CreerDossier(*dossierChemin);
+    AccesFichier::EcrireAtomique(*chemin, png);
 }
 
 void SauvegardesBinaire::SaveMeshes(std::string_view path, std::string_view nomFichier,

@@ -1,4 +1,5 @@
 #pragma once
+#include "ImageRgba.h"
 #include "Maillage.h"
 #include "SauvegardesBinaireGenerique.h"
 
@@ -6,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The save root, whole-reload appends, record deletion, folder listing, file deletion and the
-// coverage mesh files. PNG pictures are written by the picture layer (they need an image codec).
+// The save root, whole-reload appends, record deletion, folder listing, file deletion, PNG
+// pictures and the coverage mesh files.
 class SauvegardesBinaire
 {
 public:
@@ -75,6 +76,10 @@ public:
     static void SupprimerFichier(std::string_view dossier, std::string_view nomFichier);
     // Deletes <root>/<chemin> (or `chemin` when absolute, under the root) when it exists.
     static void SupprimerFichier(std::string_view chemin);
+
+    // Writes the whole picture as PNG to <root>/<dossier>/<nomFichier>.png (folder created when
+    // missing, an earlier file replaced). Errors (a picture without pixels, I/O) are thrown.
+    static void SauvegardeImage(const ImageRgba& sprite, std::string_view dossier, std::string_view nomFichier);
 
     // --- Coverage mesh files, "<name>_Mesh.bin"; paths are full folder paths under the root ---
 
