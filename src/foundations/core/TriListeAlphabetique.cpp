@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwctype>
+#include <locale.h>
 #include <optional>
 
 namespace
@@ -30,11 +32,17 @@ bool CommenceParChiffre(std::string_view s)
     return !cp.empty() && EstChiffreDecimal(cp[0]);
 }
 
-// Simple upper-case mapping of the Latin, Greek and Cyrillic letters names are made of.
-char32_t Majuscule(char32_t c)
+// The C library's Unicode character tables, independent of the user's locale.
+locale_t LocaleUnicode()
 {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// Simple upper-case mapping of the Latin, Greek and Cyrillic letters, when the full Unicode
+// table is not available.
+char32_t MajusculeDeBase(char32_t c)
+{
     if (c == 0xB5)
         return 0x39C;
     if (c == 0xFF)
@@ -61,6 +69,16 @@ char32_t Majuscule(char32_t c)
     if (c >= 0x450 && c <= 0x45F)
         return c - 0x50;
     return c;
+}
+
+// Simple (one to one) upper-case mapping of Unicode.
+char32_t Majuscule(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+    if (locale_t l = LocaleUnicode())
+        return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l));
+    return MajusculeDeBase(c);
 }
 
 std::u16string UnitesMajuscules(std::string_view s)

@@ -50,6 +50,10 @@ TEST(TriListeAlphabetique, Comparaisons)
         {"", "", 1},           {"", "a", 1},          {"a", "", -1},         {"1a", "a", 1},
         {"a", "1a", -1},       {"10", "9", 1},        {"x3000000000", "x5", -1},
         {"a\xD9\xA3", "a\xD9\xA4", -1}, // non-ASCII digits inside a name: text
+        // Case folds beyond Latin-1: Romanian, Vietnamese, accented Greek, extended Cyrillic.
+        {"\xC8\x98tefan", "\xC8\x99tefan", 0}, {"\xE1\xBA\xA0n", "\xE1\xBA\xA1n", 0},
+        {"\xCE\x86\xCE\xB3\xCF\x81\xCE\xBF\xCF\x82", "\xCE\xAC\xCE\xB3\xCF\x81\xCE\xBF\xCF\x82", 0},
+        {"\xD2\x90\xD0\xB0", "\xD2\x91\xD0\xB0", 0}, {"\xC3\x9F", "\xE1\xBA\x9E", -1}, // ß has no one-to-one capital
     };
     for (const Cas& c : cas)
     {
