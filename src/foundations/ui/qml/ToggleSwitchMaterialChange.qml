@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tarnis.Fondations
 
-// A switch whose materials (effects with a _MixValue property) follow the handle; the page
-// gives backgroundMaterial and handleMaterial.
+// A switch whose materials follow the handle; the page gives backgroundMaterial and
+// handleMaterial as components of effects with a _MixValue property, each copied onto its image.
 ToggleSwitchMaterialChangeBase {
     implicitWidth: 90
     implicitHeight: 44

@@ -44,6 +44,23 @@ Item {
         y: 600
     }
 
+    // Drawn on the image it is copied onto; its colour follows the mix.
+    Component {
+        id: materiauMelange
+        Rectangle {
+            anchors.fill: parent
+            property real _MixValue: 0
+            color: Qt.rgba(_MixValue, 0, 1 - _MixValue, 1)
+        }
+    }
+    Row {
+        x: 20
+        y: 700
+        spacing: 10
+        ToggleSwitchMaterialChange { id: materiau1; backgroundMaterial: materiauMelange; handleMaterial: materiauMelange }
+        ToggleSwitchMaterialChange { id: materiau2; backgroundMaterial: materiauMelange }
+    }
+
     BoutonsClick {
         id: bouton
         x: 800
@@ -116,6 +133,28 @@ Item {
             plateformeTest.frames(70, 1 / 120)
             compare(seul.sliderValue, 1)
             compare(seul.backgroundImage.color, seul.backgroundColorOn)
+        }
+
+        // Switches sharing a material each move their own copy of it.
+        function test_switchMateriauCopieParImage() {
+            var fond1 = materiau1.copieBackgroundMaterial
+            var fond2 = materiau2.copieBackgroundMaterial
+            verify(fond1 && fond2 && materiau1.copieHandleMaterial)
+            verify(fond1 !== fond2)
+            verify(fond1 !== materiau1.copieHandleMaterial)
+            compare(fond1.parent, materiau1.backgroundImage)
+            compare(materiau1.copieHandleMaterial.parent, materiau1.handleImage)
+            compare(materiau2.copieHandleMaterial, null)
+            compare(fond1._MixValue, 0)
+
+            mouseClick(materiau1)
+            plateformeTest.frames(29, 1 / 120)
+            compare(fond1._MixValue, materiau1.sliderValue)
+            verify(fond1._MixValue > 0.4 && fond1._MixValue < 0.6, fond1._MixValue)
+            plateformeTest.frames(40, 1 / 120)
+            compare(fond1._MixValue, 1)
+            compare(materiau1.copieHandleMaterial._MixValue, 1)
+            compare(fond2._MixValue, 0)
         }
 
         function test_longPuisGlisseHorsNeDonnePasDeCourt() {
