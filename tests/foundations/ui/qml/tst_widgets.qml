@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tarnis.Fondations
 
@@ -59,6 +60,25 @@ Item {
         spacing: 10
         ToggleSwitchMaterialChange { id: materiau1; backgroundMaterial: materiauMelange; handleMaterial: materiauMelange }
         ToggleSwitchMaterialChange { id: materiau2; backgroundMaterial: materiauMelange }
+    }
+
+    Rectangle {
+        id: roue
+        x: 1000
+        y: 20
+        width: 40
+        height: 40
+        RotateLoader { id: toupie }
+    }
+
+    Slider {
+        id: direction
+        x: 1000
+        y: 100
+        width: 200
+        from: -1
+        to: 1
+        GestionSlider { id: suiviDirection }
     }
 
     BoutonsClick {
@@ -155,6 +175,27 @@ Item {
             compare(fond1._MixValue, 1)
             compare(materiau1.copieHandleMaterial._MixValue, 1)
             compare(fond2._MixValue, 0)
+        }
+
+        // 180° a second by default, counter-clockwise on screen (Qt turns clockwise for positive angles).
+        function test_spinnerTourneSurLeTempsDeJeu() {
+            roue.rotation = 0
+            toupie.rotationSpeed = 180
+            plateformeTest.frames(60, 1 / 120)
+            compare(roue.rotation, -90)
+            toupie.rotationSpeed = -90
+            plateformeTest.frames(120, 1 / 120)
+            compare(roue.rotation, 0)
+        }
+
+        function test_sliderTenuTantQueLeDoigtEstPose() {
+            verify(!suiviDirection.sliderCliquer)
+            mousePress(direction)
+            verify(suiviDirection.sliderCliquer)
+            mouseMove(direction, 20, direction.height / 2)
+            verify(suiviDirection.sliderCliquer)
+            mouseRelease(direction, 20, direction.height / 2)
+            verify(!suiviDirection.sliderCliquer)
         }
 
         function test_longPuisGlisseHorsNeDonnePasDeCourt() {
