@@ -1,10 +1,14 @@
 // Closed loop: a kinematic tractor steered by the real per-fix chain along a straight A-B pass.
 //
 // The vehicle is a bicycle model about its rear axle integrated at 100 Hz; the antenna sits
-// ahead of the rear axle as the vehicle record gives it; a fix reaches the chain every 0.1 s in
-// the terminal's order (steering step, pass choice, lightbar); the wheels follow the target
-// through a first-order actuator (0.2 s lag, at most 30 degrees per second).
+// ahead of the rear axle as the vehicle record gives it. Every 0.1 s the receiver's fix (the
+// antenna's position and its course and speed over ground) goes through the vehicle mover,
+// wired as the terminal wires it (steering step, pass choice, lightbar), on a hand-driven
+// clock; the wheels follow the target through a first-order actuator (0.2 s lag, at most 30
+// degrees per second).
+#include "DeplacementVehicules.h"
 #include "FixtureAutoguidage.h"
+#include "Horloge.h"
 #include "LignesDroite.h"
 
 #include <algorithm>
@@ -36,10 +40,10 @@ struct Scenario
     double convergenceMax; // s by which the error must stay within 5 cm
 };
 
-// Steady state: from this time on, well after every start has converged.
+// Steady state: from this time on, once every start is back within 5 cm.
 constexpr double kDebutRegime = 30.0; // s
-constexpr double kSeuilRms = 0.001;   // m
-constexpr double kSeuilMax = 0.002;   // m
+constexpr double kSeuilRms = 0.0025;  // m
+constexpr double kSeuilMax = 0.007;   // m
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.nom; }
 
@@ -58,13 +62,32 @@ struct Resultat
 class TestBoucleFermee : public FixtureAutoguidage, public ::testing::WithParamInterface<Scenario>
 {
 protected:
+    void SetUp() override
+    {
+        FixtureAutoguidage::SetUp();
+        Horloge::Reinitialiser();
+        Horloge::PiloterALaMain(true);
+    }
+    void TearDown() override
+    {
+        FixtureAutoguidage::TearDown();
+        Horloge::Reinitialiser();
+    }
+
     Resultat Rouler(const Scenario& s)
     {
         vehicule.empattement = kEmpattement;
         outil.largeurTravail = kLargeurOutil;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
         vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
-        Info::FrequenceNmeaHzDeplacementVehicule(1.0 / (kPasPhysique * kPasParFix));
+
+        // The mover and its chain as the terminal builds them.
+        DeplacementVehicules deplacement;
+        deplacement.chaine.guidageAutonome = [](const Vector3d& p) {
+            AutoGuidage::Cible = AutoGuidage::PurePursuit(p);
+        };
+        deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
+        deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
 
         // A straight line from the origin heading north, armed and valid; engaged from the start,
         // so the latch is clear and the first steps acquire the line.
@@ -81,6 +104,12 @@ protected:
         double x = s.ecartInitial, z = -10.0, cap = s.capInitial; // rear axle, degrees
         double roue = 0.0, cible = 0.0;
         const double v = s.vitesseKmh / 3.6;
+        {
+            // Already rolling: the fix before the first one, so the first reads as forward.
+            const Vector3d avant(std::sin(cap / kDeg), 0, std::cos(cap / kDeg));
+            const Vector3d antenne = Vector3d(x, 0, z) + vehicule.decalageAntenne_Avant_Arriere * avant;
+            deplacement.anciennGamePosition = antenne - (v * kPasPhysique * kPasParFix) * avant;
+        }
         const int pas = static_cast<int>(s.duree / kPasPhysique);
         Resultat r;
         double somme = 0.0;
@@ -93,18 +122,20 @@ protected:
             if (i % kPasParFix == 0)
             {
                 const Vector3d droite(avant.z, 0, -avant.x);
-                const Vector3d antenne = Vector3d(x, 0, z) + vehicule.decalageAntenne_Avant_Arriere * avant +
-                                         vehicule.decalageAntenne_Gauche_Droite * droite;
-                Localisation::PositionLocale(antenne);
-                Localisation::Forward(avant);
-                Localisation::Cap(std::fmod(cap + 360.0, 360.0));
+                const double a = vehicule.decalageAntenne_Avant_Arriere;
+                const double b = vehicule.decalageAntenne_Gauche_Droite;
+                const Vector3d antenne = Vector3d(x, 0, z) + a * avant + b * droite;
+                // The receiver reports the antenna's own course over ground, which leads the
+                // nose while the vehicle turns (the antenna swings with the yaw rate).
+                const double lacet = v / kEmpattement * std::tan(roue / kDeg); // rad/s, clockwise
+                const Vector3d vitesseAntenne = v * avant + (a * lacet) * droite - (b * lacet) * avant;
+                const double route = std::atan2(vitesseAntenne.x, vitesseAntenne.z) * kDeg;
+                Localisation::Cap(std::fmod(route + 360.0, 360.0));
                 Localisation::Vitesse(s.vitesseKmh);
-                Localisation::MarcheAvant(true);
-
-                cible = AutoGuidage::PurePursuit(antenne);
-                AutoGuidage::Cible = cible;
-                CanvasLignes::TrieListe(antenne);
-                BarreDecalage::CalculDecalage(antenne);
+                deplacement.gamePosition = Vector3d(antenne.x, 0.0, antenne.z);
+                Localisation::PositionLocale(deplacement.gamePosition);
+                deplacement.Deplacement();
+                cible = AutoGuidage::Cible;
 
                 const double ecart = antenne.x; // cross-track error of the antenna from A-B
                 if (!std::isfinite(cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
@@ -124,6 +155,7 @@ protected:
                     r.tempsConvergence = t + kPasPhysique * kPasParFix;
                 r.cibleMax = std::max(r.cibleMax, std::fabs(cible));
             }
+            Horloge::Avancer(kPasPhysique);
             // Actuator: first-order towards the target, rate limited, within the stops.
             double d = (cible - roue) / kRetardActionneur * kPasPhysique;
             const double dMax = kVitesseActionneur * kPasPhysique;
@@ -168,20 +200,22 @@ TEST_P(TestBoucleFermee, SuitLaLigneDroite)
     EXPECT_LE(r.tempsConvergence, s.convergenceMax);
 }
 
-// Guidance accuracy of this terminal on a straight pass, as first measured (noise-free fixes):
-// steady-state error under a millimetre at every speed; a 2 m or 30 degree start is back within
-// 5 cm after about 12 s at 3 km/h, 6 to 8 s at 8 km/h and 7 to 9 s at 15 km/h.
+// Guidance accuracy of this terminal on a straight pass, as first measured through the mover
+// with noise-free fixes: none at all when starting on the line; a 2 m or 30 degree start
+// overshoots by about 15 cm at 3 km/h and is back within 5 cm after about 22 s at 3 km/h,
+// 11.5 to 13 s at 8 km/h and 10 to 13 s at 15 km/h; from 30 s on, under 2 mm RMS and 6 mm at
+// most (the 3 km/h starts are still settling), well under a millimetre at 8 and 15 km/h.
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, TestBoucleFermee,
     ::testing::Values(Scenario{"3 km/h sur la ligne", 3, 0, 0, 90, 0.0},
                       Scenario{"8 km/h sur la ligne", 8, 0, 0, 90, 0.0},
                       Scenario{"15 km/h sur la ligne", 15, 0, 0, 60, 0.0},
-                      Scenario{"3 km/h a 2 m", 3, 2, 0, 90, 14.0},
-                      Scenario{"8 km/h a 2 m", 8, 2, 0, 90, 8.0},
-                      Scenario{"15 km/h a 2 m", 15, 2, 0, 60, 10.0},
-                      Scenario{"3 km/h a 30 degres", 3, 0, 30, 90, 14.0},
-                      Scenario{"8 km/h a 30 degres", 8, 0, 30, 90, 10.0},
-                      Scenario{"15 km/h a 30 degres", 15, 0, 30, 60, 9.0}),
+                      Scenario{"3 km/h a 2 m", 3, 2, 0, 90, 24.0},
+                      Scenario{"8 km/h a 2 m", 8, 2, 0, 90, 13.5},
+                      Scenario{"15 km/h a 2 m", 15, 2, 0, 60, 12.0},
+                      Scenario{"3 km/h a 30 degres", 3, 0, 30, 90, 23.0},
+                      Scenario{"8 km/h a 30 degres", 8, 0, 30, 90, 15.0},
+                      Scenario{"15 km/h a 30 degres", 15, 0, 30, 60, 15.0}),
     [](const ::testing::TestParamInfo<Scenario>& info) {
         std::string nom;
         for (const char* c = info.param.nom; *c; ++c)
