@@ -85,7 +85,8 @@ def main():
     def authentifier(server, session, envelope, mechanism, auth_data):
         ok = auth_data.login.decode() == a.utilisateur and auth_data.password.decode() == a.mot_de_passe
         journal.noter("AUTH", ok=ok, tls=session.ssl is not None)
-        return AuthResult(success=ok)
+        # handled=False: the server itself answers 535 to a refused login
+        return AuthResult(success=ok, handled=False)
 
     contexte = None
     if a.tls:
