@@ -37,6 +37,14 @@ Vector3d Horizontal(Vector3d v)
     return v;
 }
 
+// Wheelbase of the active vehicle for the steering geometry. One not entered (-1) or not a
+// number counts as none: a negative one would turn every angle to the wrong side.
+double Empattement()
+{
+    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
+    return vehicule && vehicule->empattement > 0.0 ? vehicule->empattement : 0.0;
+}
+
 Vector3d DirectionMarche()
 {
     const Vector3d avant = AutoGuidage::directionVehicule;
@@ -178,8 +186,7 @@ double AutoGuidage::CalculateSteeringAngle(const Vector3d& P, const Vector3d& di
     const double ld = v.Magnitude();
     if (ld < 0.1)
         return 0.0;
-    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
-    const double empattement = vehicule ? vehicule->empattement : 0.0;
+    const double empattement = Empattement();
     const double alpha = Vector3d::SignedAngle(dir, v, kHaut);
     double delta = std::atan2(2.0 * empattement * std::sin(alpha * kRadians), ld) * kDegres;
     delta = GainRepriseLigne(delta, alpha);
@@ -364,8 +371,7 @@ double AutoGuidage::AngleRoue(const Vector3d& position)
     capPrec = Localisation::Cap();
     if (s < 1e-6)
         return angleRoueDeg;
-    const Vehicule* vehicule = VehiculeAutoguidage::Actif();
-    const double empattement = vehicule ? vehicule->empattement : 0.0;
+    const double empattement = Empattement();
     double d = std::atan(delta * kRadians * empattement / s) * kDegres;
     if (!std::isfinite(d))
         d = angleRoueDeg;

@@ -319,3 +319,22 @@ TEST_F(TestPurePursuit, PointsRepetesSansNombreIndefini)
     EXPECT_TRUE(std::isfinite(delta));
     EXPECT_LT(delta, 0.0);
 }
+
+// A wheelbase not entered (-1, as an older vehicle file reads) must not steer to the wrong side:
+// like none at all, it gives no target and no estimated wheel angle.
+TEST_F(TestPurePursuit, EmpattementNonSaisiNeBraquePas)
+{
+    Passe({Vector3d(0, 0, 0), Vector3d(0, 0, 100)});
+    for (double empattement : {-1.0, 0.0, std::nan("")})
+    {
+        AutoGuidage::Reinitialiser();
+        vehicule.empattement = empattement;
+        // Left of the line: the pass lies to the right.
+        Pose(Vector3d(-1, 0, 10), 0, 8.0);
+        EXPECT_EQ(AutoGuidage::PurePursuit(Vector3d(-1, 0, 10)), 0.0) << empattement;
+
+        AutoGuidage::AngleRoue(Vector3d(0, 0, 0));
+        Localisation::Cap(2.0); // turning right over 1 m
+        EXPECT_EQ(AutoGuidage::AngleRoue(Vector3d(0, 0, 1)), 0.0) << empattement;
+    }
+}
