@@ -178,9 +178,11 @@ public:
                 return liste;
             if (static_cast<std::size_t>(compte) > r.Restant() / 4)
                 throw ErreurSauvegarde("le compte " + std::to_string(compte) + " dépasse ce que le fichier contient");
-            liste.resize(static_cast<std::size_t>(compte));
-            for (T& t : liste)
-                BinarySerializer::ReadObject(r, t);
+            // Records are made as they are read, room reserved only for what the bytes left could
+            // plausibly hold: a damaged count never allocates far more than the file contains.
+            liste.reserve(std::min<std::size_t>(static_cast<std::size_t>(compte), r.Restant() / 64));
+            for (std::int32_t i = 0; i < compte; ++i)
+                BinarySerializer::ReadObject(r, liste.emplace_back());
             return liste;
         }
         catch (const ErreurSauvegarde& e)

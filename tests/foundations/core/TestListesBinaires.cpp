@@ -97,6 +97,40 @@ TEST_F(ListesBinairesTest, ChargementsEtLeursErreurs)
     EXPECT_THROW(G::ChargerObjet<NomTest>("Liste", "L"), ErreurSauvegarde);
 }
 
+namespace
+{
+// Counts how many records a load makes.
+struct CompteTest : IBinaireSerializable
+{
+    static inline int crees = 0;
+    std::string nom;
+    CompteTest() { ++crees; }
+    CompteTest(const CompteTest& autre) : IBinaireSerializable(autre), nom(autre.nom) { ++crees; }
+    CompteTest& operator=(const CompteTest&) = default;
+    TARNIS_ENREGISTREMENT
+};
+const DescriptionType& CompteTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<CompteTest>("NomTest", {Champ("nom", &CompteTest::nom)});
+    return d;
+}
+} // namespace
+
+TEST_F(ListesBinairesTest, CompteEndommageNeFabriquePasPlusQueLeFichierNeContient)
+{
+    // Two real records of 200-byte names, then a count raised to what those bytes could hold.
+    Remplir({{std::string(200, 'a'), 1}, {std::string(200, 'b'), 2}});
+    std::string o = LireFichier(FichierListe());
+    const std::int32_t compte = static_cast<std::int32_t>((o.size() - 4) / 4);
+    o.replace(0, 4, Octets().i32(compte).b);
+    EcrireFichier(FichierListe(), o);
+    CompteTest::crees = 0;
+    Log::Silencieux(true);
+    EXPECT_THROW(G::ChargerListe<CompteTest>("Liste", "L"), ErreurSauvegarde);
+    Log::Silencieux(false);
+    EXPECT_LT(CompteTest::crees, 10) << "sur " << compte << " promis";
+}
+
 TEST_F(ListesBinairesTest, RemplacerEtSupprimerParIndex)
 {
     const Paires depart{{"a", 1}, {"b", 2}, {"c", 3}};
