@@ -50,11 +50,13 @@ static void BM_FixLigneDroite(benchmark::State& etat)
     Localisation::MarcheAvant(true);
     Localisation::Vitesse(10.0);
 
-    double z = 0.0, x = 0.0;
+    // Laps along A-B, so every fix stays on the pass whatever the iteration count.
+    double parcouru = 0.0;
     for (auto _ : etat)
     {
-        z += 0.28;
-        x = 20.0 * std::sin(z * 0.001);
+        parcouru += 0.28;
+        const double z = 10.0 + std::fmod(parcouru, 280.0);
+        const double x = 20.0 * std::sin(parcouru * 0.001);
         const Vector3d position(x, 0, z);
         Localisation::PositionLocale(position);
         benchmark::DoNotOptimize(AutoGuidage::PurePursuit(position));
