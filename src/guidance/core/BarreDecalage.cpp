@@ -57,8 +57,9 @@ void BarreDecalage::AffichageDecalage()
 
 void BarreDecalage::FonduCouleurDecalage(int v)
 {
-    double t = static_cast<double>(v) / (OutilGuidage::TailleOutils() * 0.5 * 100.0);
-    // No usable width: as far off as can be shown.
+    const double largeur = OutilGuidage::TailleOutils();
+    // No usable width (none, zero or negative): as far off as can be shown.
+    double t = largeur > 0.0 ? static_cast<double>(v) / (largeur * 0.5 * 100.0) : 1.0;
     t = std::isnan(t) ? 1.0 : std::clamp(t, 0.0, 1.0);
     affichage.flechesDroite[0] = _direction == droite;
     affichage.flechesGauche[0] = _direction == gauche;

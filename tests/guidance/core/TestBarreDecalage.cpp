@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -86,6 +87,15 @@ TEST_F(TestBarreDecalage, CouleurDuVertAuRouge)
     BarreDecalage::CalculDecalage(Vector3d(2.0, 0, 50));
     EXPECT_DOUBLE_EQ(BarreDecalage::affichage.couleur[0], 1.0);
     EXPECT_DOUBLE_EQ(BarreDecalage::affichage.couleur[1], 0.0);
+
+    // An implement without a usable width gives full red, never a colour that is not a number.
+    for (double largeur : {0.0, -4.0, std::nan("")})
+    {
+        outil.largeurTravail = largeur;
+        BarreDecalage::CalculDecalage(Vector3d(0.237, 0, 50));
+        EXPECT_EQ(BarreDecalage::affichage.couleur, (std::array<double, 4>{1.0, 0.0, 0.0, 1.0})) << largeur;
+    }
+    outil.largeurTravail = 4.0;
 
     // Without an implement the first arrow keeps its colour.
     BarreDecalage::affichage = BarreDecalage::Affichage{};
