@@ -68,6 +68,8 @@ TEST_F(TestCanvasPortSerie, LesModesEnvoientLeursListesEtSontSauves)
     EXPECT_TRUE(Sauve("Parametres/ModeAntennesSerieParam_ModeAntennesSerie.bin"));
     EXPECT_EQ(CommandesRecepteur::ListeEgnos,
               "Interfacemode com4 auto auto on\r\nset ppp off\r\nset pvtobsmode sbas\r\nset sbassys egnos\r\nsaveconfig\r\n");
+    EXPECT_EQ(CommandesRecepteur::ListePpp,
+              "set smoothedpvt off\r\nset ppp on\r\nset pppsource BHS\r\nset ppptortktime 0\r\nsaveconfig\r\n");
 
     // Port 1 closed: the commands are dropped, the mode is saved all the same.
     page.Deconnexion(2);
@@ -148,6 +150,42 @@ TEST_F(TestCanvasPortSerie, StatutInertiel)
     EXPECT_TRUE(Info::GyroscopeValide());
     EXPECT_EQ(fermetures, 1);
     EXPECT_FALSE(page.Vue().gyroscopeVisible);
+}
+
+// Per chunk: link bookkeeping, then the decoder, then the subscribers, then the inertial status.
+TEST_F(TestCanvasPortSerie, OrdreDeTraitementDUnMorceau)
+{
+    struct VehiculeQuiRegarde : IVehiculeDeplacable
+    {
+        CanvasPortSerie* page = nullptr;
+        double vuDerniereDonnee = -1.0;
+        int vuTentatives = -1;
+        void DeplacementVehicule(double, double) override
+        {
+            vuDerniereDonnee = page->lastDataTime;
+            vuTentatives = page->tentativeConnexionPortSerie;
+        }
+    } vehicule;
+    CanvasPortSerie page;
+    vehicule.page = &page;
+    page.vehicule = &vehicule;
+    page.afficherAlerte = [](const std::string&, const std::string&) {};
+    page.Activer();
+    Frames(10, 0.5); // t = 5 s: silent since start, one reconnection made
+    ASSERT_EQ(page.tentativeConnexionPortSerie, 1);
+
+    double latitudeVue = 0.0;
+    bool gyroscopeVu = false;
+    page.AbonnerOnDonneesChange([&](const std::string&) {
+        latitudeVue = Localisation::Latitude();
+        gyroscopeVu = Info::GyroscopeValide();
+    });
+    page.OnReceptionDonnees("$GPGGA,1,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\nINS_HARDFAULT\r\n");
+    EXPECT_DOUBLE_EQ(vehicule.vuDerniereDonnee, 5.0);
+    EXPECT_EQ(vehicule.vuTentatives, 0);
+    EXPECT_NEAR(latitudeVue, 48.1173, 1e-9);
+    EXPECT_TRUE(gyroscopeVu);
+    EXPECT_FALSE(Info::GyroscopeValide());
 }
 
 TEST_F(TestCanvasPortSerie, SansPortOuvertRienNEstEnvoye)

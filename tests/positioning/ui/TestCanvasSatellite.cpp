@@ -58,8 +58,14 @@ TEST_F(TestCanvasSatellite, QuitterLaSourceSerieFermeLesPortsEtYRevenirLesRouvre
     EXPECT_EQ(page.lectureSeriePort2, nullptr);
     EXPECT_TRUE(Info::GyroscopeValide());
     EXPECT_EQ(manuel, (std::vector<bool>{false, true}));
+    // The manual-mode vehicle reports 29 satellites: the inactive page must not take that for
+    // the receiver and spend its one start-up application of the correction mode.
+    Localisation::NbSat(29);
     Frames(600, 0.05); // 30 s: the inactive page neither tests nor reconnects
     EXPECT_EQ(page.lectureSeriePort2, nullptr);
+    EXPECT_FALSE(page.commandeEnvoyerInit);
+    EXPECT_FALSE(Sauve("Parametres/ModeAntennesSerieParam_ModeAntennesSerie.bin"));
+    EXPECT_EQ(Localisation::NbSat(), 29);
 
     CanvasSatellite::ModePortSerie();
     Frames(20, 0.05); // the next link test finds the link silent and reopens

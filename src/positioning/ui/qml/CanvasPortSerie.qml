@@ -105,6 +105,15 @@ Item {
                 visible: page.btnParamAntenneVisible
                 onAppuiCourt: infoAntenne.dialogue.afficher()
             }
+            // Inertial-unit warning picture, up while the receiver reports its unit not ready.
+            Rectangle {
+                objectName: "objetImageGyroscope"
+                visible: page.gyroscopeVisible
+                implicitWidth: 40; implicitHeight: 40
+                radius: 20
+                color: "#c62828"
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font.pixelSize: 26; font.bold: true }
+            }
             BoutonTexte {
                 objectName: "objetAlerteGyro"
                 texte: "Gyroscope"

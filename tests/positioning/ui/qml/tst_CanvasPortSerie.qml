@@ -33,6 +33,8 @@ Item {
             compare(trouver(page, "objetToggleSwitch").visible, false)
             compare(trouver(page, "btnParamAntenne").visible, false)
             compare(trouver(page, "textInfoErreur").text, "")
+            compare(trouver(page, "objetImageGyroscope").visible, false)
+            compare(trouver(page, "objetAlerteGyro").visible, false)
 
             // No serial plug-in here: connecting gives the error texts and nothing else.
             mouseClick(bouton1)
