@@ -1,6 +1,8 @@
 #include "DeplacementObjetUI.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 DeplacementObjetUI::DeplacementObjetUI(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -40,6 +42,8 @@ void DeplacementObjetUI::mousePressEvent(QMouseEvent* e)
     if (!logique_)
         return;
     appuye_ = true;
+    glisse_ = false;
+    pointAppui_ = e->scenePosition();
     logique_->PointeurBas(DansCanvas(e));
 }
 
@@ -48,6 +52,15 @@ void DeplacementObjetUI::mouseMoveEvent(QMouseEvent* e)
     e->accept();
     if (!logique_ || !appuye_)
         return;
+    if (!glisse_)
+    {
+        // A finger held still trembles a little: only a move past the drag distance is a drag.
+        QPointF d = e->scenePosition() - pointAppui_;
+        double seuil = QGuiApplication::styleHints()->startDragDistance();
+        if (d.x() * d.x() + d.y() * d.y() < seuil * seuil)
+            return;
+        glisse_ = true;
+    }
     bool avant = logique_->IsDragging();
     logique_->Glisser(DansCanvas(e));
     if (!avant)

@@ -36,4 +36,6 @@ private:
     LogiqueDeplacementObjetUI::Point DansCanvas(QMouseEvent* e) const;
     std::unique_ptr<LogiqueDeplacementObjetUI> logique_;
     bool appuye_ = false;
+    bool glisse_ = false;
+    QPointF pointAppui_;
 };

@@ -130,6 +130,26 @@ Item {
             compare(r.x, 100)
         }
 
+        // A finger that trembles by a few pixels is still a still press: it resets the panel.
+        function test_appuiQuiTrembleRemetLePanneauEnPlace() {
+            var nom = racine.nomPanneau
+            racine.nomPanneau = "PanneauTremble" + Date.now()
+            var p = createTemporaryObject(modelePanneau, racine)
+            racine.nomPanneau = nom
+            plateformeTest.frames(1, 1 / 120)
+            mousePress(racine, 110, 110)
+            mouseMove(racine, 160, 140)
+            mouseRelease(racine, 160, 140)
+            compare(p.x, 150)
+            mousePress(racine, 200, 150)
+            mouseMove(racine, 202, 151)
+            mouseMove(racine, 199, 149)
+            plateformeTest.frames(185, 1 / 120)
+            mouseRelease(racine, 199, 149)
+            compare(p.x, 100)
+            compare(p.y, 100)
+        }
+
         function test_groupeDeSwitches() {
             plateformeTest.frames(1, 1 / 120)
             compare(groupe.nombreSwitches(), 3)
