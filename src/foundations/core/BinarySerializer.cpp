@@ -88,6 +88,7 @@ void BinarySerializer::LireNouveauFormat(LecteurBinaire& r, void* record, const 
     {
         if (r.Fin())
         {
+            r.SignalerAnomalie();
             Log::Avertissement("[BinarySerializer] Fin du flux atteinte avant de lire tous les champs pour " +
                                type.Nom());
             return;
@@ -99,6 +100,7 @@ void BinarySerializer::LireNouveauFormat(LecteurBinaire& r, void* record, const 
         }
         catch (const ErreurSauvegarde&)
         {
+            r.SignalerAnomalie();
             Log::Avertissement("[BinarySerializer] Impossible de lire le nom du champ à la position " +
                                std::to_string(r.Position()));
             return;
@@ -106,7 +108,10 @@ void BinarySerializer::LireNouveauFormat(LecteurBinaire& r, void* record, const 
         if (const DescriptionChamp* champ = type.Trouver(nom))
         {
             if (r.Fin())
+            {
+                r.SignalerAnomalie();
                 ValeurParDefaut(record, *champ);
+            }
             else
                 LireValeur(r, record, *champ);
         }
@@ -160,6 +165,7 @@ void BinarySerializer::LireValeur(LecteurBinaire& r, void* record, const Descrip
     }
     catch (const ErreurSauvegarde&)
     {
+        r.SignalerAnomalie();
         ValeurParDefaut(record, c);
     }
 }
@@ -193,6 +199,7 @@ void BinarySerializer::LireTableau(LecteurBinaire& r, void* tableau, const Opera
         catch (const ErreurSauvegarde&)
         {
             // A cut element is dropped; the whole ones read before it stay.
+            r.SignalerAnomalie();
             ops.retirerDernier(tableau);
             break;
         }
@@ -201,6 +208,7 @@ void BinarySerializer::LireTableau(LecteurBinaire& r, void* tableau, const Opera
 
 void BinarySerializer::SkipUnknownValue(LecteurBinaire& r)
 {
+    r.SignalerAnomalie();
     try
     {
         r.LireTexteBrut();

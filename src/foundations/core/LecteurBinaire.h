@@ -35,10 +35,17 @@ public:
     bool Fin() const { return position_ >= taille_; }
     void Positionner(std::size_t position) { position_ = position < taille_ ? position : taille_; }
 
+    // Set by the record reader when the bytes did not match the record type exactly (an entry
+    // it does not know, a value it could not read, an early end): where records end after that
+    // is a guess.
+    void SignalerAnomalie() { anomalie_ = true; }
+    bool Anomalie() const { return anomalie_; }
+
 private:
     const std::uint8_t* Prendre(std::size_t n);
 
     const std::uint8_t* donnees_;
     std::size_t taille_;
     std::size_t position_ = 0;
+    bool anomalie_ = false;
 };

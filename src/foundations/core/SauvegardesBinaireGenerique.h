@@ -87,13 +87,15 @@ public:
             LecteurBinaire r(actuel->data(), actuel->size());
             compte = r.LireInt32();
             // Bytes after the counted records are an append cut before its count was raised:
-            // the new record goes where that one began.
+            // the new record goes where that one began. When the records did not parse exactly
+            // (written by another version of the type), their end is a guess: nothing is cut
+            // and the record goes after the last byte.
             for (std::int32_t i = 0; i < compte; ++i)
             {
                 T t;
                 BinarySerializer::ReadObject(r, t);
             }
-            fin = r.Position();
+            fin = r.Anomalie() ? actuel->size() : r.Position();
         }
         catch (const ErreurSauvegarde& e)
         {

@@ -63,6 +63,34 @@ TEST_F(ListesBinairesTest, AjoutCoupeAvantLeCompteNePerdRien)
     EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
 }
 
+TEST_F(ListesBinairesTest, AjoutParUnTypePlusAncienNeTronqueRien)
+{
+    // The list was written by a newer version of the type (a double "ajout" this one does not
+    // know); the older type appends to it without cutting the records it cannot parse exactly.
+    std::vector<NouveauTest> recents(2);
+    recents[0].nom = "premier";
+    recents[0].entier = 1;
+    recents[1].nom = "second";
+    recents[1].entier = 2;
+    recents[1].ajout = 7.5;
+    recents[1].texteAjoute = "garde";
+    G::SauvegardeListe(recents, "Liste", "E");
+    AncienTest ancien;
+    ancien.nom = "ajoute";
+    ancien.entier = 3;
+    Log::Silencieux(true);
+    G::SauvegardeObjet(ancien, "Liste", "E");
+    Log::Silencieux(false);
+    auto lus = G::ChargerListe<NouveauTest>("Liste", "E");
+    ASSERT_EQ(lus.size(), 3u);
+    EXPECT_EQ(lus[0].nom, "premier");
+    EXPECT_EQ(lus[1].nom, "second");
+    EXPECT_EQ(lus[1].ajout, 7.5);
+    EXPECT_EQ(lus[1].texteAjoute, "garde");
+    EXPECT_EQ(lus[2].nom, "ajoute");
+    EXPECT_EQ(lus[2].ajout, 42.0);
+}
+
 TEST_F(ListesBinairesTest, ChargementsEtLeursErreurs)
 {
     EXPECT_TRUE(Charger().empty());
