@@ -171,7 +171,19 @@ void AccesFichier::Ajouter(const fs::path& chemin, const std::vector<std::uint8_
 {
     bool nouveau = !fs::exists(chemin);
     Descripteur d(chemin, O_WRONLY | O_CREAT | O_APPEND, "Ouverture impossible de");
-    d.Ecrire(octets.data(), octets.size());
+    struct stat avant{};
+    bool tailleConnue = ::fstat(d.fd(), &avant) == 0;
+    try
+    {
+        d.Ecrire(octets.data(), octets.size());
+    }
+    catch (const ErreurSauvegarde&)
+    {
+        // A half-written append (disk full) would shift every later one: take it back.
+        if (tailleConnue && ::ftruncate(d.fd(), avant.st_size) == 0)
+            ::fsync(d.fd());
+        throw;
+    }
     d.Synchroniser();
     d.Fermer();
     if (nouveau)

@@ -17,7 +17,8 @@ public:
     static void EcrireA(const std::filesystem::path& chemin, std::uint64_t position, const std::uint8_t* octets,
                         std::size_t taille);
     static void Tronquer(const std::filesystem::path& chemin, std::uint64_t taille);
-    // Appends at the end (creating the file), then syncs it.
+    // Appends at the end (creating the file), then syncs it; a write that fails part-way is taken
+    // back, so the file keeps its earlier length.
     static void Ajouter(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets);
     // Creates the folder and its parents; true when it existed already.
     static bool CreerDossier(const std::filesystem::path& dossier);

@@ -1,6 +1,9 @@
 #include "DossierTemporaire.h"
 #include "EnregistrementsTest.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 using S = SauvegardesBinaire;
 
@@ -97,6 +100,35 @@ TEST_F(MaillagesTest, JournalCoupeGardeCeQuiEstEntier)
     S::LoadMeshFromBinary(Taches(), "PeinturesTemp", sommets, indices);
     EXPECT_EQ(indices, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(Log::Contient("[SauvegardesBinaire] Fichier de maillage coupé"));
+}
+
+TEST_F(MaillagesTest, AjoutAuJournalInterrompuEstRetire)
+{
+    std::string base = (fs::path(Taches()) / "PeinturesTemp").string();
+    fs::path fichier = base + "_Mesh.bin";
+    S::AppendNewVerticesAndIndices(base, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 2});
+    const auto avant = fs::file_size(fichier);
+
+    // The disk fills up in the middle of the next chunk (the file may not grow past 20 more bytes).
+    struct rlimit ancienne{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = ancienne;
+    limite.rlim_cur = avant + 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    EXPECT_THROW(S::AppendNewVerticesAndIndices(base, {{2, 0, 0}, {3, 0, 0}, {3, 0, 1}}, {3, 4, 5}), ErreurSauvegarde);
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
+    EXPECT_EQ(fs::file_size(fichier), avant);
+
+    // Later chunks stay aligned and are read back whole.
+    S::AppendNewVerticesAndIndices(base, {{5, 0, 0}, {6, 0, 0}, {6, 0, 1}}, {3, 4, 5});
+    std::vector<Vector3> sommets;
+    std::vector<std::int32_t> indices;
+    S::LoadMeshFromBinary(Taches(), "PeinturesTemp", sommets, indices);
+    ASSERT_EQ(sommets.size(), 6u);
+    EXPECT_EQ(sommets[3], Vector3(5, 0, 0));
+    EXPECT_EQ(indices, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(MaillagesTest, ComptesAberrantsEtIndicesHorsLimites)
