@@ -135,9 +135,17 @@ void AccesFichier::EcrireAtomique(const fs::path& chemin, const std::vector<std:
     temporaire += ".tmp";
     {
         Descripteur d(temporaire, O_WRONLY | O_CREAT | O_TRUNC, "Création impossible de");
-        d.Ecrire(octets.data(), octets.size());
-        d.Synchroniser();
-        d.Fermer();
+        try
+        {
+            d.Ecrire(octets.data(), octets.size());
+            d.Synchroniser();
+            d.Fermer();
+        }
+        catch (const ErreurSauvegarde&)
+        {
+            ::unlink(temporaire.c_str()); // no half-written copy left beside the list
+            throw;
+        }
     }
     if (::rename(temporaire.c_str(), chemin.c_str()) != 0)
     {

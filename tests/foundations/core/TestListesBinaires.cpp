@@ -2,6 +2,9 @@
 #include "EnregistrementsTest.h"
 #include "GestionnaireFichiers.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 using G = SauvegardesBinaireGenerique;
 using Paires = std::vector<std::pair<std::string, int>>;
@@ -228,6 +231,19 @@ TEST_F(ListesBinairesTest, ReecritureAtomiqueGardeLAncienContenuEnCasDEchec)
     EXPECT_THROW(G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", "L"), ErreurSauvegarde);
     EXPECT_EQ(LireFichier(FichierListe()), avant);
     fs::remove(temporaire);
+
+    // The disk fills up while the new content is written: the list and its folder are unchanged.
+    struct rlimit ancienne{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = ancienne;
+    limite.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    EXPECT_THROW(G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", "L"), ErreurSauvegarde);
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, ancienSignal);
+    EXPECT_EQ(LireFichier(FichierListe()), avant);
+    EXPECT_EQ(Contenu(Racine() / "Liste").size(), 1u);
 
     G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", "L");
     EXPECT_EQ(Charger(), (Paires{{"z", 9}, {"b", 2}}));
