@@ -146,13 +146,15 @@ void ControleDeSections::Demarrer(int numSection, double duree, bool allumer)
 {
     if (numSection < 0 || numSection >= static_cast<int>(creneaux_.size()) || creneaux_[numSection].has_value())
         return;
-    const auto id = routines_.Demarrer(Basculer(numSection, duree, allumer));
+    auto id = std::make_shared<GestionnaireRoutines::Id>(0);
+    *id = routines_.Demarrer(Basculer(numSection, duree, allumer, id));
     // A switch with no delay has already ended inside Demarrer and left its slot empty.
-    if (routines_.EnCours(id))
-        creneaux_[numSection] = id;
+    if (routines_.EnCours(*id))
+        creneaux_[numSection] = *id;
 }
 
-Routine ControleDeSections::Basculer(int numSection, double duree, bool allumer)
+Routine ControleDeSections::Basculer(int numSection, double duree, bool allumer,
+                                     std::shared_ptr<GestionnaireRoutines::Id> id)
 {
     if (sections_ != nullptr && numSection < static_cast<int>(sections_->size()))
         (*sections_)[numSection].color = allumer ? Sections::Blanc : Sections::Rouge;
@@ -170,7 +172,8 @@ Routine ControleDeSections::Basculer(int numSection, double duree, bool allumer)
         peinture_->NouvelleListe();
         peinture_->AjoutPointsListes();
     }
-    if (numSection < static_cast<int>(creneaux_.size()))
+    // Free the slot only if it is still this switch's: a new implement may have given it to another.
+    if (numSection < static_cast<int>(creneaux_.size()) && creneaux_[numSection] == *id)
         creneaux_[numSection].reset();
 }
 

@@ -87,7 +87,7 @@ public:
     static double EspacementPeinture(double largeur, double vitesseGauche, double vitesseDroite);
 
 private:
-    Routine Basculer(int numSection, double duree, bool allumer);
+    Routine Basculer(int numSection, double duree, bool allumer, std::shared_ptr<GestionnaireRoutines::Id> id);
     void Demarrer(int numSection, double duree, bool allumer);
     void ConstruireQuads();
     void DeplacerQuads();

@@ -216,18 +216,20 @@ void Peinture::RebatirCouverture()
         Indexer(mesh, 0);
 }
 
-void Peinture::EcrireListe()
+bool Peinture::EcrireListe()
 {
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
-        return;
+        return true;
     try
     {
         FichiersCouverture::EcrireListe(dossier, NomListe, listeMeshs_);
+        return true;
     }
     catch (const std::exception& e)
     {
         Log::Erreur(std::string("[Peinture] Liste des maillages non écrite : ") + e.what());
+        return false;
     }
 }
 
@@ -242,7 +244,10 @@ void Peinture::CreateNewMesh()
 {
     if (!listeMeshs_.empty() && indexMesh_ >= 0 && indexMesh_ < static_cast<int>(listeMeshs_.size()))
     {
-        EcrireListe();
+        // The journal is the only copy of the current mesh until the list holds it: when the
+        // list cannot be written, keep both and carry on in the current mesh.
+        if (!EcrireListe())
+            return;
         SupprimerJournal();
     }
     listeMeshs_.emplace_back();
@@ -373,9 +378,15 @@ void Peinture::InitDernierPeinture()
     }
     if (!SommetsDe(journal).empty() && !IndicesDe(journal).empty())
         listeMeshs_.push_back(std::move(journal));
+    if (listeMeshs_.empty())
+    {
+        // Nothing to reopen: the cut-off and the drawing forget what was shown before.
+        couverture_.Vider();
+        ++versionListe_;
+    }
     GenerateListeMesh();
-    EcrireListe();
-    SupprimerJournal();
+    if (EcrireListe())
+        SupprimerJournal();
     const double x = FichiersCouverture::SurfaceEnHectares(listeMeshs_);
     if (compteurHectares_ != nullptr)
         compteurHectares_->InitCompteurHectare(x);

@@ -92,7 +92,8 @@ private:
     void AssurerPlace();
     void Indexer(const MeshCouverture& mesh, std::size_t premierIndice);
     void RebatirCouverture();
-    void EcrireListe();
+    // False when the list could not be written (the error is logged).
+    bool EcrireListe();
     void SupprimerJournal();
     std::pair<Vector3d, Vector3d> BoutsOutil() const;
     Routine AttendreFinPremiereFrame();

@@ -64,6 +64,25 @@ TEST_F(Switching, AllumageDiffereEtCreneauOccupe)
     EXPECT_FALSE(S(1).sectionAllume);
 }
 
+// A switch still pending when the implement is replaced ends on its own: the slot a new
+// request took meanwhile stays busy until that request's delay has run.
+TEST_F(Switching, BasculeEnCoursAuChangementDOutil)
+{
+    auto& cs = c_.controleDeSections;
+    Frames(1, 0.1);
+    cs.AllumerSection(0, 1.0);
+    CanvasOutils::outilActif = FaireOutil(2, 3.0);
+    cs.InitSectionOutil();
+    cs.AllumerSection(0, 2.0);
+    Frames(12, 0.1); // the first switch has ended
+    EXPECT_TRUE(cs.RoutineEnCours(0));
+    cs.EteindreSection(0, 0.0); // dropped: the second switch is still pending
+    EXPECT_TRUE(cs.RoutineEnCours(0));
+    Frames(10, 0.1);
+    EXPECT_FALSE(cs.RoutineEnCours(0));
+    EXPECT_TRUE(S(0).sectionAllume);
+}
+
 // Everything off: lit sections go off at once, a switch-on still waiting completes later.
 TEST_F(Switching, ToutEteindre)
 {

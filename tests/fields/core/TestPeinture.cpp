@@ -1,6 +1,7 @@
 #include "AutoGuidage.h"
 #include "FichiersCouverture.h"
 #include "FixtureCouverture.h"
+#include "Log.h"
 
 #include <filesystem>
 
@@ -152,6 +153,37 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
     EXPECT_EQ(redemarre.peinture.ListeMeshs()[0].sommets.size(), 60004u);
 }
 
+// A mesh list that cannot be written at a rollover costs nothing: the journal is kept, the full
+// mesh goes on growing, and the next rollover once the disk is back writes it whole.
+TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    for (int k = 0; k < 14991; ++k)
+        Paire(z += 1);
+    ActiverChamp("Parcelle");
+    for (int k = 0; k < 10; ++k)
+        Paire(z += 1); // 60,004 vertices: the next update rolls over
+    const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
+    std::filesystem::create_directories(liste); // the list file cannot replace a folder
+    Paire(z += 1);
+    Paire(z += 1);
+    EXPECT_TRUE(Log::Contient("[Peinture] Liste des maillages non écrite"));
+    EXPECT_EQ(c_.peinture.ListeMeshs().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+
+    std::filesystem::remove(liste);
+    Paire(z += 1);
+    Paire(z += 1);
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    ComposantsCouverture redemarre;
+    redemarre.peinture.InitDernierPeinture();
+    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
+    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15005);
+}
+
 // Journal written while painting, then a restart: objects rebuilt from the files give back
 // the same meshes, once, and the area.
 TEST_F(Painting, JournalRouvertIdentique)
@@ -233,6 +265,23 @@ TEST_F(Painting, QuitterUnChampGardeSesFichiers)
     EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 0u);
     c_.peinture.InitDernierPeinture();
     EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 8u);
+}
+
+// Coverage painted before any field was active, then a field opened with nothing stored: the
+// mesh list is emptied and the cut-off no longer sees the coverage the view has dropped.
+TEST_F(Painting, ChampSansFichiersOublieLaCouvertureSansChamp)
+{
+    Allumer({0, 1, 2, 3});
+    double z = 0;
+    for (int k = 0; k < 5; ++k)
+        Paire(z += 2);
+    ASSERT_GT(c_.peinture.Couverture().Nombre(), 0u);
+    const unsigned version = c_.peinture.VersionListe();
+    ActiverChamp("Parcelle");
+    c_.peinture.InitDernierPeinture();
+    EXPECT_TRUE(c_.peinture.ListeMeshs().empty());
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), 0u);
+    EXPECT_NE(c_.peinture.VersionListe(), version);
 }
 
 // The paint button: what it refuses, and what it says.
