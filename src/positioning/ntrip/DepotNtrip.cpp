@@ -1,129 +1,121 @@
 #include "DepotNtrip.h"
 
-#include "DossierApplication.h"
 #include "FichierProprietaire.h"
 #include "Log.h"
+#include "SauvegardesBinaireGenerique.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace
 {
+using Sauvegardes = SauvegardesBinaireGenerique;
+
 std::string Chemin(const char* nom)
 {
-    return (fs::path(DepotNtrip::DossierSauvegardes()) / DepotNtrip::Dossier /
-            (std::string(nom) + "_" + Ntrip::DescriptionChamps().Nom() + ".bin"))
-        .string();
+    const auto chemin = Sauvegardes::CheminListe<Ntrip>(DepotNtrip::Dossier, nom);
+    return chemin ? chemin->string() : std::string();
 }
 
-// A list file: an int32 count, then the records. Damage inside a record is absorbed by
-// the serializer; a file shorter than its count is an error.
-std::vector<Ntrip> Lire(const std::string& chemin, std::size_t maximum)
+// Closed to other accounts before a file is written in it: the save layer creates its files
+// with the default mode, and they must never be readable by others, not even until the chmod.
+void PreparerDossier()
 {
+    const fs::path dossier = fs::path(DepotNtrip::DossierSauvegardes()) / DepotNtrip::Dossier;
     std::error_code e;
-    if (!fs::exists(chemin, e))
-        return {};
-    std::ifstream entree(chemin, std::ios::binary);
-    if (!entree)
-        throw ErreurSauvegarde("impossible d'ouvrir " + chemin);
-    const std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-    LecteurBinaire lecteur(contenu);
-    const std::int32_t compte = lecteur.LireInt32();
-    std::vector<Ntrip> liste;
-    for (std::int32_t i = 0; i < compte && liste.size() < maximum; ++i)
-    {
-        if (lecteur.Fin())
-            throw ErreurSauvegarde("fichier plus court que son compte : " + chemin);
-        Ntrip profil;
-        BinarySerializer::ReadObject(lecteur, profil);
-        liste.push_back(std::move(profil));
-    }
-    return liste;
+    fs::create_directories(dossier, e);
+    if (::chmod(dossier.c_str(), 0700) != 0)
+        throw ErreurSauvegarde("droits impossibles à restreindre sur " + dossier.string());
 }
 
-void Ecrire(const std::string& chemin, const std::vector<Ntrip>& liste)
+void Restreindre(const std::string& chemin)
 {
-    EcrivainBinaire ecrivain;
-    ecrivain.EcrireInt32(static_cast<std::int32_t>(liste.size()));
-    for (const auto& profil : liste)
-        BinarySerializer::WriteObject(ecrivain, profil);
-    const auto& octets = ecrivain.Octets();
-    if (!FichierProprietaire::Ecrire(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size())))
-        throw ErreurSauvegarde("impossible d'écrire " + chemin);
-}
-
-std::vector<Ntrip> LireListe()
-{
-    try
-    {
-        return Lire(DepotNtrip::CheminListe(), static_cast<std::size_t>(-1));
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Ntrip] Liste des profils illisible : ") + e.what());
-        return {};
-    }
-}
-
-void EcrireListe(const std::vector<Ntrip>& liste)
-{
-    try
-    {
-        Ecrire(DepotNtrip::CheminListe(), liste);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Ntrip] Liste des profils non enregistrée : ") + e.what());
-    }
+    if (!FichierProprietaire::Restreindre(chemin))
+        throw ErreurSauvegarde("droits impossibles à restreindre sur " + chemin);
 }
 } // namespace
 
-std::string DepotNtrip::DossierSauvegardes() { return (fs::path(DossierApplication::Chemin()) / "Sauvegardes").string(); }
+std::string DepotNtrip::DossierSauvegardes() { return Sauvegardes::DossierSauvegardes(); }
 
 std::string DepotNtrip::CheminListe() { return Chemin(NomListe); }
 
 std::string DepotNtrip::CheminParam() { return Chemin(NomParam); }
 
-std::vector<Ntrip> DepotNtrip::ChargerListe() { return LireListe(); }
+std::vector<Ntrip> DepotNtrip::ChargerListe(bool* lisible)
+{
+    if (lisible)
+        *lisible = true;
+    try
+    {
+        return Sauvegardes::ChargerListe<Ntrip>(Dossier, NomListe);
+    }
+    catch (const std::exception& e)
+    {
+        if (lisible)
+            *lisible = false;
+        Log::Erreur(std::string("[Ntrip] Liste des profils illisible : ") + e.what());
+        return {};
+    }
+}
 
 void DepotNtrip::Ajouter(const Ntrip& profil)
 {
-    auto liste = LireListe();
-    liste.push_back(profil);
-    EcrireListe(liste);
+    try
+    {
+        PreparerDossier();
+        // A damaged list throws here and is left untouched.
+        Sauvegardes::SauvegardeObjet(profil, Dossier, NomListe);
+        Restreindre(CheminListe());
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Ntrip] Profil non ajouté : ") + e.what());
+    }
 }
 
 void DepotNtrip::Remplacer(int index, const Ntrip& profil)
 {
-    auto liste = LireListe();
-    if (index < 0 || index >= static_cast<int>(liste.size()))
-        return;
-    liste[static_cast<std::size_t>(index)] = profil;
-    EcrireListe(liste);
+    try
+    {
+        PreparerDossier();
+        Sauvegardes::ModifierObjetBinaire(index, profil, Dossier, NomListe);
+        if (fs::exists(CheminListe()))
+            Restreindre(CheminListe());
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Ntrip] Profil non modifié : ") + e.what());
+    }
 }
 
 void DepotNtrip::Supprimer(int index)
 {
-    auto liste = LireListe();
-    if (index < 0 || index >= static_cast<int>(liste.size()))
-        return;
-    liste.erase(liste.begin() + index);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].index = static_cast<std::int32_t>(i);
-    EcrireListe(liste);
+    try
+    {
+        auto liste = Sauvegardes::ChargerListe<Ntrip>(Dossier, NomListe);
+        if (index < 0 || index >= static_cast<int>(liste.size()))
+            return;
+        liste.erase(liste.begin() + index);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            liste[i].index = static_cast<std::int32_t>(i);
+        PreparerDossier();
+        Sauvegardes::SauvegardeListe(liste, Dossier, NomListe);
+        Restreindre(CheminListe());
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Ntrip] Profil non supprimé : ") + e.what());
+    }
 }
 
 std::optional<Ntrip> DepotNtrip::ChargerParam()
 {
     try
     {
-        auto liste = Lire(CheminParam(), 1);
-        if (liste.empty())
-            return std::nullopt;
-        return liste.front();
+        return Sauvegardes::ChargerObjet<Ntrip>(Dossier, NomParam);
     }
     catch (const std::exception& e)
     {
@@ -136,7 +128,9 @@ void DepotNtrip::SauverParam(const Ntrip& profil)
 {
     try
     {
-        Ecrire(CheminParam(), {profil});
+        PreparerDossier();
+        Sauvegardes::SauvegardeObjet(profil, Dossier, NomParam, true);
+        Restreindre(CheminParam());
     }
     catch (const std::exception& e)
     {

@@ -6,9 +6,10 @@
 #include <vector>
 
 // The caster profiles on the tablet: the list "Ntrip" and the last-used profile
-// "NtripParam", both in the folder "Ntrip" of the save tree. The files hold passwords and
-// are kept readable by their owner only. Errors of the save layer are caught here, logged
-// and turned into "nothing", so that no error reaches the event loop.
+// "NtripParam", both in the folder "Ntrip" of the save tree, through the save layer's list
+// files. The files hold passwords: the folder is kept to its owner and each file made 0600.
+// Errors of the save layer are caught here, logged and turned into "nothing", so that no
+// error reaches the event loop and a damaged file is left as it is.
 class DepotNtrip
 {
 public:
@@ -20,9 +21,10 @@ public:
     static std::string CheminListe();
     static std::string CheminParam();
 
-    static std::vector<Ntrip> ChargerListe();
+    // Empty when the file is missing or unreadable; `lisible` tells the two apart.
+    static std::vector<Ntrip> ChargerListe(bool* lisible = nullptr);
     static int Nombre() { return static_cast<int>(ChargerListe().size()); }
-    // Appends at the end of the list.
+    // Appends at the end of the list (count raised, record appended).
     static void Ajouter(const Ntrip& profil);
     // Nothing when index lies outside the list.
     static void Remplacer(int index, const Ntrip& profil);

@@ -118,8 +118,9 @@ int ParamNtrip::RecupListNtrip(bool test)
 {
     profils_.clear();
     etatsLignes_.clear();
-    const std::vector<Ntrip> liste = DepotNtrip::ChargerListe();
-    if (liste.empty())
+    const std::vector<Ntrip> liste = DepotNtrip::ChargerListe(&listeLisible_);
+    // A damaged list is not an empty one: the last-used profile is kept for a later start.
+    if (liste.empty() && listeLisible_)
         DepotNtrip::SupprimerParam();
     if (test)
     {
@@ -209,7 +210,8 @@ void ParamNtrip::InitDernierUtilNtrip()
 {
     if (RecupListNtrip(true) == 0)
     {
-        DepotNtrip::SupprimerParam();
+        if (listeLisible_)
+            DepotNtrip::SupprimerParam();
         return;
     }
     const std::optional<Ntrip> dernier = DepotNtrip::ChargerParam();

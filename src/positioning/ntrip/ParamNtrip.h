@@ -134,6 +134,7 @@ private:
     GestionnaireRoutines routines_;
     GestionnaireRoutines::Id routineQuestion_ = 0;
     bool serieConnue_ = false; // the serial receiver page, found at the end of the first frame
+    bool listeLisible_ = true; // the last reload read the list file (missing counts as read)
 
     std::vector<std::shared_ptr<Ntrip>> profils_;
     std::vector<Ligne> etatsLignes_;

@@ -2,6 +2,7 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
 #include "CasterFactice.h"
+#include "CheminsSauvegarde.h"
 #include "ClientNtrip.h"
 #include "CodecJournalNtrip.h"
 #include "DepotNtrip.h"
@@ -180,6 +181,7 @@ protected:
     static void Remettre()
     {
         ClientNtrip::Reinitialiser();
+        CheminsSauvegarde::Reinitialiser(); // the save root follows the test's data folder
         GGA::Reinitialiser();
         CanvasPortSerie::Reinitialiser();
         CanvasSatellite::Reinitialiser();

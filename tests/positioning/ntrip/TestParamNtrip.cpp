@@ -61,6 +61,7 @@ TEST_F(TestParamNtrip, DemarrageSurLeDernierProfilAvecSonMotDePasse)
     // The files holding passwords are the owner's alone.
     EXPECT_EQ(Droits(DepotNtrip::CheminListe()), 0600u);
     EXPECT_EQ(Droits(DepotNtrip::CheminParam()), 0600u);
+    EXPECT_EQ(Droits(DepotNtrip::DossierSauvegardes() + "/Ntrip"), 0700u);
 }
 
 TEST_F(TestParamNtrip, DernierProfilSansCorrespondanceOuListeVideSupprime)
@@ -85,6 +86,37 @@ TEST_F(TestParamNtrip, DernierProfilSansCorrespondanceOuListeVideSupprime)
         EXPECT_EQ(caster.NombreConnexions(), 0);
         page.reset();
     }
+}
+
+// A list file shorter than its count is damaged, not empty: neither an add nor the start-up
+// may rewrite or delete what it still holds.
+TEST_F(TestParamNtrip, ListeAbimeeLaisseeTelleQuelle)
+{
+    Stocker({Autre("a", "A"), Autre("b", "B")});
+    std::string octets;
+    {
+        std::ifstream f(DepotNtrip::CheminListe(), std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    octets[0] = 5; // count 5, two records
+    {
+        std::ofstream f(DepotNtrip::CheminListe(), std::ios::binary | std::ios::trunc);
+        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    }
+    DepotNtrip::SauverParam(Autre("a", "A"));
+
+    CreerPage();
+    Frame(0.2);
+    Pomper(50);
+    EXPECT_TRUE(DepotNtrip::ChargerParam().has_value());
+    EXPECT_EQ(caster.NombreConnexions(), 0);
+    EXPECT_TRUE(page->lignes().isEmpty());
+
+    DepotNtrip::Ajouter(Autre("c", "C"));
+    DepotNtrip::Supprimer(0);
+    std::ifstream f(DepotNtrip::CheminListe(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), octets);
+    EXPECT_TRUE(Log::Contient("[Ntrip] Profil non ajouté : "));
 }
 
 TEST_F(TestParamNtrip, SuppressionDuProfilActifEtRenumerotation)
