@@ -558,7 +558,8 @@ void ClientNtrip::ConnexionAuto()
 void ClientNtrip::EtapeReconnexion()
 {
     // Failed attempts are retried after the pause: patchy mobile data must heal by itself.
-    if (!connexionAuto || !cibleReconnexion_ || SocketConnecte())
+    // With no profile left to connect (deleted meanwhile) nothing could ever succeed.
+    if (!connexionAuto || !cibleReconnexion_ || !ntripSelect || SocketConnecte())
     {
         connexionAutoEnCours = false;
         cibleReconnexion_.reset();
@@ -585,7 +586,8 @@ void ClientNtrip::OublierProfilActif()
 
 void ClientNtrip::Deconnexion(bool forcer, bool utilisateur)
 {
-    if (!ntripClientEnCour() && !forcer)
+    // A pending reconnection counts as a connection: the user must be able to stop its retries.
+    if (!ntripClientEnCour() && !forcer && !connexionAutoEnCours)
     {
         Statut(QStringLiteral("Aucune connexion NTRIP en cours."));
         Journal("Demande de déconnexion sans connexion en cours à " + Date() +

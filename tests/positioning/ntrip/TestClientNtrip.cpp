@@ -212,6 +212,66 @@ TEST_F(TestClientNtrip, ReconnexionApresEchecsDeConnexion)
     EXPECT_EQ(retour.NombreConnexions(), 1);
 }
 
+// Failed attempts are retried, so the loop must still end when the user disconnects or when
+// nothing is left to connect.
+TEST_F(TestClientNtrip, ReconnexionArreteeParLUtilisateurOuSansProfil)
+{
+    struct Cas
+    {
+        const char* nom;
+        std::function<void()> action;
+        QString debutTexte;
+    } cas[] = {
+        {"déconnexion de l'utilisateur", [this] { page->Deconnexion(false, true); }, "Déconnecté"},
+        {"profil supprimé",
+         [this] {
+             page->Afficher();
+             page->ClicLigne(0);
+             page->SupprNtripConnexion();
+             page->RepondreQuestion(true);
+             Frame(0.02);
+         },
+         "Erreur de connexion réseau : "}, // the last attempt's; none is made without a profile
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        std::error_code e;
+        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
+        ClientNtrip::Reinitialiser();
+        CasterFactice caster;
+        ASSERT_TRUE(caster.Demarrer());
+        caster.DefinirScripts({{"ICY 200 OK\r\n\n", false}});
+        CreerPage();
+        Ntrip p = Profil();
+        p.port = caster.Port();
+        Selectionner(p);
+        page->Call(true);
+        Frame(0.2);
+        ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+        caster.ToutFermer();
+        ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
+        Avancer(6.0, 0.5);
+        ASSERT_TRUE(page->Client().connexionAutoEnCours);
+
+        c.action();
+        Avancer(12.0, 0.5);
+        const auto tentatives = [this] {
+            std::size_t n = 0;
+            for (const auto& l : Journal())
+                n += l.rfind("Tentative de reconnexion NTRIP #", 0) == 0;
+            return n;
+        };
+        const std::size_t avant = tentatives();
+        Avancer(20.0, 0.5);
+        EXPECT_EQ(tentatives(), avant);
+        EXPECT_FALSE(page->Client().connexionAutoEnCours);
+        EXPECT_TRUE(page->textErreur().startsWith(c.debutTexte)) << page->textErreur().toStdString();
+        page.reset();
+        Pomper();
+    }
+}
+
 TEST_F(TestClientNtrip, DeconnexionUtilisateurEtPointDeMontageRefuse)
 {
     caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
