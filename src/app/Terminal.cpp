@@ -81,6 +81,10 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [couverture] { couverture->peinture.SuppressionPeinture(false); };
+    // Until the task pages exist, opening a field reloads its live coverage journal.
+    CanvasChamps::Liens().chargerDernierreTache = [couverture](const std::shared_ptr<class Champ>&) {
+        couverture->peinture.InitDernierPeinture();
+    };
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
     };

@@ -39,6 +39,11 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
+        BoutonPeinture {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+        }
 
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
