@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// PNG encoding of an RGBA picture (8 bits per channel, no interlace), zlib-compressed.
+// PNG encoding of an RGBA picture (8 bits per channel).
 class EncodeurPng
 {
 public:
