@@ -36,6 +36,7 @@ void AjoutNtripConnexion::Afficher()
     original_.reset();
     visible_ = true;
     emit changement();
+    emit viderMotDePasse();
 }
 
 void AjoutNtripConnexion::ModifNtrip(const std::shared_ptr<Ntrip>& profil)
@@ -53,6 +54,11 @@ void AjoutNtripConnexion::ModifNtrip(const std::shared_ptr<Ntrip>& profil)
     motDePasseVide_ = ntrip_.motDePasse.empty();
     visible_ = true;
     emit changement();
+    emit urlChange();
+    emit portChange();
+    emit utilisateurChange();
+    emit pointDeMontageChange();
+    emit viderMotDePasse();
     RecupListeMountpoints(ntrip_);
 }
 
@@ -65,12 +71,13 @@ void AjoutNtripConnexion::OnInputValueChangedUrl(const QString& texte)
     {
         Statut(QStringLiteral("Erreur : L'adresse NTRIP est fausse"));
         inputUrl_ = QString::fromStdString(reseaux.prefixeHote);
-        emit changement();
+        emit urlChange();
         return;
     }
     Statut(QString());
     ntrip_.url = adresse;
     inputUrl_ = texte;
+    emit urlChange();
     if (verdict == VerificationHoteCaster::Verdict::PortLibre)
     {
         portInteractif_ = true;
@@ -81,6 +88,7 @@ void AjoutNtripConnexion::OnInputValueChangedUrl(const QString& texte)
     inputPort_ = QString::number(VerificationHoteCaster::PortReseau);
     ntrip_.port = VerificationHoteCaster::PortReseau;
     emit changement();
+    emit portChange();
     RecupListeMountpoints(ntrip_);
 }
 
@@ -89,6 +97,7 @@ void AjoutNtripConnexion::OnInputValueChangedPort(const QString& texte)
     pointDeMontageInteractif_ = true;
     inputPort_ = texte;
     emit changement();
+    emit portChange();
     const std::string t = texte.trimmed().toStdString();
     int port = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), port);
@@ -102,7 +111,7 @@ void AjoutNtripConnexion::OnInputValueChangedUtilisateur(const QString& texte)
 {
     ntrip_.utilisateur = texte.toStdString();
     inputUtilisateur_ = texte;
-    emit changement();
+    emit utilisateurChange();
 }
 
 void AjoutNtripConnexion::OnInputValueChangedMotDePasse(const QString& texte)
@@ -118,7 +127,7 @@ void AjoutNtripConnexion::DefinirPointDeMontage(const QString& nom)
 {
     ntrip_.pointDeMontage = nom.toStdString();
     inputPointDeMontage_ = nom;
-    emit changement();
+    emit pointDeMontageChange();
 }
 
 void AjoutNtripConnexion::RecupListeMountpoints(const Ntrip& profil)
@@ -154,6 +163,7 @@ void AjoutNtripConnexion::ClicPointDeMontage(int ligne)
     if (ligne < 0 || ligne >= points_.size())
         return;
     ligne_ = ligne;
+    emit changement();
     DefinirPointDeMontage(points_[ligne]);
 }
 
@@ -210,4 +220,9 @@ void AjoutNtripConnexion::OnClickRetour()
     original_.reset();
     ntrip_ = Ntrip{};
     emit changement();
+    emit urlChange();
+    emit portChange();
+    emit utilisateurChange();
+    emit pointDeMontageChange();
+    emit viderMotDePasse();
 }

@@ -21,11 +21,12 @@ class AjoutNtripConnexion : public QObject
     Q_PROPERTY(bool visible READ visible NOTIFY changement)
     Q_PROPERTY(bool modeModification READ modeModification NOTIFY changement)
     Q_PROPERTY(QString textErreur READ textErreur NOTIFY changement)
-    Q_PROPERTY(QString inputUrl READ inputUrl NOTIFY changement)
-    Q_PROPERTY(QString inputPort READ inputPort NOTIFY changement)
-    Q_PROPERTY(QString inputUtilisateur READ inputUtilisateur NOTIFY changement)
-    Q_PROPERTY(QString inputPointDeMontage READ inputPointDeMontage NOTIFY changement)
-    // The password input only ever shows dots; this tells it to empty itself.
+    // Each input is rewritten only when its own value is set here, so that a status or list
+    // update never overwrites what the user is typing in another input.
+    Q_PROPERTY(QString inputUrl READ inputUrl NOTIFY urlChange)
+    Q_PROPERTY(QString inputPort READ inputPort NOTIFY portChange)
+    Q_PROPERTY(QString inputUtilisateur READ inputUtilisateur NOTIFY utilisateurChange)
+    Q_PROPERTY(QString inputPointDeMontage READ inputPointDeMontage NOTIFY pointDeMontageChange)
     Q_PROPERTY(bool motDePasseVide READ motDePasseVide NOTIFY changement)
     Q_PROPERTY(bool portInteractif READ portInteractif NOTIFY changement)
     Q_PROPERTY(bool champsInteractifs READ champsInteractifs NOTIFY changement)
@@ -78,6 +79,12 @@ public:
 
 signals:
     void changement();
+    void urlChange();
+    void portChange();
+    void utilisateurChange();
+    void pointDeMontageChange();
+    // The password input only ever shows dots and is never filled from here: it empties itself.
+    void viderMotDePasse();
 
 private:
     void Statut(const QString& texte);

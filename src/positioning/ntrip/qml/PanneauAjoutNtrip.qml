@@ -18,8 +18,10 @@ Rectangle {
         anchors.margins: 16
         spacing: 16
 
+        // Two equal halves: inputs on the left, mount points on the right.
         ColumnLayout {
-            Layout.preferredWidth: parent.width / 2
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             TextField {
                 objectName: "inputField_Url"
                 placeholderText: "Adresse du caster"
@@ -47,16 +49,24 @@ Rectangle {
             TextField {
                 id: motDePasse
                 objectName: "inputField_MotDePasse"
+                // The stored password is never put back here: only a typed one is handed over,
+                // or leaving the empty field would erase it.
+                property bool modifie: false
                 placeholderText: "Mot de passe"
                 echoMode: TextInput.Password
                 enabled: editeur && editeur.champsInteractifs
                 Layout.fillWidth: true
-                onEditingFinished: editeur.OnInputValueChangedMotDePasse(text)
+                onTextEdited: modifie = true
+                onEditingFinished: {
+                    if (modifie)
+                        editeur.OnInputValueChangedMotDePasse(text)
+                    modifie = false
+                }
                 Connections {
                     target: editeur
-                    function onChangement() {
-                        if (editeur.motDePasseVide)
-                            motDePasse.text = ""
+                    function onViderMotDePasse() {
+                        motDePasse.text = ""
+                        motDePasse.modifie = false
                     }
                 }
             }
@@ -86,6 +96,7 @@ Rectangle {
             objectName: "objetScrollView"
             visible: editeur && editeur.listeVisible
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             Layout.fillHeight: true
             clip: true
             model: editeur ? editeur.pointsDeMontage : []
