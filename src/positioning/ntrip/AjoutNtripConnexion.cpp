@@ -133,13 +133,14 @@ void AjoutNtripConnexion::DefinirPointDeMontage(const QString& nom)
 void AjoutNtripConnexion::RecupListeMountpoints(const Ntrip& profil)
 {
     QPointer<AjoutNtripConnexion> moi(this);
+    const unsigned seance = seance_;
     RecuperationPointsMontage::Rappels rappels;
-    rappels.statut = [moi](const QString& texte) {
-        if (moi)
+    rappels.statut = [moi, seance](const QString& texte) {
+        if (moi && moi->seance_ == seance)
             moi->Statut(texte);
     };
-    rappels.table = [moi](const QByteArray& table) {
-        if (moi)
+    rappels.table = [moi, seance](const QByteArray& table) {
+        if (moi && moi->seance_ == seance)
             moi->AfficherPointsDeMontage(table);
     };
     RecuperationPointsMontage::Lancer(profil.url, profil.port, minuterie_, std::move(rappels), this);
@@ -211,6 +212,7 @@ void AjoutNtripConnexion::Vider()
 
 void AjoutNtripConnexion::OnClickRetour()
 {
+    ++seance_;
     Interactable(false);
     Vider();
     listeVisible_ = false;

@@ -105,4 +105,6 @@ private:
     bool listeVisible_ = false;
     QStringList points_;
     int ligne_ = -1;
+    // Raised by "Retour": a fetch still running from a closed editor reports nowhere.
+    unsigned seance_ = 0;
 };

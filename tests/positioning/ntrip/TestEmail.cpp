@@ -1,4 +1,5 @@
 #include "Email.h"
+#include "ReglagesNtrip.h"
 #include "ServeurSmtpLocal.h"
 
 #include "Log.h"
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -42,7 +46,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     }
-    void TearDown() override { Email::Reinitialiser(); }
+    void TearDown() override { ReglagesNtrip::Reinitialiser(); }
 
     QTemporaryDir dossier;
     std::string pieceJointe;
@@ -76,13 +80,14 @@ TEST_F(TestEmail, RefusSansTlsVerifieOuMauvaisReglages)
         std::string piece;
         std::function<void()> modifier;
         QStringList evenements;
+        std::string raison; // refused for this reason, not after a time-out
     } cas[] = {
-        {"serveur sans STARTTLS", &clair, true, pieceJointe, {}, {"EHLO+clair"}},
-        {"certificat non reconnu", &tls, false, pieceJointe, {}, {"EHLO+clair"}},
+        {"serveur sans STARTTLS", &clair, true, pieceJointe, {}, {"EHLO+clair"}, "STARTTLS"},
+        {"certificat non reconnu", &tls, false, pieceJointe, {}, {"EHLO+clair"}, "certificate"},
         {"mauvais mot de passe", &tls, true, pieceJointe, [] { Email::smtpPassword = "faux"; },
-         {"EHLO+clair", "EHLO+tls", "AUTH+tls"}},
-        {"pièce jointe absente", &tls, true, "/nulle/part/ntrip_export.txt", {}, {}},
-        {"serveur non configuré", &tls, true, pieceJointe, [] { Email::smtpServer.clear(); }, {}},
+         {"EHLO+clair", "EHLO+tls", "AUTH+tls"}, "Login denied"},
+        {"pièce jointe absente", &tls, true, "/nulle/part/ntrip_export.txt", {}, {}, "pièce jointe introuvable"},
+        {"serveur non configuré", &tls, true, pieceJointe, [] { Email::smtpServer.clear(); }, {}, "serveur SMTP"},
     };
     for (const auto& c : cas)
     {
@@ -94,6 +99,7 @@ TEST_F(TestEmail, RefusSansTlsVerifieOuMauvaisReglages)
             c.modifier();
         EXPECT_FALSE(Email::EnvoyerEmailAvecPieceJointe("Logs NTRIP", "corps", c.piece));
         EXPECT_TRUE(Log::Contient("Erreur lors de l'envoi de l'email : "));
+        EXPECT_TRUE(Log::Contient(c.raison)) << Log::Lignes().back().texte;
         QStringList evenements = c.serveur->Evenements();
         evenements.removeAll("EHLO+clair"); // curl may greet twice before giving up
         QStringList attendus = c.evenements;
@@ -111,4 +117,47 @@ TEST_F(TestEmail, SansPieceJointeLeCorpsSeul)
     ASSERT_TRUE(Email::EnvoyerEmailAvecPieceJointe("Logs NTRIP", "corps seul", ""));
     EXPECT_EQ(serveur.Recu("corps.txt"), QByteArray("corps seul"));
     EXPECT_FALSE(serveur.Existe("ntrip_export.txt"));
+}
+
+// The account lives in a settings file: read into the class-level settings, the file brought
+// back to its owner alone, and no value ever written to the log.
+TEST_F(TestEmail, ReglagesDuFichierProprietaire)
+{
+    const std::string chemin = dossier.filePath("reglages_ntrip.conf").toStdString();
+    {
+        std::ofstream f(chemin);
+        f << "# compte du support\nsmtpServer = smtp.exemple.test\nsmtpPort=2525\nsmtpUser=compte\n"
+             "smtpPassword=tres-secret\nfromEmail=a@b.test\ntoEmail=c@d.test\n"
+             "reseauDomaines=rtk-reseau.fr, rtk-reseau.eu\nreseauPrefixe=caster.\ninconnu=tres-secret\n"
+             "smtpPort=tres-secret\nsans egal tres-secret\n";
+    }
+    ::chmod(chemin.c_str(), 0644);
+    ASSERT_TRUE(ReglagesNtrip::Charger(chemin));
+    EXPECT_EQ(Email::smtpServer, "smtp.exemple.test");
+    EXPECT_EQ(Email::smtpPort, 2525); // a bad later value is ignored
+    EXPECT_EQ(Email::smtpUser, "compte");
+    EXPECT_EQ(Email::smtpPassword, "tres-secret");
+    EXPECT_EQ(Email::fromEmail, "a@b.test");
+    EXPECT_EQ(Email::toEmail, "c@d.test");
+    EXPECT_EQ(ReglagesNtrip::Reseaux().domainesReseau, (std::vector<std::string>{"rtk-reseau.fr", "rtk-reseau.eu"}));
+    EXPECT_EQ(ReglagesNtrip::Reseaux().prefixeHote, "caster.");
+    struct stat s{};
+    ASSERT_EQ(::stat(chemin.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0600u);
+    EXPECT_FALSE(Log::Contient("tres-secret"));
+
+    // Written back owner-only, read again the same.
+    const std::string copie = dossier.filePath("copie.conf").toStdString();
+    ASSERT_TRUE(ReglagesNtrip::Enregistrer(copie));
+    ReglagesNtrip::Reinitialiser();
+    ASSERT_TRUE(ReglagesNtrip::Charger(copie));
+    EXPECT_EQ(Email::smtpPassword, "tres-secret");
+    EXPECT_EQ(Email::smtpPort, 2525);
+    ASSERT_EQ(::stat(copie.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0600u);
+
+    // No file: nothing configured, and no error.
+    ReglagesNtrip::Reinitialiser();
+    EXPECT_TRUE(ReglagesNtrip::Charger(dossier.filePath("absent.conf").toStdString()));
+    EXPECT_TRUE(Email::smtpServer.empty());
 }

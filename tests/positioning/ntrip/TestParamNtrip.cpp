@@ -205,6 +205,28 @@ TEST_F(TestParamNtrip, EditeurSurUneCopieEtPointsDeMontage)
     editeur->OnClickRetour();
 }
 
+// A table that comes after "Retour" belongs to a closed editor: the next profile's editor
+// must not offer another caster's mount points.
+TEST_F(TestParamNtrip, TableArriveeApresRetourIgnoree)
+{
+    caster.DefinirScripts({{"", false}});
+    CreerPage();
+    auto* editeur = page->editeur();
+    editeur->Afficher();
+    editeur->OnInputValueChangedUrl("127.0.0.1");
+    editeur->OnInputValueChangedPort(QString::number(caster.Port()));
+    ASSERT_TRUE(AttendreES([&] { return editeur->textErreur().startsWith("Connexion réussie"); }));
+    editeur->OnClickRetour();
+    caster.Envoyer(0, "SOURCETABLE 200 OK\r\nSTR;LOIN;a\r\nENDSOURCETABLE\r\n");
+    caster.Fermer(0);
+    Pomper(100);
+    editeur->Afficher();
+    EXPECT_FALSE(editeur->listeVisible());
+    EXPECT_TRUE(editeur->pointsDeMontage().isEmpty());
+    EXPECT_TRUE(editeur->textErreur().isEmpty());
+    EXPECT_FALSE(editeur->champsInteractifs());
+}
+
 TEST_F(TestParamNtrip, AdresseRefuseeOuPortDuReseau)
 {
     ReglagesNtrip::Reseaux().domainesReseau = {"rtk-reseau.fr"};
