@@ -8,6 +8,7 @@
 #include "GGA.h"
 #include "Info.h"
 #include "Localisation.h"
+#include "PseudoTerminal.h"
 #include "ReinitialisationPlateforme.h"
 #include "SauvegardesPositionnement.h"
 #include "TRA.h"
@@ -25,68 +26,6 @@
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
-
-// A real pseudo-terminal pair: the page opens the slave path, the test plays the receiver on
-// the master.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        char nom[256] = {};
-        if (openpty(&maitre_, &esclave_, nom, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        chemin_ = nom;
-        termios t{};
-        tcgetattr(esclave_, &t);
-        cfmakeraw(&t);
-        tcsetattr(esclave_, TCSANOW, &t);
-        fcntl(maitre_, F_SETFL, fcntl(maitre_, F_GETFL) | O_NONBLOCK);
-    }
-    ~PseudoTerminal()
-    {
-        close(maitre_);
-        close(esclave_);
-    }
-    const std::string& Chemin() const { return chemin_; }
-    void Ecrire(const std::string& octets) const
-    {
-        if (write(maitre_, octets.data(), octets.size()) != static_cast<ssize_t>(octets.size()))
-            throw std::runtime_error("écriture maître");
-    }
-    // Whatever the page wrote so far.
-    std::string Lire() const
-    {
-        std::string tout;
-        char tampon[4096];
-        ssize_t n;
-        while ((n = read(maitre_, tampon, sizeof tampon)) > 0)
-            tout.append(tampon, static_cast<std::size_t>(n));
-        return tout;
-    }
-
-private:
-    int maitre_ = -1, esclave_ = -1;
-    std::string chemin_;
-};
-
-// Runs Qt events and posted callbacks until the condition holds or 3 s of wall time pass:
-// this waits for I/O only, never for logic, which runs on the hand-driven clock.
-inline bool AttendreES(const std::function<bool()>& condition)
-{
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < limite)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        FilPrincipal::ExecuterEnAttente();
-        if (condition())
-            return true;
-    }
-    // The log tells why nothing came.
-    for (auto& l : Log::Lignes())
-        std::fprintf(stderr, "journal : %s\n", l.texte.c_str());
-    return false;
-}
 
 class TestPortSerieBase : public TestPlateforme
 {

@@ -10,6 +10,7 @@
 #include "Localisation.h"
 #include "PluginPortSerieLinux.h"
 #include "PoseVehiculeScene.h"
+#include "PseudoTerminal.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "SauvegardesPositionnement.h"
 #include "TRA.h"
@@ -21,64 +22,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
-#include <pty.h>
-#include <stdexcept>
-#include <termios.h>
-#include <unistd.h>
 
 using ChampTerrain = class Champ;
 
 namespace
 {
-// A real pseudo-terminal pair: the serial plug-in opens the slave, the test is the receiver.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        char nom[256] = {};
-        if (openpty(&maitre_, &esclave_, nom, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        chemin_ = nom;
-        termios t{};
-        tcgetattr(esclave_, &t);
-        cfmakeraw(&t);
-        tcsetattr(esclave_, TCSANOW, &t);
-    }
-    ~PseudoTerminal()
-    {
-        close(maitre_);
-        close(esclave_);
-    }
-    const std::string& Chemin() const { return chemin_; }
-    void Ecrire(const std::string& texte) const
-    {
-        if (write(maitre_, texte.data(), texte.size()) != static_cast<ssize_t>(texte.size()))
-            throw std::runtime_error("écriture sur le maître");
-    }
-
-private:
-    int maitre_ = -1, esclave_ = -1;
-    std::string chemin_;
-};
-
-// Waits for serial I/O only (at most 3 s of wall time); the logic itself runs on the events.
-bool AttendreES(const std::function<bool()>& condition)
-{
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < limite)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        FilPrincipal::ExecuterEnAttente();
-        if (condition())
-            return true;
-    }
-    return false;
-}
-
 // "ddmm.mmmm" of a latitude or "dddmm.mmmm" of a longitude, north/east positive.
 std::string Minutes(double degres, int chiffresDegres)
 {
