@@ -134,6 +134,7 @@ int ParamNtrip::RecupListNtrip(bool test)
     }
     if (client_.ntripActif)
         SelectNtripEnSurbrillance(client_.ntripActif->index, true, true, client_.ntripActif);
+    emit lignesChange();
     emit changement();
     return static_cast<int>(liste.size());
 }
@@ -183,6 +184,22 @@ QVariantList ParamNtrip::lignes() const
         lignes.push_back(ligne);
     }
     return lignes;
+}
+
+int ParamNtrip::ligneSurbrillance() const
+{
+    for (std::size_t i = 0; i < etatsLignes_.size(); ++i)
+        if (etatsLignes_[i].surbrillance)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ParamNtrip::ligneActive() const
+{
+    for (std::size_t i = 0; i < etatsLignes_.size(); ++i)
+        if (etatsLignes_[i].actif)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void ParamNtrip::AfficherInfoNtrip()

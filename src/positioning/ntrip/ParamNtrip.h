@@ -29,7 +29,11 @@ class ParamNtrip : public QObject, public IPageNtrip
     Q_PROPERTY(QString textInfoBase READ textInfoBase NOTIFY changement)
     Q_PROPERTY(QString textInfoDistanceBase READ textInfoDistanceBase NOTIFY changement)
     // One map per row: url, pointDeMontage, utilisateur, etat ("ACTIF" or ""), surbrillance.
-    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY changement)
+    // Changes only when the rows are rebuilt, so that a press or a status keeps the list as it is.
+    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY lignesChange)
+    // Rows highlighted and marked "ACTIF", -1 for none.
+    Q_PROPERTY(int ligneSurbrillance READ ligneSurbrillance NOTIFY changement)
+    Q_PROPERTY(int ligneActive READ ligneActive NOTIFY changement)
     Q_PROPERTY(bool chargementVisible READ chargementVisible NOTIFY changement)
     Q_PROPERTY(bool exportActif READ exportActif NOTIFY changement)
     Q_PROPERTY(QString questionTitre READ questionTitre NOTIFY changement)
@@ -90,6 +94,8 @@ public:
     QString textInfoBase() const { return QString(); }
     QString textInfoDistanceBase() const { return QString(); }
     QVariantList lignes() const;
+    int ligneSurbrillance() const;
+    int ligneActive() const;
     bool chargementVisible() const { return chargementVisible_; }
     bool exportActif() const { return exportActif_; }
     QString questionTitre() const { return questionTitre_; }
@@ -102,6 +108,7 @@ public:
 
 signals:
     void changement();
+    void lignesChange();
     // The log e-mail has been answered (tests and the page wait on it).
     void emailTermine(bool succes);
 

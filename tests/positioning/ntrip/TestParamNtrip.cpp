@@ -281,7 +281,7 @@ TEST_F(TestParamNtrip, EnvoiDuJournalParEmail)
     page->OnClickExportLogs();
     EXPECT_EQ(page->questionTexte(), "Voulez-vous vraiment envoyer les logs ntrip ?");
     page->RepondreQuestion(true);
-    Frame(0.02);
+    BoucleFrame::Pas(0.02); // no event turn: a fast sender's answer cannot have come back yet
     EXPECT_TRUE(page->chargementVisible());
     EXPECT_FALSE(page->exportActif());
     ASSERT_TRUE(AttendreES([&] { return fin.count() == 1; }, 15000));

@@ -43,7 +43,7 @@ Item {
                     objectName: "ScrollViewNtrip" + index
                     width: listeProfils.width
                     height: 56
-                    color: modelData.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : "transparent"
+                    color: param.ligneSurbrillance === index ? Qt.rgba(0.8, 0.8, 0.8, 1) : "transparent"
                     border.color: "#556"
                     RowLayout {
                         anchors.fill: parent
@@ -51,7 +51,7 @@ Item {
                         Label { objectName: "TextAdresse"; text: modelData.url; Layout.fillWidth: true }
                         Label { objectName: "TextPointDeMontage"; text: modelData.pointDeMontage; Layout.fillWidth: true }
                         Label { objectName: "TextUtilisateur"; text: modelData.utilisateur; Layout.fillWidth: true }
-                        Label { objectName: "TextEtat"; text: modelData.etat; color: "green"; font.bold: true }
+                        Label { objectName: "TextEtat"; text: param.ligneActive === index ? "ACTIF" : ""; color: "green"; font.bold: true }
                     }
                     MouseArea { anchors.fill: parent; onClicked: param.ClicLigne(index) }
                 }

@@ -138,8 +138,11 @@ Item {
         }
 
         function test_3_modification_garde_le_mot_de_passe() {
-            mouseClick(attendre(page, "ScrollViewNtrip0"))
-            compare(trouver(page, "ScrollViewNtrip0").color, Qt.rgba(0.8, 0.8, 0.8, 1))
+            // A press highlights its row in place: the list is not rebuilt (nor scrolled back).
+            var ligne = attendre(page, "ScrollViewNtrip0")
+            mouseClick(ligne)
+            compare(ligne.color, Qt.rgba(0.8, 0.8, 0.8, 1))
+            verify(trouver(page, "ScrollViewNtrip0") === ligne)
             cliquer("btnModifNtrip")
             verify(editeurQml().visible)
             compare(champ("inputField_Url").text, "127.0.0.1")
