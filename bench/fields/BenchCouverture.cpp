@@ -74,7 +74,7 @@ struct Champ50
         }
         if (journal)
         {
-            auto champ = std::make_shared<class Champ>();
+            auto champ = std::make_shared<Champ>();
             champ->nom = "Banc";
             CanvasChamps::champActif = champ;
         }

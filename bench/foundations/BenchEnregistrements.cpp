@@ -31,13 +31,13 @@ const DescriptionType& Enregistrement30::DescriptionChamps()
 {
     using E = Enregistrement30;
     static const DescriptionType d = DescriptionType::De<E>("Enregistrement30", {
-        Champ("nom", &E::nom), Champ("marque", &E::marque), Champ("modele", &E::modele), Champ("image", &E::image),
-        Champ("protocoleAutoguidage", &E::protocoleAutoguidage), Champ("d1", &E::d1), Champ("d2", &E::d2),
-        Champ("d3", &E::d3), Champ("d4", &E::d4), Champ("d5", &E::d5), Champ("d6", &E::d6), Champ("d7", &E::d7),
-        Champ("d8", &E::d8), Champ("d9", &E::d9), Champ("d10", &E::d10), Champ("f1", &E::f1), Champ("f2", &E::f2),
-        Champ("f3", &E::f3), Champ("i1", &E::i1), Champ("i2", &E::i2), Champ("i3", &E::i3), Champ("i4", &E::i4),
-        Champ("indexVehicule", &E::indexVehicule), Champ("b1", &E::b1), Champ("b2", &E::b2), Champ("b3", &E::b3),
-        Champ("antenne", &E::antenne), Champ("attelage", &E::attelage), Champ("points", &E::points),
+        ChampStocke("nom", &E::nom), ChampStocke("marque", &E::marque), ChampStocke("modele", &E::modele), ChampStocke("image", &E::image),
+        ChampStocke("protocoleAutoguidage", &E::protocoleAutoguidage), ChampStocke("d1", &E::d1), ChampStocke("d2", &E::d2),
+        ChampStocke("d3", &E::d3), ChampStocke("d4", &E::d4), ChampStocke("d5", &E::d5), ChampStocke("d6", &E::d6), ChampStocke("d7", &E::d7),
+        ChampStocke("d8", &E::d8), ChampStocke("d9", &E::d9), ChampStocke("d10", &E::d10), ChampStocke("f1", &E::f1), ChampStocke("f2", &E::f2),
+        ChampStocke("f3", &E::f3), ChampStocke("i1", &E::i1), ChampStocke("i2", &E::i2), ChampStocke("i3", &E::i3), ChampStocke("i4", &E::i4),
+        ChampStocke("indexVehicule", &E::indexVehicule), ChampStocke("b1", &E::b1), ChampStocke("b2", &E::b2), ChampStocke("b3", &E::b3),
+        ChampStocke("antenne", &E::antenne), ChampStocke("attelage", &E::attelage), ChampStocke("points", &E::points),
         ChampAutre("vide", &E::b3),
     });
     return d;

@@ -12,12 +12,11 @@
 
 namespace
 {
-using ChampTerrain = class Champ;
 
 // A field with its origin set, so that no fix writes to disk.
 void ActiverChamp()
 {
-    auto champ = std::make_shared<ChampTerrain>();
+    auto champ = std::make_shared<Champ>();
     champ->nom = "Bench";
     champ->refLatitude = 48.5;
     champ->refLongitude = 2.25;

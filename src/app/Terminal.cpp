@@ -82,7 +82,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [couverture] { couverture->peinture.SuppressionPeinture(false); };
     // Until the task pages exist, opening a field reloads its live coverage journal.
-    CanvasChamps::Liens().chargerDernierreTache = [couverture](const std::shared_ptr<class Champ>&) {
+    CanvasChamps::Liens().chargerDernierreTache = [couverture](const std::shared_ptr<Champ>&) {
         couverture->peinture.InitDernierPeinture();
     };
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {

@@ -30,7 +30,7 @@ void Alerter(const std::string& texte)
 }
 } // namespace
 
-bool CanvasAjChamp::SauvegardeModifChamp(const std::shared_ptr<class Champ>& champ, const std::string& ancienNom,
+bool CanvasAjChamp::SauvegardeModifChamp(const std::shared_ptr<Champ>& champ, const std::string& ancienNom,
                                          bool modifier)
 {
     if (!champ)

@@ -18,5 +18,5 @@ public:
     // record; refused when another field already has the new name. A name that is not a plain
     // folder name is refused. True when the record was written. I/O errors of the save go to
     // the caller.
-    static bool SauvegardeModifChamp(const std::shared_ptr<class Champ>& champ, const std::string& ancienNom, bool modifier);
+    static bool SauvegardeModifChamp(const std::shared_ptr<Champ>& champ, const std::string& ancienNom, bool modifier);
 };

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-void CanvasChamps::ValiderChamp(const std::shared_ptr<class Champ>& champs, std::optional<bool> sauvDernierChamp)
+void CanvasChamps::ValiderChamp(const std::shared_ptr<Champ>& champs, std::optional<bool> sauvDernierChamp)
 {
     if (!champs)
         return;
@@ -66,10 +66,10 @@ void CanvasChamps::ChargerDernierChamp(const std::string& nomChamp)
 {
     if (!ArborescenceChamp::NomValide(nomChamp))
         return;
-    std::optional<class Champ> champ;
+    std::optional<Champ> champ;
     try
     {
-        champ = SauvegardesBinaireGenerique::ChargerObjet<class Champ>(ArborescenceChamp::DossierChamp(nomChamp),
+        champ = SauvegardesBinaireGenerique::ChargerObjet<Champ>(ArborescenceChamp::DossierChamp(nomChamp),
                                                                        nomChamp);
     }
     catch (const std::exception& e)
@@ -78,7 +78,7 @@ void CanvasChamps::ChargerDernierChamp(const std::string& nomChamp)
         return;
     }
     if (champ)
-        ValiderChamp(std::make_shared<class Champ>(std::move(*champ)), false);
+        ValiderChamp(std::make_shared<Champ>(std::move(*champ)), false);
 }
 
 void CanvasChamps::Reinitialiser()

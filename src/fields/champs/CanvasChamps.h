@@ -14,14 +14,14 @@ class CanvasChamps
 public:
     CanvasChamps() = delete;
 
-    static const std::shared_ptr<class Champ>& ChampActif() { return champActif; }
-    static void ChampActif(std::shared_ptr<class Champ> champ) { champActif = std::move(champ); }
+    static const std::shared_ptr<Champ>& ChampActif() { return champActif; }
+    static void ChampActif(std::shared_ptr<Champ> champ) { champActif = std::move(champ); }
 
     // Makes the record the active field. When another record object was active, its field's
     // coverage, line, task, headlands and boundary are cleared first (a record loaded again
     // from its file counts as another record). Writes the last-field record only when
     // sauvDernierChamp holds true.
-    static void ValiderChamp(const std::shared_ptr<class Champ>& champs, std::optional<bool> sauvDernierChamp = std::nullopt);
+    static void ValiderChamp(const std::shared_ptr<Champ>& champs, std::optional<bool> sauvDernierChamp = std::nullopt);
 
     // Loads the field of that name and activates it without rewriting the last-field record;
     // a missing or empty record does nothing.
@@ -34,7 +34,7 @@ public:
 
     static void Reinitialiser();
 
-    static inline std::shared_ptr<class Champ> champActif;
+    static inline std::shared_ptr<Champ> champActif;
 
 private:
     static inline std::string textNomChamp;

@@ -3,10 +3,10 @@
 const DescriptionType& Champ::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<Champ>("Champ", {
-        ::Champ("nom", &Champ::nom),
-        ::Champ("surface", &Champ::surface),
-        ::Champ("refLatitude", &Champ::refLatitude),
-        ::Champ("refLongitude", &Champ::refLongitude),
+        ChampStocke("nom", &Champ::nom),
+        ChampStocke("surface", &Champ::surface),
+        ChampStocke("refLatitude", &Champ::refLatitude),
+        ChampStocke("refLongitude", &Champ::refLongitude),
     });
     return description;
 }

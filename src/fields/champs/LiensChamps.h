@@ -18,12 +18,12 @@ struct LiensChamps
     std::function<void()> forcerSupprimerLimite; // CanvasLimites.ForcerSupprimerLimite
 
     // Loading the new field's own state, in this order.
-    std::function<void(const std::shared_ptr<class Champ>&)> chargerDernierreLimite; // CanvasLimites
-    std::function<void(const std::shared_ptr<class Champ>&)> chargerDernierreLigneUtiliser; // CanvasLignes
-    std::function<void(const std::shared_ptr<class Champ>&)> chargerDernierreTache; // CanvasGestionTaches
+    std::function<void(const std::shared_ptr<Champ>&)> chargerDernierreLimite; // CanvasLimites
+    std::function<void(const std::shared_ptr<Champ>&)> chargerDernierreLigneUtiliser; // CanvasLignes
+    std::function<void(const std::shared_ptr<Champ>&)> chargerDernierreTache; // CanvasGestionTaches
 
     // The active-field label ("Champ: " + name) and the field list's row marking.
-    std::function<void(const std::string& texteNomChamp, const std::shared_ptr<class Champ>&)> afficherChampActif;
+    std::function<void(const std::string& texteNomChamp, const std::shared_ptr<Champ>&)> afficherChampActif;
     // The vehicle mover's local frame, rebuilt on the next fix.
     std::function<void()> effacerConvertisseurPosition;
 

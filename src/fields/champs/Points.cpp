@@ -3,7 +3,7 @@
 const DescriptionType& Points::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<Points>("Points", {
-        Champ("points", &Points::points),
+        ChampStocke("points", &Points::points),
     });
     return description;
 }

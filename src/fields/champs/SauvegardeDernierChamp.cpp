@@ -3,10 +3,10 @@
 const DescriptionType& SauvegardeDernierChamp::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<SauvegardeDernierChamp>("SauvegardeDernierChamp", {
-        Champ("nomChamp", &SauvegardeDernierChamp::nomChamp),
-        Champ("indexTache", &SauvegardeDernierChamp::indexTache),
-        Champ("indexLigne", &SauvegardeDernierChamp::indexLigne),
-        Champ("ligneDroite", &SauvegardeDernierChamp::ligneDroite),
+        ChampStocke("nomChamp", &SauvegardeDernierChamp::nomChamp),
+        ChampStocke("indexTache", &SauvegardeDernierChamp::indexTache),
+        ChampStocke("indexLigne", &SauvegardeDernierChamp::indexLigne),
+        ChampStocke("ligneDroite", &SauvegardeDernierChamp::ligneDroite),
     });
     return description;
 }

@@ -34,11 +34,11 @@
 //     const DescriptionType& PortSerie::DescriptionChamps()
 //     {
 //         static const DescriptionType description = DescriptionType::De<PortSerie>("PortSerie", {
-//             Champ("nom", &PortSerie::nom),
-//             Champ("vitesse", &PortSerie::vitesse),
-//             Champ("actif", &PortSerie::actif),
-//             Champ("position", &PortSerie::position),
-//             Champ("sections", &PortSerie::sections),
+//             ChampStocke("nom", &PortSerie::nom),
+//             ChampStocke("vitesse", &PortSerie::vitesse),
+//             ChampStocke("actif", &PortSerie::actif),
+//             ChampStocke("position", &PortSerie::position),
+//             ChampStocke("sections", &PortSerie::sections),
 //         });
 //         return description;
 //     }

@@ -171,7 +171,7 @@ const OperationsTableau* OperationsDe()
 // enumerations and other integers are stored by name only. Anything else must be declared with
 // ChampAutre, so that a forgotten record description never goes unnoticed.
 template <class R, class M>
-DescriptionChamp Champ(std::string nom, M R::*membre)
+DescriptionChamp ChampStocke(std::string nom, M R::*membre)
 {
     using namespace detail_enregistrement;
     constexpr GenreChamp genre = GenreDe<M>();

@@ -182,9 +182,9 @@ void Vector3d::ReadFromBinary(LecteurBinaire& lecteur)
 const DescriptionType& Vector3d::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<Vector3d>("Vector3d", {
-        Champ("x", &Vector3d::x),
-        Champ("y", &Vector3d::y),
-        Champ("z", &Vector3d::z),
+        ChampStocke("x", &Vector3d::x),
+        ChampStocke("y", &Vector3d::y),
+        ChampStocke("z", &Vector3d::z),
     });
     return description;
 }

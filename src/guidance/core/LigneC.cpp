@@ -3,12 +3,12 @@
 const DescriptionType& LigneC::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<LigneC>("LigneC", {
-        Champ("nom", &LigneC::nom),
-        Champ("ligneEnCourbe3D", &LigneC::ligneEnCourbe3D),
-        Champ("typeLigne", &LigneC::typeLigne),
-        Champ("bordure", &LigneC::bordure),
-        Champ("largeur", &LigneC::largeur),
-        Champ("save", &LigneC::save),
+        ChampStocke("nom", &LigneC::nom),
+        ChampStocke("ligneEnCourbe3D", &LigneC::ligneEnCourbe3D),
+        ChampStocke("typeLigne", &LigneC::typeLigne),
+        ChampStocke("bordure", &LigneC::bordure),
+        ChampStocke("largeur", &LigneC::largeur),
+        ChampStocke("save", &LigneC::save),
     });
     return d;
 }

@@ -3,12 +3,12 @@
 const DescriptionType& LigneChemin::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<LigneChemin>("LigneChemin", {
-        Champ("nom", &LigneChemin::nom),
-        Champ("ligneEnCourbe3D", &LigneChemin::ligneEnCourbe3D),
-        Champ("typeLigne", &LigneChemin::typeLigne),
-        Champ("bordure", &LigneChemin::bordure),
-        Champ("largeur", &LigneChemin::largeur),
-        Champ("save", &LigneChemin::save),
+        ChampStocke("nom", &LigneChemin::nom),
+        ChampStocke("ligneEnCourbe3D", &LigneChemin::ligneEnCourbe3D),
+        ChampStocke("typeLigne", &LigneChemin::typeLigne),
+        ChampStocke("bordure", &LigneChemin::bordure),
+        ChampStocke("largeur", &LigneChemin::largeur),
+        ChampStocke("save", &LigneChemin::save),
     });
     return d;
 }

@@ -3,13 +3,13 @@
 const DescriptionType& LigneDroite::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<LigneDroite>("LigneDroite", {
-        Champ("nom", &LigneDroite::nom),
-        Champ("pointA", &LigneDroite::pointA),
-        Champ("pointB", &LigneDroite::pointB),
-        Champ("largeur", &LigneDroite::largeur),
-        Champ("bordure", &LigneDroite::bordure),
-        Champ("typeLigne", &LigneDroite::typeLigne),
-        Champ("save", &LigneDroite::save),
+        ChampStocke("nom", &LigneDroite::nom),
+        ChampStocke("pointA", &LigneDroite::pointA),
+        ChampStocke("pointB", &LigneDroite::pointB),
+        ChampStocke("largeur", &LigneDroite::largeur),
+        ChampStocke("bordure", &LigneDroite::bordure),
+        ChampStocke("typeLigne", &LigneDroite::typeLigne),
+        ChampStocke("save", &LigneDroite::save),
     });
     return d;
 }

@@ -3,7 +3,7 @@
 const DescriptionType& StockageValeursDivers::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<StockageValeursDivers>("StockageValeursDivers", {
-        Champ("decalageLigne", &StockageValeursDivers::decalageLigne),
+        ChampStocke("decalageLigne", &StockageValeursDivers::decalageLigne),
     });
     return d;
 }

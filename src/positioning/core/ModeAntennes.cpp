@@ -4,6 +4,6 @@
 const DescriptionType& ModeAntennes::DescriptionChamps()
 {
     static const DescriptionType description =
-        DescriptionType::De<ModeAntennes>("ModeAntennes", {Champ("mode", &ModeAntennes::mode)});
+        DescriptionType::De<ModeAntennes>("ModeAntennes", {ChampStocke("mode", &ModeAntennes::mode)});
     return description;
 }

@@ -4,6 +4,6 @@
 const DescriptionType& ModeAntennesSerie::DescriptionChamps()
 {
     static const DescriptionType description =
-        DescriptionType::De<ModeAntennesSerie>("ModeAntennesSerie", {Champ("mode", &ModeAntennesSerie::mode)});
+        DescriptionType::De<ModeAntennesSerie>("ModeAntennesSerie", {ChampStocke("mode", &ModeAntennesSerie::mode)});
     return description;
 }

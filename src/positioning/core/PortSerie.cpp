@@ -4,11 +4,11 @@
 const DescriptionType& PortSerie::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<PortSerie>("PortSerie", {
-        Champ("nom", &PortSerie::nom),
-        Champ("bauds", &PortSerie::bauds),
-        Champ("numPort", &PortSerie::numPort),
-        Champ("indexDropDown", &PortSerie::indexDropDown),
-        Champ("modeAnt", &PortSerie::modeAnt),
+        ChampStocke("nom", &PortSerie::nom),
+        ChampStocke("bauds", &PortSerie::bauds),
+        ChampStocke("numPort", &PortSerie::numPort),
+        ChampStocke("indexDropDown", &PortSerie::indexDropDown),
+        ChampStocke("modeAnt", &PortSerie::modeAnt),
     });
     return description;
 }

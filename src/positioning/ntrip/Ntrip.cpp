@@ -3,12 +3,12 @@
 const DescriptionType& Ntrip::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<Ntrip>("Ntrip", {
-        Champ("utilisateur", &Ntrip::utilisateur),
-        Champ("motDePasse", &Ntrip::motDePasse),
-        Champ("pointDeMontage", &Ntrip::pointDeMontage),
-        Champ("url", &Ntrip::url),
-        Champ("port", &Ntrip::port),
-        Champ("index", &Ntrip::index),
+        ChampStocke("utilisateur", &Ntrip::utilisateur),
+        ChampStocke("motDePasse", &Ntrip::motDePasse),
+        ChampStocke("pointDeMontage", &Ntrip::pointDeMontage),
+        ChampStocke("url", &Ntrip::url),
+        ChampStocke("port", &Ntrip::port),
+        ChampStocke("index", &Ntrip::index),
     });
     return description;
 }

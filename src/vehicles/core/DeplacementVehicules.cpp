@@ -65,7 +65,7 @@ void DeplacementVehicules::InitialisationConvertisseurPosition(double lat, doubl
 {
     if (convertisseurPosition)
         return;
-    const std::shared_ptr<class Champ> champ = CanvasChamps::ChampActif();
+    const std::shared_ptr<Champ> champ = CanvasChamps::ChampActif();
     if (!champ)
         return;
 

@@ -3,7 +3,7 @@
 const DescriptionType& Sections::DescriptionChamps()
 {
     static const DescriptionType description = DescriptionType::De<Sections>("Sections", {
-        Champ("largeurSection", &Sections::largeurSection),
+        ChampStocke("largeurSection", &Sections::largeurSection),
     });
     return description;
 }

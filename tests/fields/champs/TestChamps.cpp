@@ -14,22 +14,21 @@
 
 namespace fs = std::filesystem;
 // The record format's field-table helper shares the record's name.
-using ChampTerrain = class Champ;
 
 namespace
 {
-std::shared_ptr<ChampTerrain> NouveauChamp(const std::string& nom, double lat = 0.0, double lon = 0.0)
+std::shared_ptr<Champ> NouveauChamp(const std::string& nom, double lat = 0.0, double lon = 0.0)
 {
-    auto c = std::make_shared<ChampTerrain>();
+    auto c = std::make_shared<Champ>();
     c->nom = nom;
     c->refLatitude = lat;
     c->refLongitude = lon;
     return c;
 }
 
-std::optional<ChampTerrain> RelireChamp(const std::string& nom)
+std::optional<Champ> RelireChamp(const std::string& nom)
 {
-    return SauvegardesBinaireGenerique::ChargerObjet<ChampTerrain>(ArborescenceChamp::DossierChamp(nom), nom);
+    return SauvegardesBinaireGenerique::ChargerObjet<Champ>(ArborescenceChamp::DossierChamp(nom), nom);
 }
 } // namespace
 
@@ -47,11 +46,11 @@ TEST(EnregistrementsChamps, NomsStockesDansLOrdre)
         return n;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(noms(ChampTerrain::DescriptionChamps()), (V{"nom", "surface", "refLatitude", "refLongitude"}));
+    EXPECT_EQ(noms(Champ::DescriptionChamps()), (V{"nom", "surface", "refLatitude", "refLongitude"}));
     EXPECT_EQ(noms(SauvegardeDernierChamp::DescriptionChamps()),
               (V{"nomChamp", "indexTache", "indexLigne", "ligneDroite"}));
     EXPECT_EQ(noms(Points::DescriptionChamps()), V{"points"});
-    EXPECT_EQ(ChampTerrain::DescriptionChamps().Nom(), "Champ");
+    EXPECT_EQ(Champ::DescriptionChamps().Nom(), "Champ");
     EXPECT_EQ(SauvegardeDernierChamp::DescriptionChamps().Nom(), "SauvegardeDernierChamp");
 }
 
@@ -119,7 +118,7 @@ TEST_F(Champs, ReecritureSousLeMemeNomGardeLeDossier)
     ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(c, "C", true));
     EXPECT_EQ(RelireChamp("C")->refLongitude, -1.5);
     EXPECT_TRUE(fs::exists(Racine() / "Champs/C/Lignes/LignesDroite/x.bin"));
-    EXPECT_EQ(SauvegardesBinaireGenerique::ChargerListe<ChampTerrain>("Champs/C", "C").size(), 1u);
+    EXPECT_EQ(SauvegardesBinaireGenerique::ChargerListe<Champ>("Champs/C", "C").size(), 1u);
     EXPECT_TRUE(Log::Contient("Le nouveau nom de dossier existe déjà"));
 }
 

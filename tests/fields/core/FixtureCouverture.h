@@ -86,7 +86,7 @@ public:
     }
     static void ActiverChamp(const std::string& nom)
     {
-        auto champ = std::make_shared<class Champ>();
+        auto champ = std::make_shared<Champ>();
         champ->nom = nom;
         CanvasChamps::champActif = champ;
     }

@@ -13,7 +13,7 @@ struct ModeTest : IBinaireSerializable
 };
 inline const DescriptionType& ModeTest::DescriptionChamps()
 {
-    static const DescriptionType d = DescriptionType::De<ModeTest>("ModeAntennes", {Champ("mode", &ModeTest::mode)});
+    static const DescriptionType d = DescriptionType::De<ModeTest>("ModeAntennes", {ChampStocke("mode", &ModeTest::mode)});
     return d;
 }
 
@@ -24,7 +24,7 @@ struct LigneTest : IBinaireSerializable
 };
 inline const DescriptionType& LigneTest::DescriptionChamps()
 {
-    static const DescriptionType d = DescriptionType::De<LigneTest>("LigneTest", {Champ("pointA", &LigneTest::pointA)});
+    static const DescriptionType d = DescriptionType::De<LigneTest>("LigneTest", {ChampStocke("pointA", &LigneTest::pointA)});
     return d;
 }
 
@@ -37,7 +37,7 @@ struct SectionTest : IBinaireSerializable
 inline const DescriptionType& SectionTest::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<SectionTest>(
-        "SectionTest", {Champ("largeurSection", &SectionTest::largeurSection), Champ("etiquette", &SectionTest::etiquette)});
+        "SectionTest", {ChampStocke("largeurSection", &SectionTest::largeurSection), ChampStocke("etiquette", &SectionTest::etiquette)});
     return d;
 }
 
@@ -68,18 +68,18 @@ struct CompletTest : IBinaireSerializable
 inline const DescriptionType& CompletTest::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<CompletTest>("CompletTest", {
-        Champ("nom", &CompletTest::nom),
-        Champ("entier", &CompletTest::entier),
-        Champ("reel", &CompletTest::reel),
-        Champ("flottant", &CompletTest::flottant),
-        Champ("actif", &CompletTest::actif),
-        Champ("point", &CompletTest::point),
-        Champ("section", &CompletTest::section),
-        Champ("sections", &CompletTest::sections),
-        Champ("points", &CompletTest::points),
-        Champ("comptes", &CompletTest::comptes),
-        Champ("couleur", &CompletTest::couleur),
-        Champ("grand", &CompletTest::grand),
+        ChampStocke("nom", &CompletTest::nom),
+        ChampStocke("entier", &CompletTest::entier),
+        ChampStocke("reel", &CompletTest::reel),
+        ChampStocke("flottant", &CompletTest::flottant),
+        ChampStocke("actif", &CompletTest::actif),
+        ChampStocke("point", &CompletTest::point),
+        ChampStocke("section", &CompletTest::section),
+        ChampStocke("sections", &CompletTest::sections),
+        ChampStocke("points", &CompletTest::points),
+        ChampStocke("comptes", &CompletTest::comptes),
+        ChampStocke("couleur", &CompletTest::couleur),
+        ChampStocke("grand", &CompletTest::grand),
     });
     return d;
 }
@@ -94,7 +94,7 @@ struct AncienTest : IBinaireSerializable
 inline const DescriptionType& AncienTest::DescriptionChamps()
 {
     static const DescriptionType d =
-        DescriptionType::De<AncienTest>("EvolutifTest", {Champ("nom", &AncienTest::nom), Champ("entier", &AncienTest::entier)});
+        DescriptionType::De<AncienTest>("EvolutifTest", {ChampStocke("nom", &AncienTest::nom), ChampStocke("entier", &AncienTest::entier)});
     return d;
 }
 
@@ -109,8 +109,8 @@ struct NouveauTest : IBinaireSerializable
 inline const DescriptionType& NouveauTest::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<NouveauTest>(
-        "EvolutifTest", {Champ("nom", &NouveauTest::nom), Champ("entier", &NouveauTest::entier),
-                         Champ("ajout", &NouveauTest::ajout), Champ("texteAjoute", &NouveauTest::texteAjoute)});
+        "EvolutifTest", {ChampStocke("nom", &NouveauTest::nom), ChampStocke("entier", &NouveauTest::entier),
+                         ChampStocke("ajout", &NouveauTest::ajout), ChampStocke("texteAjoute", &NouveauTest::texteAjoute)});
     return d;
 }
 
@@ -184,7 +184,7 @@ struct NomTest : IBinaireSerializable
 inline const DescriptionType& NomTest::DescriptionChamps()
 {
     static const DescriptionType d =
-        DescriptionType::De<NomTest>("NomTest", {Champ("nom", &NomTest::nom), Champ("valeur", &NomTest::valeur)});
+        DescriptionType::De<NomTest>("NomTest", {ChampStocke("nom", &NomTest::nom), ChampStocke("valeur", &NomTest::valeur)});
     return d;
 }
 

@@ -142,7 +142,7 @@ struct CompteTest : IBinaireSerializable
 };
 const DescriptionType& CompteTest::DescriptionChamps()
 {
-    static const DescriptionType d = DescriptionType::De<CompteTest>("NomTest", {Champ("nom", &CompteTest::nom)});
+    static const DescriptionType d = DescriptionType::De<CompteTest>("NomTest", {ChampStocke("nom", &CompteTest::nom)});
     return d;
 }
 } // namespace

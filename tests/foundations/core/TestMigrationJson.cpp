@@ -23,13 +23,13 @@ struct VehiculeTest : IBinaireSerializable
 const DescriptionType& VehiculeTest::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<VehiculeTest>("Vehicule", {
-        Champ("marque", &VehiculeTest::marque),
-        Champ("empattement", &VehiculeTest::empattement),
-        Champ("indexVehicule", &VehiculeTest::indexVehicule),
-        Champ("antenne", &VehiculeTest::antenne),
-        Champ("sections", &VehiculeTest::sections),
-        Champ("couleur", &VehiculeTest::couleur),
-        Champ("actif", &VehiculeTest::actif),
+        ChampStocke("marque", &VehiculeTest::marque),
+        ChampStocke("empattement", &VehiculeTest::empattement),
+        ChampStocke("indexVehicule", &VehiculeTest::indexVehicule),
+        ChampStocke("antenne", &VehiculeTest::antenne),
+        ChampStocke("sections", &VehiculeTest::sections),
+        ChampStocke("couleur", &VehiculeTest::couleur),
+        ChampStocke("actif", &VehiculeTest::actif),
     });
     return d;
 }
@@ -43,7 +43,7 @@ struct OutilTest : IBinaireSerializable
 const DescriptionType& OutilTest::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<OutilTest>(
-        "Outil", {Champ("nom", &OutilTest::nom), Champ("indexOutil", &OutilTest::indexOutil)});
+        "Outil", {ChampStocke("nom", &OutilTest::nom), ChampStocke("indexOutil", &OutilTest::indexOutil)});
     return d;
 }
 

@@ -20,10 +20,10 @@ struct LigneDroiteAncienne : IBinaireSerializable
 const DescriptionType& LigneDroiteAncienne::DescriptionChamps()
 {
     static const DescriptionType d = DescriptionType::De<LigneDroiteAncienne>("LigneDroite", {
-        Champ("nom", &LigneDroiteAncienne::nom),
-        Champ("pointA", &LigneDroiteAncienne::pointA),
-        Champ("pointB", &LigneDroiteAncienne::pointB),
-        Champ("largeur", &LigneDroiteAncienne::largeur),
+        ChampStocke("nom", &LigneDroiteAncienne::nom),
+        ChampStocke("pointA", &LigneDroiteAncienne::pointA),
+        ChampStocke("pointB", &LigneDroiteAncienne::pointB),
+        ChampStocke("largeur", &LigneDroiteAncienne::largeur),
     });
     return d;
 }

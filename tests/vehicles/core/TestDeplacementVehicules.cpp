@@ -20,7 +20,6 @@
 
 namespace fs = std::filesystem;
 // The record format's field-table helper shares the record's name.
-using ChampTerrain = class Champ;
 
 namespace
 {
@@ -85,9 +84,9 @@ protected:
     }
 
     // A saved field made active, as the field pages do.
-    std::shared_ptr<ChampTerrain> Activer(const std::string& nom, double lat = 0.0, double lon = 0.0)
+    std::shared_ptr<Champ> Activer(const std::string& nom, double lat = 0.0, double lon = 0.0)
     {
-        auto c = std::make_shared<ChampTerrain>();
+        auto c = std::make_shared<Champ>();
         c->nom = nom;
         c->refLatitude = lat;
         c->refLongitude = lon;
@@ -95,9 +94,9 @@ protected:
         CanvasChamps::ValiderChamp(c, true);
         return c;
     }
-    std::optional<ChampTerrain> Relire(const std::string& nom)
+    std::optional<Champ> Relire(const std::string& nom)
     {
-        return SauvegardesBinaireGenerique::ChargerObjet<ChampTerrain>(ArborescenceChamp::DossierChamp(nom), nom);
+        return SauvegardesBinaireGenerique::ChargerObjet<Champ>(ArborescenceChamp::DossierChamp(nom), nom);
     }
     std::vector<std::string> Chaine(const Vector3d& p, double cap) const
     {
@@ -305,7 +304,7 @@ TEST_F(DeplacementVehiculesTest, DesactiveIlIgnoreChaqueFix)
 // chain still runs on the new frame, and the next fix goes through as usual.
 TEST_F(DeplacementVehiculesTest, EchecDEnregistrementDeLOrigineNArretePasLaChaine)
 {
-    auto champ = std::make_shared<ChampTerrain>();
+    auto champ = std::make_shared<Champ>();
     champ->nom = "Bloque";
     CanvasChamps::ValiderChamp(champ);
     EcrireFichier(Racine() / "Champs/Bloque", "pas un dossier");

@@ -24,7 +24,6 @@
 
 #include <cstdlib>
 
-using ChampTerrain = class Champ;
 
 namespace
 {
@@ -105,7 +104,7 @@ TEST_F(CheminDuFix, LesPhrasesDuRecepteurDeplacentLeVehiculeDansLeRepereDuChamp)
     ASSERT_TRUE(AttendreES([] { return Localisation::Latitude() != 0.0; }));
     EXPECT_EQ(fixesAcceptes, 0);
 
-    auto champ = std::make_shared<ChampTerrain>();
+    auto champ = std::make_shared<Champ>();
     champ->nom = "Parcelle";
     ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
     CanvasChamps::ValiderChamp(champ, true);
@@ -116,7 +115,7 @@ TEST_F(CheminDuFix, LesPhrasesDuRecepteurDeplacentLeVehiculeDansLeRepereDuChamp)
     EXPECT_NEAR(Localisation::RefLatitude(), 48.5, 1e-12);
     EXPECT_NEAR(Localisation::RefLongitude(), 2.25, 1e-12);
     const auto surDisque =
-        SauvegardesBinaireGenerique::ChargerObjet<ChampTerrain>(ArborescenceChamp::DossierChamp("Parcelle"), "Parcelle");
+        SauvegardesBinaireGenerique::ChargerObjet<Champ>(ArborescenceChamp::DossierChamp("Parcelle"), "Parcelle");
     ASSERT_TRUE(surDisque);
     EXPECT_EQ(surDisque->refLatitude, Localisation::RefLatitude());
     EXPECT_EQ(surDisque->refLongitude, Localisation::RefLongitude());
