@@ -61,18 +61,20 @@ private:
     std::string chemin_;
 };
 
-// Runs Qt events and posted callbacks until the condition holds or 3 s of wall time pass:
+// Runs Qt events and posted callbacks until the condition holds or ms of wall time pass:
 // this waits for I/O only, never for logic, which runs on the hand-driven clock.
-inline bool AttendreES(const std::function<bool()>& condition)
+inline bool AttendreES(const std::function<bool()>& condition, int ms = 3000)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < limite)
     {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         FilPrincipal::ExecuterEnAttente();
         if (condition())
             return true;
     }
+    if (condition())
+        return true;
     // The log tells why nothing came.
     for (auto& l : Log::Lignes())
         std::fprintf(stderr, "journal : %s\n", l.texte.c_str());

@@ -10,6 +10,7 @@
 #include "FilPrincipal.h"
 #include "GGA.h"
 #include "ParamNtrip.h"
+#include "PseudoTerminal.h"
 #include "PluginPortSerieLinux.h"
 #include "ReglagesNtrip.h"
 #include "ReinitialisationPlateforme.h"
@@ -26,68 +27,6 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
-
-// A pseudo-terminal pair: the serial page opens the slave, the test reads and writes the master.
-class PseudoTerminalNtrip
-{
-public:
-    PseudoTerminalNtrip()
-    {
-        char nom[256] = {};
-        if (openpty(&maitre_, &esclave_, nom, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        chemin_ = nom;
-        termios t{};
-        tcgetattr(esclave_, &t);
-        cfmakeraw(&t);
-        tcsetattr(esclave_, TCSANOW, &t);
-        fcntl(maitre_, F_SETFL, fcntl(maitre_, F_GETFL) | O_NONBLOCK);
-    }
-    ~PseudoTerminalNtrip()
-    {
-        close(maitre_);
-        close(esclave_);
-    }
-    const std::string& Chemin() const { return chemin_; }
-    void Ecrire(const std::string& o) const
-    {
-        if (write(maitre_, o.data(), o.size()) != static_cast<ssize_t>(o.size()))
-            throw std::runtime_error("écriture");
-    }
-    std::string Lire() const
-    {
-        std::string tout;
-        char tampon[4096];
-        ssize_t n;
-        while ((n = read(maitre_, tampon, sizeof tampon)) > 0)
-            tout.append(tampon, static_cast<std::size_t>(n));
-        return tout;
-    }
-
-private:
-    int maitre_ = -1, esclave_ = -1;
-    std::string chemin_;
-};
-
-// Runs Qt events until the condition holds or 3 s of wall time pass: waits for loopback I/O
-// only; every time-out of the client runs on the hand-driven clock.
-inline bool AttendreES(const std::function<bool()>& condition, int ms = 3000)
-{
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < limite)
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        FilPrincipal::ExecuterEnAttente();
-        if (condition())
-            return true;
-    }
-    if (condition())
-        return true;
-    // The log tells why nothing came.
-    for (auto& l : Log::Lignes())
-        std::fprintf(stderr, "journal : %s\n", l.texte.c_str());
-    return false;
-}
 
 inline void Pomper(int ms = 30)
 {
@@ -242,7 +181,7 @@ protected:
     }
 
     QTemporaryDir dossier;
-    PseudoTerminalNtrip recepteur, corrections;
+    PseudoTerminal recepteur, corrections;
     VehiculeMuet vehicule;
     std::unique_ptr<CanvasPortSerie> serie;
     CasterFactice caster;
