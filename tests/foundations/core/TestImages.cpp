@@ -1,4 +1,4 @@
-#include "DossierTemporaire.h"
+#include "TestSauvegardes.h"
 
 #include <QImage>
 

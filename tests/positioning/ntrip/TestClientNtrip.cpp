@@ -166,16 +166,26 @@ TEST_F(TestClientNtrip, SilenceDeDouzeSecondesToleree)
     page->Call(true);
     Frame(0.2); // the forced disconnection holds the lock for its pause
     ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    // Each block must have reached the client before the clock moves, or the silence is
+    // measured from an older block.
+    std::string port2;
+    auto recu = [&](const char* bloc) {
+        return AttendreES([&] {
+            port2 += corrections.Lire();
+            return port2.find(bloc) != std::string::npos;
+        });
+    };
     caster.Envoyer(0, "abc");
-    Pomper();
+    ASSERT_TRUE(recu("abc"));
     Avancer(12, 0.5);
     EXPECT_TRUE(page->Client().ntripClientEnCour());
     caster.Envoyer(0, "def");
-    Pomper();
-    // 15 s from the last data is not yet "more than 15 s".
-    Avancer(15, 5.0);
+    ASSERT_TRUE(recu("def"));
+    // Silence is checked at each 5 s read wait: below 15 s the stream holds, and by 15 s plus
+    // one wait it has ended, whatever the phase of the wait.
+    Avancer(14, 0.5);
     EXPECT_TRUE(page->Client().ntripClientEnCour());
-    Avancer(5, 5.0);
+    Avancer(6, 0.5);
     EXPECT_TRUE(ContientDansLOrdre(Journal(), {Fin15s}));
 }
 
