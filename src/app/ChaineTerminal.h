@@ -1,0 +1,21 @@
+#pragma once
+#include "ComposantsCouverture.h"
+#include "DeplacementVehicules.h"
+
+// The vehicle object of the scene and its per-fix chain, wired across the subsystems in the
+// system's order: steering step, pass search, lightbar, section painting, cut-off. The
+// terminal owns one; integration tests and benchmarks build their own.
+class ChaineTerminal
+{
+public:
+    ChaineTerminal();
+    ~ChaineTerminal();
+    ChaineTerminal(const ChaineTerminal&) = delete;
+    ChaineTerminal& operator=(const ChaineTerminal&) = delete;
+
+    // First frame of the vehicle object: section switching, painting, cut-off and area start.
+    void Demarrer();
+
+    DeplacementVehicules deplacement;
+    ComposantsCouverture couverture;
+};
