@@ -1,0 +1,503 @@
+// The whole per-fix chain with every real component: a simulated tractor sends GGA and VTG
+// sentences through a pseudo-terminal, the real serial plug-in and the serial page's decoder
+// to the mover, which drives the steering step, the pass choice, the lightbar, the section
+// painting and the cut-off of the terminal's chain.
+//
+// The tractor is a bicycle about its rear axle integrated at 100 Hz, the antenna 1.2 m ahead,
+// the wheels following the steering target through a first-order actuator (0.2 s, 30 deg/s).
+// It drives a pass north on the A-B line, an omega U-turn steered by hand, and a pass south on
+// the next line, 4 m over: the 6 m implement overlaps the first pass by one section there.
+#include "AutoGuidage.h"
+#include "BarreDecalage.h"
+#include "BoucleFrame.h"
+#include "Calcul.h"
+#include "CanvasAjChamp.h"
+#include "CanvasChamps.h"
+#include "CanvasGestionTaches.h"
+#include "CanvasLignes.h"
+#include "CanvasLimites.h"
+#include "CanvasOutils.h"
+#include "CanvasPortSerie.h"
+#include "CanvasSatellite.h"
+#include "CanvasVehicule.h"
+#include "ChaineTerminal.h"
+#include "Champ.h"
+#include "ConvertisseurPosition.h"
+#include "DemarrageVehicules.h"
+#include "FichiersCouverture.h"
+#include "GGA.h"
+#include "Horloge.h"
+#include "Info.h"
+#include "LignesDroite.h"
+#include "Localisation.h"
+#include "OutilGuidage.h"
+#include "PhrasesNmea.h"
+#include "PluginPortSerieLinux.h"
+#include "PseudoTerminal.h"
+#include "SauvegardesPositionnement.h"
+#include "TRA.h"
+#include "TestSauvegardes.h"
+#include "VTG.h"
+#include "VehiculeAutoguidage.h"
+#include "Voisins.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+constexpr double kDeg = 180.0 / std::numbers::pi;
+constexpr double kPasPhysique = 0.01; // s
+constexpr int kPasParFix = 10;        // 10 Hz fixes
+constexpr double kVitesseKmh = 8.0;
+constexpr double kEmpattement = 2.8;
+constexpr double kAntenneAvant = 1.2;
+constexpr double kRetardActionneur = 0.2;
+constexpr double kVitesseActionneur = 30.0;
+constexpr double kEspacement = 4.0; // guidance spacing: one 2 m section of overlap
+// Painting on the pass between these antenna positions (north, m).
+constexpr double kDebutPeinture = 0.0;
+constexpr double kFinPeinture = 150.0;
+constexpr double kDebutDemiTour = 230.0;
+constexpr double kFinPasse2 = -30.0;
+
+class AfficheurNul : public IAfficheurDeLignes
+{
+public:
+    void AfficherNouvelleLignes(const LigneVector3d&) override {}
+    void AfficherLigneEnCour(int) override {}
+    void AfficherLigneTemporaire(const LigneVector3d&) override {}
+    void AfficherLigneSimulation(const LigneVector3d&) override {}
+    void SupprimerLigneEloigner(int) override {}
+    void AfficherLigneTourniere(int) override {}
+    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
+};
+
+// Kinematic tractor; cap in degrees clockwise from north, wheels positive to the right.
+struct Tracteur
+{
+    double x = 0, z = 0, cap = 0, roue = 0;
+    double v = kVitesseKmh / 3.6;
+
+    Vector3d Avant() const { return {std::sin(cap / kDeg), 0, std::cos(cap / kDeg)}; }
+    Vector3d Antenne() const { return Vector3d(x, 0, z) + kAntenneAvant * Avant(); }
+    // Course over ground of the antenna, which swings with the yaw rate.
+    double Route() const
+    {
+        const Vector3d a = Avant(), d(a.z, 0, -a.x);
+        const double lacet = v / kEmpattement * std::tan(roue / kDeg);
+        const Vector3d va = v * a + (kAntenneAvant * lacet) * d;
+        return std::fmod(std::atan2(va.x, va.z) * kDeg + 360.0, 360.0);
+    }
+    void Avancer(double cible, double dt)
+    {
+        const double dMax = kVitesseActionneur * dt;
+        roue = std::clamp(roue + std::clamp((cible - roue) / kRetardActionneur * dt, -dMax, dMax), -30.0, 30.0);
+        const Vector3d a = Avant();
+        x += v * a.x * dt;
+        z += v * a.z * dt;
+        cap += v / kEmpattement * std::tan(roue / kDeg) * kDeg * dt;
+    }
+};
+
+struct Ecarts
+{
+    double somme2 = 0, max = 0;
+    int n = 0;
+    void Ajouter(double e)
+    {
+        somme2 += e * e;
+        max = std::max(max, std::fabs(e));
+        ++n;
+    }
+    double Rms() const { return n ? std::sqrt(somme2 / n) : 0.0; }
+};
+
+// First and last working-line position (north, m) at which the implement painted, per pass.
+struct Bande
+{
+    double debut = NAN, fin = NAN;
+    void Ajouter(double z)
+    {
+        if (std::isnan(debut))
+            debut = z;
+        fin = z;
+    }
+    double Longueur() const { return std::fabs(fin - debut); }
+};
+
+class ChaineComplete : public TestSauvegardes
+{
+protected:
+    void SetUp() override
+    {
+        TestSauvegardes::SetUp();
+        Remettre();
+        Log::Silencieux(true);
+        PluginPortSerieLinux::Enregistrer();
+        setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
+        setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
+        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4}, "PortSerie1Param");
+        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4}, "PortSerie2Param");
+        Construire();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        chaine.reset();
+        unsetenv("TARNIS_PORT_SERIE_1");
+        unsetenv("TARNIS_PORT_SERIE_2");
+        Remettre();
+        TestSauvegardes::TearDown();
+    }
+    // Every class-level state the chain reads or writes.
+    static void Remettre()
+    {
+        Localisation::Reinitialiser();
+        Info::Reinitialiser();
+        GGA::Reinitialiser();
+        VTG::Reinitialiser();
+        TRA::Reinitialiser();
+        CanvasPortSerie::Reinitialiser();
+        CanvasSatellite::Reinitialiser();
+        CanvasChamps::Reinitialiser();
+        CanvasLimites::Reinitialiser();
+        CanvasGestionTaches::Reinitialiser();
+        CanvasVehicule::Reinitialiser();
+        CanvasOutils::Reinitialiser();
+        DemarrageVehicules::Reinitialiser();
+        AutoGuidage::Reinitialiser();
+        BarreDecalage::Reinitialiser();
+        CanvasLignes::Reinitialiser();
+        OutilGuidage::Reinitialiser();
+        VehiculeAutoguidage::actif = nullptr;
+        Voisins::Reinitialiser();
+        ConvertisseurPosition::Reinitialiser();
+    }
+    // The chain objects as the terminal makes them at start, and the serial page on the mover.
+    void Construire()
+    {
+        chaine = std::make_unique<ChaineTerminal>();
+        chaine->Demarrer();
+        Frames(1, 0.1); // the painting takes the sections at the end of the first frame
+        chaine->deplacement.surPose = [this] { ++fixes; };
+        page = std::make_unique<CanvasPortSerie>();
+        page->vehicule = &chaine->deplacement;
+        page->Activer();
+    }
+
+    void PreparerTravail()
+    {
+        champ = std::make_shared<Champ>();
+        champ->nom = "Parcelle";
+        champ->refLatitude = 48.5;
+        champ->refLongitude = 2.25;
+        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
+        CanvasChamps::ValiderChamp(champ, true);
+
+        auto vehicule = std::make_shared<Vehicule>();
+        vehicule->marque = "Tracteur";
+        vehicule->empattement = kEmpattement;
+        vehicule->decalageAntenne_Avant_Arriere = kAntenneAvant;
+        vehicule->decalageAntenne_Gauche_Droite = 0;
+        vehicule->distEssieuArAttelage = 1.0;
+        vehicule->distanceEssieuArBrasRelevage = 1.0;
+        CanvasVehicule::VehiculeSelect(vehicule);
+
+        auto outil = std::make_shared<Outil>();
+        outil->nom = "Semoir 6 m";
+        outil->typeAttelage = "Porte";
+        outil->nbSection = 3;
+        outil->sections.assign(3, Sections{});
+        for (auto& s : outil->sections)
+            s.largeurSection = 2.0;
+        outil->largeur = 6.0;
+        outil->largeurTravail = kEspacement;
+        outil->distOutilCentreVehicule = -3.0;
+        outil->distAttelagePtApplicataion = 0.0;
+        outil->chevauchement = 50;
+        outil->anticipationCoupureOuverture = 0.5;
+        outil->anticipationCoupureFermeture = 0.3;
+        CanvasOutils::OutilSelect(outil);
+
+        // The A-B line heading north from the origin, made the active set of lines.
+        lignes = std::make_shared<LignesDroite>(&afficheur);
+        lignes->PointA(Vector3d(0, 0, 0));
+        lignes->PointB(Vector3d(0, 0, 100));
+        lignes->InitialisationLignes();
+        CanvasLignes::lignesDroite = lignes;
+        CanvasLignes::LigneValide = true;
+    }
+
+    // One fix of the tractor, written on the receiver's side of the pseudo-terminal.
+    void EnvoyerFix()
+    {
+        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
+        const Vector3d a = tracteur.Antenne();
+        const auto [lat, lon] = PhrasesNmea::VersGeo(repere, a.x, a.z);
+        const std::string bloc = PhrasesNmea::Vtg(tracteur.Route(), kVitesseKmh) + PhrasesNmea::Gga(lat, lon);
+        const int avant = fixes;
+        const auto t0 = std::chrono::steady_clock::now();
+        recepteur.Ecrire(bloc);
+        ASSERT_TRUE(AttendreES([&] { return fixes > avant; })) << "fix " << envoyes;
+        attenteES += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ASSERT_EQ(fixes, avant + 1) << "fix " << envoyes;
+        ++envoyes;
+    }
+
+    // Ground position (north) of the implement's working line and the width lit now.
+    struct EtatOutil
+    {
+        double z = 0, largeurAllumee = 0;
+        std::vector<bool> allumees;
+        std::vector<double> centresX;
+    };
+    EtatOutil EtatDeLOutil() const
+    {
+        EtatOutil e;
+        const auto& sections = CanvasOutils::outilActif->sections;
+        for (const auto& s : sections)
+        {
+            e.z += (s.pointGauche.z + s.pointDroit.z) / 2 / sections.size();
+            e.allumees.push_back(s.sectionAllume);
+            e.centresX.push_back((s.pointGauche.x + s.pointDroit.x) / 2);
+            if (s.sectionAllume)
+                e.largeurAllumee += s.largeurSection;
+        }
+        return e;
+    }
+
+    bool ToutEstFini() const
+    {
+        const Vector3d p = Localisation::PositionLocale();
+        return std::isfinite(AutoGuidage::Cible) && std::isfinite(BarreDecalage::Decalage) && std::isfinite(p.x) &&
+               std::isfinite(p.z) && std::isfinite(Info::hectare) && std::isfinite(Localisation::Cap());
+    }
+
+    PseudoTerminal recepteur, corrections;
+    std::unique_ptr<ChaineTerminal> chaine;
+    std::unique_ptr<CanvasPortSerie> page;
+    std::shared_ptr<Champ> champ;
+    std::shared_ptr<LignesDroite> lignes;
+    AfficheurNul afficheur;
+    Tracteur tracteur;
+    int fixes = 0, envoyes = 0;
+    double attenteES = 0; // wall seconds spent waiting for the pseudo-terminal
+};
+
+// Area of the painted triangles, m2, unrounded.
+double Aire(const std::vector<MeshCouverture>& meshes)
+{
+    double somme = 0;
+    for (const auto& m : meshes)
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        {
+            const Vector3& p = m.sommets[static_cast<std::size_t>(m.indices[i])];
+            const Vector3& q = m.sommets[static_cast<std::size_t>(m.indices[i + 1])];
+            const Vector3& r = m.sommets[static_cast<std::size_t>(m.indices[i + 2])];
+            somme += 0.5 * std::fabs(double(q.x - p.x) * double(r.z - p.z) - double(r.x - p.x) * double(q.z - p.z));
+        }
+    return somme;
+}
+
+std::size_t Triangles(const std::vector<MeshCouverture>& meshes)
+{
+    std::size_t n = 0;
+    for (const auto& m : meshes)
+        n += m.indices.size() / 3;
+    return n;
+}
+} // namespace
+
+TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
+{
+    PreparerTravail();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(chaine->couverture.controleDeSections.GetSections(), nullptr);
+
+    // Starts 1 m right of the line, 5 degrees off, already rolling, steering engaged.
+    tracteur.x = 1.0;
+    tracteur.z = -60.0;
+    tracteur.cap = 5.0;
+    AutoGuidage::Autoguidage = true;
+
+    enum class Phase { Passe1, DemiTourGauche, DemiTourDroite, Passe2 } phase = Phase::Passe1;
+    Ecarts passe1, passe2;
+    Bande bande1, bande2;
+    bool nombreIndefini = false, peintureAllumee = false;
+    int lignePasse2 = 0;
+    double capDepartDemiTour = 0;
+    Vector3d finDemiTour;
+    // Second pass, by implement position: the overlapping section over the first pass and
+    // beyond its start, the other sections over new ground.
+    int fixesRecouvrement = 0, recouvrementEteinte = 0, fixesNeufs = 0, neufsAllumees = 0, fixesAuDela = 0,
+        auDelaAllumee = 0;
+    double aireIntegree = 0, zOutilPrec = NAN;
+
+    for (int fix = 0; fix < 6000 && !HasFatalFailure(); ++fix)
+    {
+        const Vector3d a = tracteur.Antenne();
+        // The operator's paint button at the ends of the painted stretch of each pass.
+        const bool dansLaZone = phase == Phase::Passe1 ? (a.z >= kDebutPeinture && a.z < kFinPeinture)
+                                : phase == Phase::Passe2 ? (a.z <= kFinPeinture && a.z > kFinPasse2 + 5)
+                                                         : false;
+        if (dansLaZone != peintureAllumee)
+        {
+            chaine->couverture.peinture.ModeAutoManuel();
+            peintureAllumee = chaine->couverture.peinture.PeintureActive();
+            ASSERT_EQ(peintureAllumee, dansLaZone);
+        }
+
+        EnvoyerFix();
+        if (HasFatalFailure())
+            return;
+        nombreIndefini = nombreIndefini || !ToutEstFini();
+
+        const EtatOutil o = EtatDeLOutil();
+        nombreIndefini = nombreIndefini || !std::isfinite(o.z);
+        if (!std::isnan(zOutilPrec))
+            aireIntegree += o.largeurAllumee * std::fabs(o.z - zOutilPrec);
+        zOutilPrec = o.z;
+        if (o.largeurAllumee > 0)
+            (phase == Phase::Passe1 ? bande1 : bande2).Ajouter(o.z);
+
+        switch (phase)
+        {
+        case Phase::Passe1:
+            if (a.z > 30 && a.z < kDebutDemiTour)
+                passe1.Ajouter(a.x);
+            if (a.z >= kDebutDemiTour)
+            {
+                AutoGuidage::Autoguidage = false;
+                capDepartDemiTour = tracteur.cap;
+                phase = Phase::DemiTourGauche;
+            }
+            break;
+        case Phase::DemiTourGauche:
+            // Omega turn: away to the left, then round to the right onto the next line.
+            if (tracteur.cap <= capDepartDemiTour - 55.0)
+                phase = Phase::DemiTourDroite;
+            break;
+        case Phase::DemiTourDroite:
+            if (tracteur.cap >= capDepartDemiTour + 175.0)
+            {
+                AutoGuidage::Autoguidage = true;
+                phase = Phase::Passe2;
+                finDemiTour = a;
+            }
+            break;
+        case Phase::Passe2:
+            lignePasse2 = CanvasLignes::NumeroLigne;
+            if (a.z < kFinPeinture - 10 && a.z > kFinPasse2 + 5)
+                passe2.Ajouter(a.x - kEspacement);
+            if (peintureAllumee && o.z < kFinPeinture - 15)
+            {
+                for (std::size_t i = 0; i < o.allumees.size(); ++i)
+                {
+                    const bool recouvre = o.centresX[i] < 3.0; // over the first band, x in [-3, 3]
+                    const bool surPasse1 = o.z > bande1.debut + 8;
+                    const bool auDela = o.z < bande1.debut - 8;
+                    if (recouvre && surPasse1)
+                    {
+                        ++fixesRecouvrement;
+                        recouvrementEteinte += !o.allumees[i];
+                    }
+                    else if (recouvre && auDela)
+                    {
+                        ++fixesAuDela;
+                        auDelaAllumee += o.allumees[i];
+                    }
+                    else if (!recouvre && (surPasse1 || auDela))
+                    {
+                        ++fixesNeufs;
+                        neufsAllumees += o.allumees[i];
+                    }
+                }
+            }
+            break;
+        }
+        if (phase == Phase::Passe2 && a.z <= kFinPasse2)
+            break;
+
+        const double cibleManuelle = phase == Phase::DemiTourGauche ? -25.0 : 25.0;
+        const double cible =
+            (phase == Phase::Passe1 || phase == Phase::Passe2) ? AutoGuidage::Cible : cibleManuelle;
+        for (int k = 0; k < kPasParFix; ++k)
+        {
+            tracteur.Avancer(cible, kPasPhysique);
+            BoucleFrame::Pas(kPasPhysique);
+        }
+    }
+    Frames(120, 0.01); // the area counter's last second
+
+    const auto& peinture = chaine->couverture.peinture;
+    const double aireMaillages = Aire(peinture.ListeMeshs());
+    const double aireCompteur = chaine->couverture.compteurHectares.Calcul()->Hectares() * 10000.0;
+    // The ground the implement covered: both bands less the section-wide strip they share.
+    const double recouvrement = std::max(0.0, std::min(bande1.fin, bande2.debut) - std::max(bande1.debut, bande2.fin));
+    const double aireRectangle = 6.0 * bande1.Longueur() + 6.0 * bande2.Longueur() - 2.0 * recouvrement;
+    std::printf("[chaine] %d fixes par le pseudo-terminal (%.3f ms d'attente chacun) ; passe 1 : RMS %.5f m, max "
+                "%.5f m ; demi-tour fini a x %.2f m ; passe 2 (ligne %d) : RMS %.5f m, max %.5f m\n",
+                envoyes, 1000.0 * attenteES / std::max(envoyes, 1), passe1.Rms(), passe1.max, finDemiTour.x,
+                lignePasse2, passe2.Rms(), passe2.max);
+    std::printf("[chaine] bandes %.2f-%.2f m et %.2f-%.2f m ; surface rectangle %.1f m2, maillages %.1f m2, "
+                "compteur %.1f m2 (Info %.2f ha), integree %.1f m2 ; section recouvrante eteinte %d/%d, rallumee "
+                "au-dela %d/%d\n",
+                bande1.debut, bande1.fin, bande2.debut, bande2.fin, aireRectangle, aireMaillages, aireCompteur,
+                Info::hectare, aireIntegree, recouvrementEteinte, fixesRecouvrement, auDelaAllumee, fixesAuDela);
+
+    EXPECT_FALSE(nombreIndefini);
+    ASSERT_EQ(phase, Phase::Passe2) << "the second pass was never reached";
+    EXPECT_EQ(std::abs(lignePasse2), 1);
+    // Noise-free fixes: first measured at 0.07 mm RMS and 0.2 mm at most on both passes.
+    EXPECT_LE(passe1.Rms(), 0.001);
+    EXPECT_LE(passe1.max, 0.003);
+    EXPECT_LE(passe2.Rms(), 0.001);
+    EXPECT_LE(passe2.max, 0.003);
+
+    // Both bands painted most of their stretch.
+    EXPECT_GT(bande1.Longueur(), 140.0);
+    EXPECT_GT(bande2.Longueur(), 170.0);
+    EXPECT_NEAR(aireMaillages, aireRectangle, 0.01 * aireRectangle);
+    EXPECT_NEAR(aireCompteur, aireRectangle, 0.01 * aireRectangle);
+    EXPECT_NEAR(Info::hectare, aireCompteur / 10000.0, 0.005);
+
+    // Over the first pass the overlapping section stays off, the others on; past the first
+    // pass's start it comes back on over new ground.
+    ASSERT_GT(fixesRecouvrement, 300);
+    EXPECT_EQ(recouvrementEteinte, fixesRecouvrement);
+    EXPECT_EQ(neufsAllumees, fixesNeufs);
+    ASSERT_GT(fixesAuDela, 20);
+    EXPECT_GE(auDelaAllumee, fixesAuDela - 15); // its switch-on delay
+
+    // The live journal is in the field's tasks folder; a restart reopens the same coverage.
+    const std::filesystem::path taches = Voisins::DossierTachesActif();
+    ASSERT_FALSE(taches.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(taches / "PeinturesTemp_Mesh.bin"));
+    const std::size_t triangles = Triangles(peinture.ListeMeshs());
+    ASSERT_GT(triangles, 0u);
+
+    page.reset();
+    chaine.reset();
+    Construire();
+    EXPECT_TRUE(chaine->couverture.peinture.ListeMeshs().empty() ||
+                Triangles(chaine->couverture.peinture.ListeMeshs()) == 0);
+    CanvasChamps::ValiderChamp(CanvasChamps::ChampActif(), true);
+    const auto& rouverte = chaine->couverture.peinture.ListeMeshs();
+    EXPECT_EQ(Triangles(rouverte), triangles);
+    EXPECT_NEAR(Aire(rouverte), aireMaillages, 1e-6);
+    EXPECT_EQ(chaine->couverture.peinture.Couverture().Nombre(), triangles);
+    // The counter restarts from the reopened area, in hundredths of a hectare.
+    EXPECT_EQ(chaine->couverture.compteurHectares.Calcul()->Hectares(), FichiersCouverture::SurfaceEnHectares(rouverte));
+    EXPECT_NEAR(chaine->couverture.compteurHectares.Calcul()->Hectares(), aireMaillages / 10000.0, 0.005);
+}
