@@ -1,0 +1,217 @@
+// One whole fix of the terminal: a GGA+VTG chunk decoded, the mover, then the full chain
+// (steering step, pass choice, lightbar, section painting, cut-off) and one frame, with an
+// active field, vehicle, 12 m implement of 6 sections, A-B line and painting on; over a field
+// already painted with 12 m passes, each measured stretch half over the last one painted.
+#include "AutoGuidage.h"
+#include "BoucleFrame.h"
+#include "CanvasAjChamp.h"
+#include "CanvasChamps.h"
+#include "CanvasLignes.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
+#include "ChaineTerminal.h"
+#include "Champ.h"
+#include "DecodeNMEA.h"
+#include "DossierApplication.h"
+#include "Horloge.h"
+#include "Info.h"
+#include "LignesDroite.h"
+#include "Localisation.h"
+#include "Log.h"
+#include "Outil.h"
+#include "PhrasesNmea.h"
+#include "SauvegardesBinaire.h"
+#include "Vehicule.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr double LargeurPassage = 12.0;
+constexpr double LongueurPassage = 500.0;
+constexpr double Pas = 0.2; // 7.2 km/h at 10 Hz
+constexpr double VitesseKmh = Pas * 10 * 3.6;
+constexpr int Troncons = 6;
+constexpr double DebutTroncon = 50, FinTroncon = 450;
+constexpr std::size_t FixesParTroncon = 2000; // (FinTroncon - DebutTroncon) / Pas
+
+class AfficheurNul : public IAfficheurDeLignes
+{
+public:
+    void AfficherNouvelleLignes(const LigneVector3d&) override {}
+    void AfficherLigneEnCour(int) override {}
+    void AfficherLigneTemporaire(const LigneVector3d&) override {}
+    void AfficherLigneSimulation(const LigneVector3d&) override {}
+    void SupprimerLigneEloigner(int) override {}
+    void AfficherLigneTourniere(int) override {}
+    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
+};
+
+// A data folder of its own for the run, removed at exit.
+struct DossierBanc
+{
+    std::filesystem::path chemin =
+        std::filesystem::temp_directory_path() / ("tarnis_bench_chaine_" + std::to_string(::getpid()));
+    DossierBanc()
+    {
+        Log::Silencieux(true);
+        Horloge::PiloterALaMain(true);
+        std::filesystem::create_directories(chemin);
+        DossierApplication::Definir(chemin.string());
+        SauvegardesBinaire::Reinitialiser();
+    }
+    ~DossierBanc()
+    {
+        std::error_code e;
+        std::filesystem::remove_all(chemin, e);
+    }
+};
+
+void Preparer() { static DossierBanc dossier; }
+
+struct Terrain
+{
+    ChaineTerminal chaine;
+    DecodeNMEA decodeur{&chaine.deplacement};
+    AfficheurNul afficheur;
+    std::shared_ptr<LignesDroite> lignes;
+    std::vector<std::string> blocs; // the chunks of the measured stretches, in order
+    std::size_t prochain = 0;
+    int passages = 0;
+    int fixes = 0;
+
+    explicit Terrain(double hectares)
+    {
+        Preparer();
+        chaine.Demarrer();
+        BoucleFrame::Pas(0.1);
+        chaine.deplacement.surPose = [this] { ++fixes; };
+
+        auto vehicule = std::make_shared<Vehicule>();
+        vehicule->empattement = 2.8;
+        vehicule->decalageAntenne_Avant_Arriere = 1.2;
+        vehicule->distEssieuArAttelage = 1.0;
+        vehicule->distanceEssieuArBrasRelevage = 1.0;
+        CanvasVehicule::VehiculeSelect(vehicule);
+        auto outil = std::make_shared<Outil>();
+        outil->nom = "Pulvé 12 m";
+        outil->typeAttelage = "Porte";
+        outil->nbSection = 6;
+        outil->sections.assign(6, Sections{});
+        for (auto& s : outil->sections)
+            s.largeurSection = LargeurPassage / 6;
+        outil->largeur = LargeurPassage;
+        outil->largeurTravail = LargeurPassage;
+        outil->distOutilCentreVehicule = -LargeurPassage / 2;
+        outil->distAttelagePtApplicataion = -2;
+        outil->chevauchement = 50;
+        outil->anticipationCoupureOuverture = 1;
+        outil->anticipationCoupureFermeture = 1;
+        CanvasOutils::OutilSelect(outil);
+
+        // Paint the field pass by pass, sections forced on, before the field is opened so the
+        // set-up writes no journal.
+        auto& c = chaine.couverture;
+        Localisation::Vitesse(VitesseKmh);
+        Info::FrequenceNmeaHzDeplacementVehicule(10);
+        passages = static_cast<int>(hectares * 10000 / (LargeurPassage * LongueurPassage) + 0.5);
+        for (int p = 0; p < passages; ++p)
+        {
+            const double px = p * LargeurPassage;
+            c.PeintureSection(Vector3d(px, 0, 0), 0);
+            for (int i = 0; i < 6; ++i)
+                c.controleDeSections.AllumerSection(i, 0);
+            for (double pz = 0; pz <= LongueurPassage; pz += Pas)
+                c.PeintureSection(Vector3d(px, 0, pz), 0);
+            c.controleDeSections.DesactiverToutesLesSections();
+        }
+
+        auto champ = std::make_shared<Champ>();
+        champ->nom = "Banc";
+        champ->refLatitude = 48.5;
+        champ->refLongitude = 2.25;
+        CanvasAjChamp::SauvegardeModifChamp(champ, "", false);
+        // Opened without reloading its (empty) tasks, which would drop the painting above.
+        CanvasChamps::champActif = champ;
+
+        // Passes between the painted ones' centres: each stretch runs half over the last
+        // painted ground.
+        lignes = std::make_shared<LignesDroite>(&afficheur);
+        lignes->PointA(Vector3d(LargeurPassage / 2, 0, 0));
+        lignes->PointB(Vector3d(LargeurPassage / 2, 0, 100));
+        lignes->InitialisationLignes();
+        CanvasLignes::lignesDroite = lignes;
+        CanvasLignes::LigneValide = true;
+        AutoGuidage::Autoguidage = true;
+        c.peinture.ModeAutoManuel();
+
+        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
+        const double x0 = (passages - 1) * LargeurPassage + LargeurPassage / 2;
+        for (int t = 0; t < Troncons; ++t)
+            for (std::size_t k = 0; k < FixesParTroncon; ++k)
+            {
+                const double z = DebutTroncon + static_cast<double>(k) * Pas;
+                const auto [lat, lon] = PhrasesNmea::VersGeo(repere, x0 + t * LargeurPassage / 2, z);
+                blocs.push_back(PhrasesNmea::Vtg(0.0, VitesseKmh) + PhrasesNmea::Gga(lat, lon));
+            }
+    }
+    ~Terrain()
+    {
+        CanvasLignes::Reinitialiser();
+        CanvasChamps::Reinitialiser();
+        CanvasOutils::Reinitialiser();
+        CanvasVehicule::Reinitialiser();
+        AutoGuidage::Reinitialiser();
+        Localisation::Reinitialiser();
+        Info::Reinitialiser();
+    }
+
+    void Fix()
+    {
+        decodeur.TraiterNMEA(blocs[prochain]);
+        BoucleFrame::Pas(0.1);
+        if (++prochain == blocs.size())
+            prochain = 0;
+        // Next stretch: the sections close the band here, so the jump paints nothing.
+        if (prochain % FixesParTroncon == 0)
+            chaine.couverture.controleDeSections.DesactiverToutesLesSections();
+    }
+};
+
+void Fixes(benchmark::State& etat, double hectares)
+{
+    Terrain terrain(hectares);
+    for (int k = 0; k < 50; ++k)
+        terrain.Fix();
+    const int avant = terrain.fixes;
+    long allumees = 0;
+    const auto& sections = CanvasOutils::outilActif->sections;
+    for (auto _ : etat)
+    {
+        terrain.Fix();
+        for (const auto& s : sections)
+            allumees += s.sectionAllume;
+    }
+    if (terrain.fixes - avant != static_cast<int>(etat.iterations()))
+        etat.SkipWithError("un fix n'a pas atteint la chaîne");
+    etat.counters["us_par_fix"] = benchmark::Counter(static_cast<double>(etat.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                     benchmark::Counter::kIs1000);
+    etat.counters["ha_peints"] = terrain.passages * LargeurPassage * LongueurPassage / 10000.0;
+    etat.counters["triangles"] = static_cast<double>(terrain.chaine.couverture.peinture.Couverture().Nombre());
+    // Mean number of lit sections per fix: about half of them over the stretches.
+    etat.counters["sections_allumees"] = static_cast<double>(allumees) / static_cast<double>(etat.iterations());
+}
+
+void BM_FixComplet_50ha(benchmark::State& e) { Fixes(e, 50); }
+void BM_FixComplet_ChampVide(benchmark::State& e) { Fixes(e, 0); }
+} // namespace
+
+BENCHMARK(BM_FixComplet_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_FixComplet_ChampVide)->Unit(benchmark::kMicrosecond)->Iterations(10000);
