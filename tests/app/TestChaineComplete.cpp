@@ -28,6 +28,7 @@
 #include "GGA.h"
 #include "Horloge.h"
 #include "Info.h"
+#include "SauvegardesBinaireGenerique.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
@@ -188,7 +189,9 @@ protected:
     {
         chaine = std::make_unique<ChaineTerminal>();
         chaine->Demarrer();
-        Frames(1, 0.1); // the painting takes the sections at the end of the first frame
+        DemarrageVehicules::ProgrammerPremiereFrame();
+        // First frame: saved vehicle and implement restored, painting bound to the sections.
+        Frames(1, 0.1);
         chaine->deplacement.surPose = [this] { ++fixes; };
         page = std::make_unique<CanvasPortSerie>();
         page->vehicule = &chaine->deplacement;
@@ -211,6 +214,7 @@ protected:
         vehicule->decalageAntenne_Gauche_Droite = 0;
         vehicule->distEssieuArAttelage = 1.0;
         vehicule->distanceEssieuArBrasRelevage = 1.0;
+        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier, Vehicule::NomListe);
         CanvasVehicule::VehiculeSelect(vehicule);
 
         auto outil = std::make_shared<Outil>();
@@ -227,6 +231,7 @@ protected:
         outil->chevauchement = 50;
         outil->anticipationCoupureOuverture = 0.5;
         outil->anticipationCoupureFermeture = 0.3;
+        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
         CanvasOutils::OutilSelect(outil);
 
         // The A-B line heading north from the origin, made the active set of lines.
@@ -487,12 +492,22 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     const std::size_t triangles = Triangles(peinture.ListeMeshs());
     ASSERT_GT(triangles, 0u);
 
+    // Restart: new chain objects; vehicle and implement come back from their saved copies at
+    // the first frame, the field when the saved one is loaded again.
     page.reset();
     chaine.reset();
+    CanvasChamps::champActif.reset();
+    CanvasVehicule::vehiculeActif.reset();
+    CanvasOutils::outilActif.reset();
+    DemarrageVehicules::Reinitialiser();
     Construire();
-    EXPECT_TRUE(chaine->couverture.peinture.ListeMeshs().empty() ||
-                Triangles(chaine->couverture.peinture.ListeMeshs()) == 0);
-    CanvasChamps::ValiderChamp(CanvasChamps::ChampActif(), true);
+    ASSERT_NE(CanvasOutils::OutilActif(), nullptr);
+    ASSERT_NE(CanvasVehicule::VehiculeActif(), nullptr);
+    EXPECT_EQ(CanvasOutils::OutilActif()->nom, "Semoir 6 m");
+    EXPECT_EQ(Triangles(chaine->couverture.peinture.ListeMeshs()), 0u);
+    CanvasChamps::ChargerDernierChamp("Parcelle");
+    ASSERT_NE(CanvasChamps::ChampActif(), nullptr);
+    ASSERT_NE(CanvasChamps::ChampActif(), champ);
     const auto& rouverte = chaine->couverture.peinture.ListeMeshs();
     EXPECT_EQ(Triangles(rouverte), triangles);
     EXPECT_NEAR(Aire(rouverte), aireMaillages, 1e-6);
@@ -500,4 +515,26 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     // The counter restarts from the reopened area, in hundredths of a hectare.
     EXPECT_EQ(chaine->couverture.compteurHectares.Calcul()->Hectares(), FichiersCouverture::SurfaceEnHectares(rouverte));
     EXPECT_NEAR(chaine->couverture.compteurHectares.Calcul()->Hectares(), aireMaillages / 10000.0, 0.005);
+
+    // Driving the first pass again with painting on: the cut-off sees the reopened coverage
+    // and keeps every section off.
+    tracteur = Tracteur{};
+    tracteur.z = 20.0;
+    AutoGuidage::Autoguidage = true;
+    chaine->couverture.peinture.ModeAutoManuel();
+    ASSERT_TRUE(chaine->couverture.peinture.PeintureActive());
+    int allumees = 0;
+    for (int fix = 0; fix < 150 && !HasFatalFailure(); ++fix)
+    {
+        EnvoyerFix();
+        for (bool b : EtatDeLOutil().allumees)
+            allumees += b;
+        for (int k = 0; k < kPasParFix; ++k)
+        {
+            tracteur.Avancer(AutoGuidage::Cible, kPasPhysique);
+            BoucleFrame::Pas(kPasPhysique);
+        }
+    }
+    EXPECT_EQ(allumees, 0);
+    EXPECT_EQ(Triangles(chaine->couverture.peinture.ListeMeshs()), triangles);
 }
