@@ -134,13 +134,17 @@ void AjoutNtripConnexion::RecupListeMountpoints(const Ntrip& profil)
 {
     QPointer<AjoutNtripConnexion> moi(this);
     const unsigned seance = seance_;
+    const unsigned recuperation = ++recuperation_;
+    auto courante = [moi, seance, recuperation] {
+        return moi && moi->seance_ == seance && moi->recuperation_ == recuperation;
+    };
     RecuperationPointsMontage::Rappels rappels;
-    rappels.statut = [moi, seance](const QString& texte) {
-        if (moi && moi->seance_ == seance)
+    rappels.statut = [moi, courante](const QString& texte) {
+        if (courante())
             moi->Statut(texte);
     };
-    rappels.table = [moi, seance](const QByteArray& table) {
-        if (moi && moi->seance_ == seance)
+    rappels.table = [moi, courante](const QByteArray& table) {
+        if (courante())
             moi->AfficherPointsDeMontage(table);
     };
     RecuperationPointsMontage::Lancer(profil.url, profil.port, minuterie_, std::move(rappels), this);

@@ -107,4 +107,6 @@ private:
     int ligne_ = -1;
     // Raised by "Retour": a fetch still running from a closed editor reports nowhere.
     unsigned seance_ = 0;
+    // Each typed character of the address or port starts a fetch; only the latest one speaks.
+    unsigned recuperation_ = 0;
 };

@@ -227,6 +227,28 @@ TEST_F(TestParamNtrip, TableArriveeApresRetourIgnoree)
     EXPECT_FALSE(editeur->champsInteractifs());
 }
 
+// Every typed character of the port starts a fetch: an older one that answers last must not
+// overwrite the newest one's status or mount points.
+TEST_F(TestParamNtrip, SeuleLaDerniereRecuperationCompte)
+{
+    CasterFactice ancien;
+    ancien.DefinirScripts({{"", false}});
+    ASSERT_TRUE(ancien.Demarrer());
+    caster.DefinirScripts({{"SOURCETABLE 200 OK\r\nSTR;RECENT;a\r\nENDSOURCETABLE\r\n", false}});
+    CreerPage();
+    auto* editeur = page->editeur();
+    editeur->Afficher();
+    editeur->OnInputValueChangedUrl("127.0.0.1");
+    editeur->OnInputValueChangedPort(QString::number(ancien.Port()));
+    ASSERT_TRUE(AttendreES([&] { return ancien.NombreConnexions() == 1; }));
+    editeur->OnInputValueChangedPort(QString::number(caster.Port()));
+    ASSERT_TRUE(AttendreES([&] { return editeur->listeVisible(); }));
+    ancien.Envoyer(0, "SOURCETABLE 200 OK\r\nSTR;ANCIEN;a\r\nENDSOURCETABLE\r\n");
+    ancien.Fermer(0);
+    Pomper(200);
+    EXPECT_EQ(editeur->pointsDeMontage(), QStringList({"RECENT"}));
+}
+
 TEST_F(TestParamNtrip, AdresseRefuseeOuPortDuReseau)
 {
     ReglagesNtrip::Reseaux().domainesReseau = {"rtk-reseau.fr"};
