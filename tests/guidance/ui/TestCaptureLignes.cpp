@@ -5,6 +5,7 @@
 #include "LignesDroite.h"
 #include "OutilGuidage.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -62,6 +63,21 @@ int Compter(const QImage& image, int x, int y, int demi, bool (*genre)(QColor))
 }
 } // namespace
 
+namespace
+{
+bool ContientRouge(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
 TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -94,8 +110,16 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
     ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
     EXPECT_EQ(afficheur->texteNumLigne(), QStringLiteral("2 D"));
 
-    QCoreApplication::processEvents();
-    const QImage image = fenetre->grabWindow();
+    // A loaded machine may not have drawn the passes yet: grab again until the current pass
+    // shows, for a few seconds at most.
+    QImage image;
+    QElapsedTimer attente;
+    attente.start();
+    do
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        image = fenetre->grabWindow();
+    } while (!ContientRouge(image) && attente.elapsed() < 5000);
     image.save(QStringLiteral("capture_lignes.png"));
     ASSERT_FALSE(image.isNull());
 

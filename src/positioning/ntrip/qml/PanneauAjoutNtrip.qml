@@ -36,7 +36,14 @@ Rectangle {
                 text: editeur ? editeur.inputPort : ""
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
-                onEditingFinished: editeur.OnInputValueChangedPort(text)
+                // Return and the loss of focus both end an edit: one fetch per typed port.
+                property bool modifie: false
+                onTextEdited: modifie = true
+                onEditingFinished: {
+                    if (modifie)
+                        editeur.OnInputValueChangedPort(text)
+                    modifie = false
+                }
             }
             TextField {
                 objectName: "inputField_Utilisateur"

@@ -37,8 +37,13 @@ Item {
             var c = champ(nom)
             verify(c.enabled, nom + " verrouillé")
             mouseClick(c)
-            for (var i = 0; i < texte.length; ++i)
+            // Keys go to the focused item: under a loaded machine the click may not have
+            // given focus yet when the first key is sent.
+            for (var i = 0; i < texte.length; ++i) {
+                tryVerify(function() { return c.activeFocus }, 2000, nom + " sans le focus")
                 keyClick(texte[i])
+            }
+            tryCompare(c, "text", texte)
             keyClick(Qt.Key_Return)
         }
         // The connect/disconnect lock is held 100 ms after a close, on the hand-driven clock.
@@ -105,7 +110,9 @@ Item {
 
             // Typing goes on while the caster answers: the answer must not wipe it.
             mouseClick(champ("inputField_PointDeMontage"))
+            tryVerify(function() { return champ("inputField_PointDeMontage").activeFocus })
             keyClick("M")
+            tryVerify(function() { return champ("inputField_PointDeMontage").activeFocus })
             keyClick("A")
             AideNtrip.envoyer("SOURCETABLE 200 OK\r\nSTR;MAC31;a\r\nSTR;NEAR;b\r\nENDSOURCETABLE\r\n")
             AideNtrip.fermer()
