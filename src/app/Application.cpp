@@ -48,7 +48,7 @@ int Application::Executer(int argc, char** argv)
     QQmlApplicationEngine moteur;
     moteur.addImportPath(QStringLiteral(":/"));
     ModulesQml::Importer();
-    terminal.Preparer(moteur, &app);
+    terminal.Preparer(moteur);
     moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
     if (moteur.rootObjects().isEmpty())
     {

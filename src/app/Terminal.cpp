@@ -19,12 +19,14 @@ struct Terminal::Objets
 {
     ChaineTerminal chaine;
     CanvasPortSerie portSerie;
+    // Declared last: it lets go of the mover before the mover goes.
+    std::unique_ptr<PoseVehiculeScene> pose;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal() = default;
 
-void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
+void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
@@ -42,8 +44,8 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur, QObject* parent)
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
 
-    moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"),
-                                             new PoseVehiculeScene(o.chaine.deplacement, parent));
+    o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
+    moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());
 }
 
 void Terminal::ProgrammerDemarrage()

@@ -2,7 +2,6 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class QObject;
 
 // The scene: which long-lived objects exist from launch to exit and how the per-fix chain is
 // wired between the subsystems.
@@ -15,7 +14,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     // Before the window is loaded: plug-ins, long-lived pages and the objects QML binds to.
-    void Preparer(QQmlApplicationEngine& moteur, QObject* parent);
+    void Preparer(QQmlApplicationEngine& moteur);
     // Start-up step 2 and 3, run by the frame loop in the first frame.
     void ProgrammerDemarrage();
 

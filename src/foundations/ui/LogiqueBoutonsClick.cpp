@@ -78,7 +78,13 @@ void LogiqueBoutonsClick::Frame()
     {
         continuePressTriggered_ = maintienDeclenche_ = true;
         if (!repetition_)
-            repetition_ = routines_.Demarrer(Repetition());
+        {
+            // The first repeat runs at once and its action may destroy this button.
+            std::weak_ptr<bool> vivant = vivant_;
+            const auto id = routines_.Demarrer(Repetition());
+            if (!vivant.expired())
+                repetition_ = id;
+        }
     }
 }
 
