@@ -2,6 +2,7 @@
 // (steering step, pass choice, lightbar, section painting, cut-off) and one frame, with an
 // active field, vehicle, 12 m implement of 6 sections, A-B line and painting on; over a field
 // already painted with 12 m passes, each measured stretch half over the last one painted.
+#include "AfficheurNul.h"
 #include "AutoGuidage.h"
 #include "BoucleFrame.h"
 #include "CanvasAjChamp.h"
@@ -40,18 +41,6 @@ constexpr double VitesseKmh = Pas * 10 * 3.6;
 constexpr int Troncons = 6;
 constexpr double DebutTroncon = 50, FinTroncon = 450;
 constexpr std::size_t FixesParTroncon = 2000; // (FinTroncon - DebutTroncon) / Pas
-
-class AfficheurNul : public IAfficheurDeLignes
-{
-public:
-    void AfficherNouvelleLignes(const LigneVector3d&) override {}
-    void AfficherLigneEnCour(int) override {}
-    void AfficherLigneTemporaire(const LigneVector3d&) override {}
-    void AfficherLigneSimulation(const LigneVector3d&) override {}
-    void SupprimerLigneEloigner(int) override {}
-    void AfficherLigneTourniere(int) override {}
-    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
-};
 
 // A data folder of its own for the run, removed at exit.
 struct DossierBanc

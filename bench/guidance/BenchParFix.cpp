@@ -1,3 +1,4 @@
+#include "AfficheurNul.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "CanvasLignes.h"
@@ -11,21 +12,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace
-{
-class AfficheurNul : public IAfficheurDeLignes
-{
-public:
-    void AfficherNouvelleLignes(const LigneVector3d&) override {}
-    void AfficherLigneEnCour(int) override {}
-    void AfficherLigneTemporaire(const LigneVector3d&) override {}
-    void AfficherLigneSimulation(const LigneVector3d&) override {}
-    void SupprimerLigneEloigner(int) override {}
-    void AfficherLigneTourniere(int) override {}
-    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
-};
-} // namespace
 
 // One fix of the guidance chain on a straight A-B line: steering step, pass choice, lightbar.
 // The vehicle drifts slowly across passes so the pool is kept up to date as in the field.

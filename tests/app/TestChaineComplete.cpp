@@ -7,6 +7,7 @@
 // the wheels following the steering target through a first-order actuator (0.2 s, 30 deg/s).
 // It drives a pass north on the A-B line, an omega U-turn steered by hand, and a pass south on
 // the next line, 4 m over: the 6 m implement overlaps the first pass by one section there.
+#include "AfficheurNul.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
@@ -70,18 +71,6 @@ constexpr double kDebutPeinture = 0.0;
 constexpr double kFinPeinture = 150.0;
 constexpr double kDebutDemiTour = 230.0;
 constexpr double kFinPasse2 = -30.0;
-
-class AfficheurNul : public IAfficheurDeLignes
-{
-public:
-    void AfficherNouvelleLignes(const LigneVector3d&) override {}
-    void AfficherLigneEnCour(int) override {}
-    void AfficherLigneTemporaire(const LigneVector3d&) override {}
-    void AfficherLigneSimulation(const LigneVector3d&) override {}
-    void SupprimerLigneEloigner(int) override {}
-    void AfficherLigneTourniere(int) override {}
-    void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
-};
 
 // Kinematic tractor; cap in degrees clockwise from north, wheels positive to the right.
 struct Tracteur

@@ -6,6 +6,7 @@
 // wired as the terminal wires it (steering step, pass choice, lightbar), on a hand-driven
 // clock; the wheels follow the target through a first-order actuator (0.2 s lag, at most 30
 // degrees per second).
+#include "AfficheurNul.h"
 #include "DeplacementVehicules.h"
 #include "FixtureAutoguidage.h"
 #include "Horloge.h"
@@ -172,17 +173,6 @@ protected:
 
     Outil outil;
 
-    class AfficheurNul : public IAfficheurDeLignes
-    {
-    public:
-        void AfficherNouvelleLignes(const LigneVector3d&) override {}
-        void AfficherLigneEnCour(int) override {}
-        void AfficherLigneTemporaire(const LigneVector3d&) override {}
-        void AfficherLigneSimulation(const LigneVector3d&) override {}
-        void SupprimerLigneEloigner(int) override {}
-        void AfficherLigneTourniere(int) override {}
-        void AfficherLigneLimite(const std::vector<Vector3d>&) override {}
-    };
 };
 } // namespace
 
