@@ -5,9 +5,11 @@
 #include "CanvasSatellite.h"
 #include "ChaineTerminal.h"
 #include "DemarrageVehicules.h"
+#include "LiensCoque.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
+#include "PluginsSimules.h"
 #include "PoseVehiculeScene.h"
 #include "ReglagesNtrip.h"
 #include "Voisins.h"
@@ -24,12 +26,14 @@ struct Terminal::Objets
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
-Terminal::~Terminal() = default;
+Terminal::~Terminal() { Coque::Reinitialiser(); }
 
 void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
+    if (PluginsSimules::Demandes())
+        PluginsSimules::Enregistrer();
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
@@ -43,6 +47,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
+
+    // Closing the field without a task erases its coverage for good, live files included.
+    Coque::Liens().suppressionPeintureDefinitive = [this] {
+        objets_->chaine.couverture.peinture.SuppressionPeinture(true);
+    };
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());

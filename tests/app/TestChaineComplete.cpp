@@ -179,8 +179,9 @@ protected:
         chaine = std::make_unique<ChaineTerminal>();
         chaine->Demarrer();
         DemarrageVehicules::ProgrammerPremiereFrame();
-        // First frame: saved vehicle and implement restored, painting bound to the sections.
+        // First frame: painting bound to the sections; then the restore the start menu runs.
         Frames(1, 0.1);
+        DemarrageVehicules::RestaurerDernierOutilEtVehicule();
         chaine->deplacement.surPose = [this] { ++fixes; };
         page = std::make_unique<CanvasPortSerie>();
         page->vehicule = &chaine->deplacement;

@@ -1,3 +1,21 @@
+// The terminal's window: the working screen (3D view, lightbar, paint button, frame rate, side
+// menus), the start menu over it, and one named slot per page.
+//
+// How a page plugs in: every page has a slot below, an `Item` whose objectName is the page's
+// scene name and which IS the page's canvas: the shell shows and hides it through `visible`
+// (hidden, what it holds keeps running). Put your page's QML as the slot's only child, filling
+// it (`anchors.fill: parent`), e.g.
+//     Item { objectName: "CanvasSatellite"; anchors.fill: parent; visible: false
+//            PageSatellite { anchors.fill: parent } }
+// and let the page's own back button hide the slot (`parent.visible = false`, or
+// ArbreScene::Activer on the slot from C++). Keep the slot's name, position and `visible: false`.
+// The settings pages' slots are in PageParametres.qml (module Tarnis.Coque): "CanvasQuitter",
+// "CanvasApparence", "CanvasMaj", "CanvasWifi", "CanvasGsm", "CanvasDateHeure", "CanvasVolume";
+// the last four also carry `actif` (true while shown: polls, volume read); the advanced pages'
+// slots are in PageParametresAvance.qml: "CanvasBoutons", "CanvasCan", "CanvasVolantParent"
+// (children "VolantVelmor", "Pelion2", "Aucun"), "CanvasSections", "CanvasPwm", "CanvasGpio".
+// The shell's extra steps on a page (a tab selected, a record shown) are std::function slots of
+// src/shell/core/LiensCoque.h, filled in src/app/Terminal.cpp.
 import QtQuick
 import QtQuick.Window
 import Tarnis.Scene
@@ -6,6 +24,7 @@ import Tarnis.Guidage
 import Tarnis.Autoguidage
 import Tarnis.Ntrip
 import Tarnis.Champs
+import Tarnis.Coque
 
 Window {
     id: fenetre
@@ -44,9 +63,64 @@ Window {
             anchors.bottom: parent.bottom
             anchors.margins: 16
         }
+        Text {
+            id: textFpsPrincipal
+            objectName: "textFpsPrincipal"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 16
+            text: "FPS : 0"
+            color: "white"
+            style: Text.Outline
+            styleColor: "black"
+            font.pixelSize: 18
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
 
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
+
+        MenusLateraux {
+            id: menusLateraux
+            canvas: [canvasSatellite, canvasVehiculesEtOutils, canvasVehiculesEtOutils, canvasLignesABetChamps,
+                     canvasParam]
+            canvasLatGauche: [menuDemarrage, canvasLimitesEtTaches, canvasSauvegardesSuppression,
+                              canvasSauvegardesSuppression]
+        }
+
+        // Pages of the right menu.
+        Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
+        Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasLignesABetChamps
+            objectName: "CanvasLignesABetChamps"
+            anchors.fill: parent
+            visible: false
+            // Child 0: the lines page; child 1: the headlands page.
+            Item { objectName: "Canvas"; anchors.fill: parent }
+        }
+        // Pages of the left menu (entry 0 is the start menu below).
+        Item { id: canvasLimitesEtTaches; objectName: "CanvasLimitesEtTaches"; anchors.fill: parent; visible: false }
+        Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
+
+        EcranDemarrage {
+            id: menuDemarrage
+            transformCanvasMenus: canvasMenus
+        }
+
+        // The container of menu pages: the field pages and the settings host.
+        Item {
+            id: canvasMenus
+            objectName: "CanvasMenus"
+            anchors.fill: parent
+            // Field pages; the last child holds the field creation dialog.
+            Item { objectName: "CanvasGestionChamps"; anchors.fill: parent; visible: false }
+            PageParametres {
+                id: canvasParam
+                transformMenuPrincipal: menuDemarrage
+            }
+        }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

@@ -20,14 +20,10 @@ GestionnaireRoutines& Routines()
     return routines;
 }
 
-Routine PremiereFrame(bool restaurer)
+Routine PremiereFrame()
 {
     co_await AttendreFrame{};
     DemarrageVehicules::ConvertirAnciennesSauvegardes();
-    if (!restaurer)
-        co_return;
-    co_await AttendreFinFrame{};
-    DemarrageVehicules::RestaurerDernierOutilEtVehicule();
 }
 
 void AlerteSimple(const std::string& titre, const std::string& texte) { MessageAlerte().MessageAlerteSimple(titre, texte); }
@@ -44,9 +40,9 @@ void DemarrageVehicules::RestaurerDernierOutilEtVehicule()
     CanvasVehicule::InitDernierVehicule();
 }
 
-void DemarrageVehicules::ProgrammerPremiereFrame(bool restaurer)
+void DemarrageVehicules::ProgrammerPremiereFrame()
 {
-    Routines().Demarrer(PremiereFrame(restaurer));
+    Routines().Demarrer(PremiereFrame());
 }
 
 void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)

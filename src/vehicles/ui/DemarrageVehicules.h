@@ -10,11 +10,11 @@ public:
 
     // During the first frame: the old JSON implement and vehicle lists become list files.
     static void ConvertirAnciennesSauvegardes();
-    // At the end of the first frame: the last implement, then the last vehicle.
+    // The last implement, then the last vehicle (the start menu runs it at the end of the
+    // first frame, after the conversion).
     static void RestaurerDernierOutilEtVehicule();
-    // Runs the two above on the frame loop, each once: the conversion in the first frame, the
-    // restore at the end of that same frame. Call before the loop starts.
-    static void ProgrammerPremiereFrame(bool restaurer = true);
+    // Runs the conversion once, in the first frame. Call before the loop starts.
+    static void ProgrammerPremiereFrame();
 
     // The zone alert of the mover and the field alerts go to the alert dialog.
     static void BrancherAlertes(DeplacementVehicules& deplacement);

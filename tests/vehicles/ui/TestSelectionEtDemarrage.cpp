@@ -126,8 +126,8 @@ TEST_F(SelectionEtDemarrage, RestaurerLeDernierVehiculeParSonIndex)
     }
 }
 
-// Start-up: in the first frame the old JSON lists become list files; at its end the implement
-// and then the vehicle are restored from them.
+// Start-up: in the first frame the old JSON lists become list files; the restore (run by the
+// start menu at the frame's end) then selects the implement and the vehicle from them.
 TEST_F(SelectionEtDemarrage, PremiereFrameConvertitPuisRestaure)
 {
     EcrireFichier(Racine() / "Vehicules/Vehicules.json",
@@ -155,7 +155,11 @@ TEST_F(SelectionEtDemarrage, PremiereFrameConvertitPuisRestaure)
     EXPECT_EQ(vehicules[0].indexVehicule, 0);
     EXPECT_EQ(vehicules[1].testDesengagement, 20);
     EXPECT_EQ(vehicules[1].empattement, -1.0);
+    // The conversion alone selects nothing.
+    EXPECT_EQ(CanvasOutils::OutilActif(), nullptr);
+    EXPECT_EQ(CanvasVehicule::VehiculeActif(), nullptr);
 
+    DemarrageVehicules::RestaurerDernierOutilEtVehicule();
     ASSERT_NE(CanvasOutils::OutilActif(), nullptr);
     ASSERT_EQ(CanvasOutils::OutilActif()->sections.size(), 2u);
     EXPECT_EQ(CanvasOutils::OutilActif()->sections[1].largeurSection, 3.0);
