@@ -86,13 +86,30 @@ ValeurPlugin ControleurSectionsSimule::Appeler(const std::string& classe, const 
     {
         if (!echo)
             return std::int64_t{0};
-        std::vector<int> demandes;
+        demandes_.clear();
         for (const auto& a : arguments)
-            demandes.push_back(static_cast<int>(ValeursPlugin::EnEntier(a)));
-        const std::string texte = Texte(general, demandes);
+            demandes_.push_back(static_cast<int>(ValeursPlugin::EnEntier(a)));
+        demandesRecues_ = true;
+        const std::string texte = Texte(general, demandes_);
         l.unlock();
         Programmer(texte, delaiEcho);
         return std::int64_t{0};
+    }
+    // Back in automatic mode it drives the sections from the last requests; in manual mode
+    // from its own switches. Either way it reports what it now does.
+    if (methode == AppelsSections::ModeAuto && echo && demandesRecues_)
+    {
+        const std::string texte = Texte(general, demandes_);
+        l.unlock();
+        Programmer(texte, delaiEcho);
+        return {};
+    }
+    if (methode == AppelsSections::ModeManuel && !etats.empty())
+    {
+        const std::string texte = Texte(general, etats);
+        l.unlock();
+        Programmer(texte, delaiEcho);
+        return {};
     }
     if (methode == AppelsSections::Deconnexion || methode == AppelsSections::ModeAuto ||
         methode == AppelsSections::ModeManuel)

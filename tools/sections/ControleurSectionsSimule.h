@@ -13,7 +13,7 @@
 // A section controller on the CAN bus, as the terminal sees it through the plug-in classes of
 // the controllers' bridges. It records every call; after "init" it answers "master|states" to
 // the named callback it was given, and then echoes each request or reports switches set by the
-// test. Answers wait their delay on the terminal's clock (at least to the next frame) and are
+// test; back in automatic mode it reports the last requests, in manual mode its own switches. Answers wait their delay on the terminal's clock (at least to the next frame) and are
 // posted from the controller's own thread, as the real plug-in's listener does.
 class ControleurSectionsSimule
 {
@@ -75,6 +75,8 @@ private:
     std::vector<Appel> appels_;
     std::vector<std::string> classes_;
     std::string go_, cb_;
+    std::vector<int> demandes_;
+    bool demandesRecues_ = false;
     std::vector<Reponse> programmees_;
 
     // Handed over to the controller's thread, and how many it has posted.
