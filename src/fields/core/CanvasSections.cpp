@@ -231,7 +231,9 @@ void CanvasSections::ModeManuel()
     const std::vector<int>& etats = *etatManuel_;
     if (ancienEtatManuel_.size() != etats.size())
         ancienEtatManuel_.assign(etats.size(), 0);
-    controleDeSections_->EtatManuel(etats);
+    // Copied only when it changed: this runs every frame.
+    if (controleDeSections_->EtatManuel() != etats)
+        controleDeSections_->EtatManuel(etats);
     const double maintenant = Horloge::Temps();
     if (etats == ancienEtatManuel_ && maintenant - dernierTempsModeManuelSec_ < PeriodeReapplication)
         return;
