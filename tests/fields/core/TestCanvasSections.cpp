@@ -335,6 +335,23 @@ TEST_F(LienSections, DeconnexionOublieLEchange)
     EXPECT_EQ(Allumees(), (std::vector<bool>{true, true, true}));
 }
 
+// On Linux no controller class is registered: the link does not start and says why.
+TEST_F(LienSections, SansControleurLaPageResteDeconnectee)
+{
+    sim_.reset();
+    Choisir("Radion", true);
+    EXPECT_FALSE(page_->Init());
+    EXPECT_FALSE(page_->BoutonGeneralVisible());
+    EXPECT_TRUE(Log::Contient("[Radion Init] classe de plug-in introuvable : "
+                              "com.lumetra.canplugin.protocoles.sectionprotocole.radion.RadionBridge"));
+    Choisir("SdmVelmor", true);
+    EXPECT_FALSE(page_->Init());
+    EXPECT_TRUE(Log::Contient("[SDM] Init: classe de plug-in introuvable"));
+    Peinture(true);
+    Rouler(3);
+    EXPECT_EQ(Allumees(), (std::vector<bool>{true, true, true})) << "the cut-off works alone";
+}
+
 // The CAN presence window hides the button and pauses the link; shown again, it resumes.
 TEST_F(LienSections, FenetreDePresenceMetEnPause)
 {
