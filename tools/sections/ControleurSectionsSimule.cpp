@@ -77,6 +77,8 @@ ValeurPlugin ControleurSectionsSimule::Appeler(const std::string& classe, const 
     {
         go_ = arguments.size() > 0 ? ValeursPlugin::EnTexte(arguments[0]) : "";
         cb_ = arguments.size() > 1 ? ValeursPlugin::EnTexte(arguments[1]) : "";
+        demandes_.clear();
+        demandesRecues_ = false;
         const std::string texte = Texte(general, etats);
         l.unlock();
         Programmer(texte, delaiInit);

@@ -104,6 +104,10 @@ void CanvasSections::DesactiveSection()
     if (protocoleActif_)
     {
         protocoleActif_->Deconnexion();
+        // Disconnected once: the next selection must not disconnect it again.
+        auto& manager = SectionsProtocolesManager::Instance();
+        if (manager.GetProtocole() == protocoleActif_)
+            manager.Oublier();
         AfficherGeneralBtn(false);
         protocoleActif_.reset();
         init_ = false;

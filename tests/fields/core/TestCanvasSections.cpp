@@ -266,12 +266,15 @@ TEST_F(LienSections, ChangementDOutilAucunEtInitEnEchec)
     sim_->ViderAppels();
     Choisir("SdmVelmor", true);
     auto appels = sim_->Appels();
-    ASSERT_GE(appels.size(), 2u);
+    ASSERT_EQ(appels.size(), 3u);
     EXPECT_EQ(appels[0].methode, "deconnexion");
     EXPECT_EQ(appels[0].classe, Radion);
-    EXPECT_EQ(appels[appels.size() - 2].methode, "init");
-    EXPECT_EQ(appels[appels.size() - 2].classe, Sdm);
+    EXPECT_EQ(appels[1].methode, "init");
+    EXPECT_EQ(appels[1].classe, Sdm);
+    EXPECT_EQ(appels[2].methode, "startModeManuel");
+    EXPECT_EQ(sim_->Nombre("deconnexion"), 1) << "disconnected once";
     EXPECT_TRUE(page_->BoutonGeneralVisible());
+    EXPECT_FALSE(page_->EtatManuel().has_value()) << "nothing of the previous controller's answers";
 
     Choisir("Aucun", false);
     EXPECT_FALSE(page_->Init());

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 const std::string Racine = "com.lumetra.canplugin.protocoles.sectionprotocole.";
@@ -222,5 +224,28 @@ TEST(ReponseSections, Lecture)
     while (juste.size() + 2 <= ReponseSections::TailleMax)
         juste += "1 ";
     EXPECT_TRUE(LireReponseSections(juste).has_value());
+}
+// Any text, however malformed, is read without harm, and what is read is what the rules say.
+TEST(ReponseSections, TextesQuelconques)
+{
+    const char alphabet[] = "01 |x-+9\n\t";
+    unsigned graine = 12345;
+    auto hasard = [&graine] { return graine = graine * 1103515245u + 12345u, (graine >> 16) & 0x7fff; };
+    for (int n = 0; n < 20000; ++n)
+    {
+        std::string t(hasard() % 24, ' ');
+        for (char& c : t)
+            c = alphabet[hasard() % (sizeof alphabet - 1)];
+        const auto r = LireReponseSections(t);
+        const auto barres = std::count(t.begin(), t.end(), '|');
+        ASSERT_EQ(r.has_value(), barres == 1) << t;
+        if (!r)
+            continue;
+        const std::string etats = t.substr(t.find('|') + 1);
+        std::size_t entrees = 0;
+        for (std::size_t i = 0; i < etats.size(); ++i)
+            entrees += etats[i] != ' ' && (i == 0 || etats[i - 1] == ' ');
+        ASSERT_EQ(r->etats.size(), entrees) << t;
+    }
 }
 } // namespace
