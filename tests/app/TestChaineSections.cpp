@@ -252,7 +252,13 @@ protected:
         tracteur.z = -60.0;
         tracteur.cap = 5.0;
         AutoGuidage::Autoguidage = true;
-        enum class Phase { Passe1, DemiTourGauche, DemiTourDroite, Passe2 } phase = Phase::Passe1;
+        enum class Phase
+        {
+            Passe1,
+            DemiTourGauche,
+            DemiTourDroite,
+            Passe2
+        } phase = Phase::Passe1;
         bool peinture = false;
         double capDepart = 0, z1Debut = NAN;
         for (int fix = 0; fix < 6000 && !HasFatalFailure(); ++fix)
@@ -371,11 +377,13 @@ TEST_F(ChaineSections, DeuxPassesAvecUnControleurQuiRenvoieSesSections)
     Construire();
     std::vector<std::string> recues;
     std::vector<std::thread::id> fils;
-    RappelsNommes::Enregistrer(CanvasSections::NomObjet, CanvasSections::NomRappel, [&](const std::string& texte) {
-        recues.push_back(texte);
-        fils.push_back(std::this_thread::get_id());
-        lien->OnSectionUpdate(texte);
-    });
+    RappelsNommes::Enregistrer(CanvasSections::NomObjet, CanvasSections::NomRappel,
+                               [&](const std::string& texte)
+                               {
+                                   recues.push_back(texte);
+                                   fils.push_back(std::this_thread::get_id());
+                                   lien->OnSectionUpdate(texte);
+                               });
     PreparerTravail("Avec controleur", "Radion", true);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(lien->Init());
@@ -406,12 +414,14 @@ TEST_F(ChaineSections, DeuxPassesAvecUnControleurQuiRenvoieSesSections)
         EXPECT_EQ(f, std::this_thread::get_id());
     std::size_t e = 0;
     for (const std::string& t : recues)
-        if (e < envois.size() && t == "1|" + [&] {
-                std::string s;
-                for (std::size_t i = 0; i < envois[e].size(); ++i)
-                    s += (i ? " " : "") + std::to_string(envois[e][i]);
-                return s;
-            }())
+        if (e < envois.size() && t == "1|" +
+                                          [&]
+                                          {
+                                              std::string s;
+                                              for (std::size_t i = 0; i < envois[e].size(); ++i)
+                                                  s += (i ? " " : "") + std::to_string(envois[e][i]);
+                                              return s;
+                                          }())
             ++e;
     EXPECT_EQ(e, envois.size()) << "echoes out of order or lost";
 

@@ -129,7 +129,10 @@ void ControleurSectionsSimule::Interrupteurs(int g, std::vector<int> e, double d
     Programmer(Texte(g, e), delai);
 }
 
-void ControleurSectionsSimule::Repondre(std::string texte, double delai) { Programmer(std::move(texte), delai); }
+void ControleurSectionsSimule::Repondre(std::string texte, double delai)
+{
+    Programmer(std::move(texte), delai);
+}
 
 void ControleurSectionsSimule::Programmer(std::string texte, double delai)
 {

@@ -13,8 +13,9 @@
 // A section controller on the CAN bus, as the terminal sees it through the plug-in classes of
 // the controllers' bridges. It records every call; after "init" it answers "master|states" to
 // the named callback it was given, and then echoes each request or reports switches set by the
-// test; back in automatic mode it reports the last requests, in manual mode its own switches. Answers wait their delay on the terminal's clock (at least to the next frame) and are
-// posted from the controller's own thread, as the real plug-in's listener does.
+// test; back in automatic mode it reports the last requests, in manual mode its own switches. Answers wait their delay
+// on the terminal's clock (at least to the next frame) and are posted from the controller's own thread, as the real
+// plug-in's listener does.
 class ControleurSectionsSimule
 {
 public:
@@ -35,12 +36,12 @@ public:
     void EnregistrerTous();
 
     // Script. Each answer waits its delay (s) of game time.
-    bool echo = true;          // each request is answered with the states it carried
-    bool silence = false;      // nothing is ever answered
-    double delaiInit = 0.0;    // first answer after "init"
+    bool echo = true;       // each request is answered with the states it carried
+    bool silence = false;   // nothing is ever answered
+    double delaiInit = 0.0; // first answer after "init"
     double delaiEcho = 0.0;
-    int general = 1;           // master switch reported in every answer
-    std::vector<int> etats;    // switches reported by the first answer
+    int general = 1;        // master switch reported in every answer
+    std::vector<int> etats; // switches reported by the first answer
     // A method that fails, with its error text ("init" makes the link fail to start).
     std::map<std::string, std::string> erreurs;
 

@@ -10,8 +10,7 @@ PontSectionsVelmor::PontSectionsVelmor(std::string classe, std::string prefixe)
 {
 }
 
-template <class F>
-bool PontSectionsVelmor::Appeler(const char* operation, F&& appel)
+template <class F> bool PontSectionsVelmor::Appeler(const char* operation, F&& appel)
 {
     try
     {

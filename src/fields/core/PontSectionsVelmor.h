@@ -18,8 +18,7 @@ public:
     const std::string& Classe() const { return classe_; }
 
 private:
-    template <class F>
-    bool Appeler(const char* operation, F&& appel);
+    template <class F> bool Appeler(const char* operation, F&& appel);
 
     std::string classe_;
     std::string prefixe_;

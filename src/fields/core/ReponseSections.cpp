@@ -5,7 +5,10 @@
 
 namespace
 {
-bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool Blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // A whole integer with an optional sign and nothing else (blanks around it aside), as the
 // controller writes it.

@@ -21,7 +21,8 @@ const std::vector<std::pair<std::string, SectionsProtocolesManager::Fabrique>>& 
 {
     static const std::vector<std::pair<std::string, Fabrique>> table = {
         {"Aucun", [] { return std::shared_ptr<InterfaceSectionsProtocoles>(); }},
-        {"SdmVelmor", [] { return std::shared_ptr<InterfaceSectionsProtocoles>(SdmVelmorManager::CreateCanSection()); }},
+        {"SdmVelmor",
+         [] { return std::shared_ptr<InterfaceSectionsProtocoles>(SdmVelmorManager::CreateCanSection()); }},
         {"RouteurVelmor",
          [] { return std::shared_ptr<InterfaceSectionsProtocoles>(RouteurVelmorManager::CreateRouteurVelmor()); }},
     };

@@ -23,7 +23,10 @@ PageSections::PageSections(QObject* parent) : QObject(parent)
     Actualiser();
 }
 
-PageSections::~PageSections() { BoucleFrame::Retirer(rappel_); }
+PageSections::~PageSections()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void PageSections::Actualiser()
 {

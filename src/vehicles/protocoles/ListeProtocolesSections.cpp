@@ -42,7 +42,10 @@ const Table& LaTable()
 }
 } // namespace
 
-const std::vector<Protocole>& ListeProtocolesSections::Protocoles() { return LaTable().liste; }
+const std::vector<Protocole>& ListeProtocolesSections::Protocoles()
+{
+    return LaTable().liste;
+}
 
 const Protocole* ListeProtocolesSections::GetProtocole(const std::string& nom)
 {

@@ -26,9 +26,8 @@ protected:
         page_ = std::make_unique<CanvasSections>();
         sim_ = std::make_unique<ControleurSectionsSimule>();
         sim_->EnregistrerTous();
-        CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&) {
-            c_->InitSectionOutil();
-        };
+        CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&)
+        { c_->InitSectionOutil(); };
         page_->Brancher();
         c_->Demarrer();
         page_->Demarrer(c_->peinture, c_->controleDeSections);

@@ -88,7 +88,8 @@ TEST_F(Ponts, ChaqueNomSonObjetEtSaClasse)
             EXPECT_EQ(appels[i].classe, c.classe) << c.nom;
             EXPECT_EQ(appels[i].methode, methodes[i]) << c.nom;
         }
-        EXPECT_EQ(appels[0].arguments, (ArgumentsPlugin{std::string("CanvasSections"), std::string("OnSectionUpdate")}));
+        EXPECT_EQ(appels[0].arguments,
+                  (ArgumentsPlugin{std::string("CanvasSections"), std::string("OnSectionUpdate")}));
         // One integer argument per section, in section order.
         EXPECT_EQ(appels[1].arguments, (ArgumentsPlugin{std::int64_t{1}, std::int64_t{0}, std::int64_t{1}}));
         EXPECT_TRUE(appels[2].arguments.empty());
@@ -198,15 +199,15 @@ TEST(ReponseSections, Lecture)
     };
     const Cas cas[] = {
         {"1|1 0 1", true, 1, {1, 0, 1}},
-        {"0|1  0", true, 0, {1, 0}},        // two spaces: no extra entry
-        {"1| 1 0 ", true, 1, {1, 0}},       // leading and trailing spaces skipped
+        {"0|1  0", true, 0, {1, 0}},           // two spaces: no extra entry
+        {"1| 1 0 ", true, 1, {1, 0}},          // leading and trailing spaces skipped
         {"x|1 1", true, std::nullopt, {1, 1}}, // master not a number: states still taken
         {"|1", true, std::nullopt, {1}},
-        {"1|1 a 2", true, 1, {1, 0, 2}},    // a state that is not a number counts as 0
+        {"1|1 a 2", true, 1, {1, 0, 2}}, // a state that is not a number counts as 0
         {"1|1.5 -1", true, 1, {0, -1}},
         {"1|", true, 1, {}},
-        {"1 1 0", false, std::nullopt, {}},  // no "|"
-        {"1|1|0", false, std::nullopt, {}},  // two of them
+        {"1 1 0", false, std::nullopt, {}}, // no "|"
+        {"1|1|0", false, std::nullopt, {}}, // two of them
         {"", false, std::nullopt, {}},
         {"1|" + std::string(ReponseSections::TailleMax, '1'), false, std::nullopt, {}},
     };

@@ -34,9 +34,8 @@ public:
         Info::FrequenceNmeaHzDeplacementVehicule(10);
         Info::gyroscopeValide = true;
         Localisation::Vitesse(7.2);
-        CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&) {
-            composants_->InitSectionOutil();
-        };
+        CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&)
+        { composants_->InitSectionOutil(); };
         lien_->Brancher();
         composants_->Demarrer();
         lien_->Demarrer(composants_->peinture, composants_->controleDeSections);

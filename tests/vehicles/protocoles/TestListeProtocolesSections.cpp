@@ -6,9 +6,9 @@ using Protocoles::Sections::ListeProtocolesSections;
 
 TEST(ListeProtocolesSections, QuatorzeNomsDansLOrdreDuTableau)
 {
-    const std::vector<std::string> attendus = {"Aucun",  "SdmVelmor", "RouteurVelmor", "SulkyEconov", "Radion",
-                                               "KuhnQuantronE", "Artec", "FmcViconV2", "Fmc9t", "Fmc5t",
-                                               "Fmc7t", "Fmc7t_old", "Fmc7t_oldFma", "Fmc9t2"};
+    const std::vector<std::string> attendus = {"Aucun",         "SdmVelmor", "RouteurVelmor", "SulkyEconov", "Radion",
+                                               "KuhnQuantronE", "Artec",     "FmcViconV2",    "Fmc9t",       "Fmc5t",
+                                               "Fmc7t",         "Fmc7t_old", "Fmc7t_oldFma",  "Fmc9t2"};
     EXPECT_EQ(ListeProtocolesSections::GetAllProtocolesNames(), attendus);
     // Only "Aucun" and the router keep their switches to themselves.
     for (const auto& p : ListeProtocolesSections::Protocoles())
@@ -34,20 +34,13 @@ TEST(RegleSections, BornesDeChaqueProtocole)
         std::vector<int> valides, refuses;
     };
     const Cas cas[] = {
-        {"Aucun", {1, 16}, {0, 17}},
-        {"SdmVelmor", {1, 16}, {0, 17}},
-        {"RouteurVelmor", {1, 16}, {0, 17}},
-        {"SulkyEconov", {2, 6}, {1, 3, 4, 5, 7}},
-        {"Radion", {1, 9}, {0, 10}},
-        {"KuhnQuantronE", {1, 8}, {0, 9}},
-        {"Artec", {1, 9}, {0, 10}},
-        {"FmcViconV2", {1, 16}, {0, 17}},
-        {"Fmc9t", {1, 9}, {0, 10}},
-        {"Fmc5t", {1, 2, 3, 4, 5}, {0, 6}},
-        {"Fmc7t", {1, 7}, {0, 8}},
-        {"Fmc7t_old", {1, 7}, {0, 8}},
-        {"Fmc7t_oldFma", {1, 7}, {0, 8}},
-        {"Fmc9t2", {1, 9}, {0, 10}},
+        {"Aucun", {1, 16}, {0, 17}},         {"SdmVelmor", {1, 16}, {0, 17}},
+        {"RouteurVelmor", {1, 16}, {0, 17}}, {"SulkyEconov", {2, 6}, {1, 3, 4, 5, 7}},
+        {"Radion", {1, 9}, {0, 10}},         {"KuhnQuantronE", {1, 8}, {0, 9}},
+        {"Artec", {1, 9}, {0, 10}},          {"FmcViconV2", {1, 16}, {0, 17}},
+        {"Fmc9t", {1, 9}, {0, 10}},          {"Fmc5t", {1, 2, 3, 4, 5}, {0, 6}},
+        {"Fmc7t", {1, 7}, {0, 8}},           {"Fmc7t_old", {1, 7}, {0, 8}},
+        {"Fmc7t_oldFma", {1, 7}, {0, 8}},    {"Fmc9t2", {1, 9}, {0, 10}},
     };
     for (const Cas& c : cas)
     {
