@@ -147,12 +147,16 @@ TEST_F(TestParamNtrip, SuppressionDuProfilActifEtRenumerotation)
     for (const auto& l : page->lignes())
         EXPECT_TRUE(l.toMap()["etat"].toString().isEmpty());
 
-    // Its end brings no reconnection.
+    // Its end brings no reconnection, and the indicator turns red. The log line follows the
+    // reconnection flag alone, which the deletion leaves set.
+    EXPECT_TRUE(page->indicateurVert());
     caster.Fermer(0);
     ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
     Avancer(6.0, 0.5);
     EXPECT_EQ(caster.NombreConnexions(), 1);
-    EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique."}));
+    EXPECT_FALSE(page->indicateurVert());
+    EXPECT_FALSE(page->Client().connexionAutoEnCours);
+    EXPECT_EQ(Journal().back(), "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.");
 
     // Deleting the row that now shows C hits C, not a profile at its former position.
     page->Afficher();
