@@ -365,7 +365,8 @@ void ClientNtrip::EchecMiseEnPlace(const QString& texte, const std::string& lign
     FermerSocket();
     ChangerEtat(Etat::Inactif);
     FinMiseEnPlace();
-    if (transitoire)
+    // A connection or disconnection asked for meanwhile has taken the lock: it decides.
+    if (transitoire && Semaphore().Libre())
         ReprendreApresEchec(profil);
 }
 
