@@ -220,7 +220,9 @@ TEST_F(TestLignesCourbe, LargeurChangeeOuInutilisable)
     for (const auto& l : set->ListeLigne())
     {
         if (l.NumeroLigne == 4)
+        {
             EXPECT_NEAR(EcartSigne(set->LigneDeReferenceExtention()->Points, l.Points[l.Points.size() / 2]), 12.0, 1e-3);
+        }
     }
     set->TrieListe(Vector3d(13, 0, 21));
     EXPECT_EQ(CanvasLignes::NumeroLigne, 4);
