@@ -15,7 +15,7 @@ P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 P operator*(double s, P a) { return {s * a.x, s * a.y}; }
 double Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
 double Cross(P a, P b) { return a.x * b.y - a.y * b.x; }
-double Norme(P a) { return std::hypot(a.x, a.y); }
+double Norme(P a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 
 // Repeated points closer than this (m) make a zero-length segment and are skipped.
 constexpr double kPointRepete = 1e-6;
@@ -48,21 +48,22 @@ Boite Union(const Boite& a, const Boite& b)
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Lower bound of the distance between anything in a and anything in b.
-double DistanceBoites(const Boite& a, const Boite& b)
+// Lower bound of the squared distance between anything in a and anything in b.
+double DistanceBoites2(const Boite& a, const Boite& b)
 {
     const double dx = std::max({0.0, a.x0 - b.x1, b.x0 - a.x1});
     const double dy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
 }
 
-double DistancePointSegment(P p, const Segment& s)
+double DistancePointSegment2(P p, const Segment& s)
 {
     const P ab = s.b - s.a;
     const double l2 = Dot(ab, ab);
     double t = l2 > 0.0 ? Dot(p - s.a, ab) / l2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return Norme(p - (s.a + t * ab));
+    const P e = p - (s.a + t * ab);
+    return Dot(e, e);
 }
 
 bool SeCoupent(const Segment& s, const Segment& t)
@@ -71,20 +72,20 @@ bool SeCoupent(const Segment& s, const Segment& t)
     const double o1 = Cross(r, t.a - s.a), o2 = Cross(r, t.b - s.a);
     const double o3 = Cross(q, s.a - t.a), o4 = Cross(q, s.b - t.a);
     if (o1 == 0.0 && o2 == 0.0 && o3 == 0.0 && o4 == 0.0)
-        return DistanceBoites(BoiteDe(s), BoiteDe(t)) == 0.0; // on one line: they meet if they overlap
+        return DistanceBoites2(BoiteDe(s), BoiteDe(t)) == 0.0; // on one line: they meet if they overlap
     return ((o1 <= 0.0 && o2 >= 0.0) || (o1 >= 0.0 && o2 <= 0.0)) &&
            ((o3 <= 0.0 && o4 >= 0.0) || (o3 >= 0.0 && o4 <= 0.0));
 }
 
-double DistanceSegments(const Segment& s, const Segment& t)
+double DistanceSegments2(const Segment& s, const Segment& t)
 {
     if (SeCoupent(s, t))
         return 0.0;
-    return std::min({DistancePointSegment(s.a, t), DistancePointSegment(s.b, t), DistancePointSegment(t.a, s),
-                     DistancePointSegment(t.b, s)});
+    return std::min({DistancePointSegment2(s.a, t), DistancePointSegment2(s.b, t), DistancePointSegment2(t.a, s),
+                     DistancePointSegment2(t.b, s)});
 }
 
-// A static bounding-volume tree over segments, for nearness and overlap queries.
+// A static bounding-volume tree over the segments of a chain, for nearness and overlap queries.
 class Arbre
 {
 public:
@@ -110,6 +111,7 @@ public:
     template <class F>
     bool Chercher(const Boite& q, double marge, F&& f) const
     {
+        const double marge2 = marge * marge;
         if (noeuds_.empty())
             return false;
         int pile[128];
@@ -118,14 +120,14 @@ public:
         while (haut > 0)
         {
             const Noeud& n = noeuds_[static_cast<std::size_t>(pile[--haut])];
-            if (DistanceBoites(n.boite, q) > marge)
+            if (DistanceBoites2(n.boite, q) > marge2)
                 continue;
             if (n.gauche < 0)
             {
                 for (int k = n.debut; k < n.fin; ++k)
                 {
                     const int i = ordre_[static_cast<std::size_t>(k)];
-                    if (DistanceBoites(boites_[static_cast<std::size_t>(i)], q) <= marge && f(i))
+                    if (DistanceBoites2(boites_[static_cast<std::size_t>(i)], q) <= marge2 && f(i))
                         return true;
                 }
             }
@@ -138,8 +140,55 @@ public:
         return false;
     }
 
+    // Calls f(i, j) once for every pair i != j of segments whose boxes touch.
+    template <class F>
+    void Paires(F&& f) const
+    {
+        if (!noeuds_.empty())
+            PairesNoeuds(0, 0, f);
+    }
+
 private:
-    static constexpr int kFeuille = 4;
+    template <class F>
+    void PairesNoeuds(int a, int b, F& f) const
+    {
+        const Noeud& na = noeuds_[static_cast<std::size_t>(a)];
+        const Noeud& nb = noeuds_[static_cast<std::size_t>(b)];
+        if (DistanceBoites2(na.boite, nb.boite) > 0.0)
+            return;
+        const bool feuilleA = na.gauche < 0, feuilleB = nb.gauche < 0;
+        if (feuilleA && feuilleB)
+        {
+            for (int x = na.debut; x < na.fin; ++x)
+                for (int y = (a == b ? x + 1 : nb.debut); y < nb.fin; ++y)
+                {
+                    const int i = ordre_[static_cast<std::size_t>(x)], j = ordre_[static_cast<std::size_t>(y)];
+                    if (DistanceBoites2(boites_[static_cast<std::size_t>(i)], boites_[static_cast<std::size_t>(j)]) == 0.0)
+                        f(i, j);
+                }
+            return;
+        }
+        if (a == b)
+        {
+            PairesNoeuds(na.gauche, na.gauche, f);
+            PairesNoeuds(na.gauche, na.droite, f);
+            PairesNoeuds(na.droite, na.droite, f);
+            return;
+        }
+        // Open the larger node (or the one that is not a leaf).
+        if (feuilleB || (!feuilleA && na.fin - na.debut >= nb.fin - nb.debut))
+        {
+            PairesNoeuds(na.gauche, b, f);
+            PairesNoeuds(na.droite, b, f);
+        }
+        else
+        {
+            PairesNoeuds(a, nb.gauche, f);
+            PairesNoeuds(a, nb.droite, f);
+        }
+    }
+
+    static constexpr int kFeuille = 8;
     struct Noeud
     {
         Boite boite;
@@ -159,14 +208,9 @@ private:
         noeuds_[static_cast<std::size_t>(indice)].fin = fin;
         if (fin - debut <= kFeuille)
             return indice;
-        const bool selonX = (b.x1 - b.x0) >= (b.y1 - b.y0);
+        // The segments are those of a chain: halves of the chain are already apart in space,
+        // so the tree splits them in order (no sorting).
         const int milieu = (debut + fin) / 2;
-        auto centre = [&](int i) {
-            const Boite& c = boites_[static_cast<std::size_t>(i)];
-            return selonX ? c.x0 + c.x1 : c.y0 + c.y1;
-        };
-        std::nth_element(ordre_.begin() + debut, ordre_.begin() + milieu, ordre_.begin() + fin,
-                         [&](int i, int j) { return centre(i) < centre(j); });
         const int g = Construire(debut, milieu);
         const int d = Construire(milieu, fin);
         noeuds_[static_cast<std::size_t>(indice)].gauche = g;
@@ -290,52 +334,47 @@ std::vector<double> Croisements(const std::vector<SegmentBrut>& brut)
         segments.push_back(b.s);
     const Arbre arbre(segments);
     std::vector<double> positions;
-    for (std::size_t k = 0; k < segments.size(); ++k)
-    {
+    arbre.Paires([&](int ki, int li) {
+        std::size_t k = static_cast<std::size_t>(std::min(ki, li));
+        const std::size_t l = static_cast<std::size_t>(std::max(ki, li));
+        if (l <= k + 1)
+            return; // neighbours only share their common end
         const Segment& s = segments[k];
         const P r = s.b - s.a;
         const double lr = Norme(r);
-        if (lr == 0.0)
-            continue;
-        arbre.Chercher(arbre.BoiteSegment(static_cast<int>(k)), 0.0, [&](int li) {
-            const std::size_t l = static_cast<std::size_t>(li);
-            if (l <= k + 1)
-                return false; // each pair once; neighbours only share their common end
-            const Segment& t = segments[l];
-            const P q = t.b - t.a;
-            const double lq = Norme(q);
-            if (lq == 0.0)
-                return false;
-            const double denom = Cross(r, q);
-            const P ac = t.a - s.a;
-            if (std::fabs(denom) > kSinusParallele * lr * lq)
+        const Segment& t = segments[l];
+        const P q = t.b - t.a;
+        const double lq = Norme(q);
+        if (lr == 0.0 || lq == 0.0)
+            return;
+        const double denom = Cross(r, q);
+        const P ac = t.a - s.a;
+        if (std::fabs(denom) > kSinusParallele * lr * lq)
+        {
+            const double a = Cross(ac, q) / denom;
+            const double b = Cross(ac, r) / denom;
+            if (a >= -kEpsParametre && a <= 1.0 + kEpsParametre && b >= -kEpsParametre && b <= 1.0 + kEpsParametre)
             {
-                const double a = Cross(ac, q) / denom;
-                const double b = Cross(ac, r) / denom;
-                if (a >= -kEpsParametre && a <= 1.0 + kEpsParametre && b >= -kEpsParametre && b <= 1.0 + kEpsParametre)
+                positions.push_back(static_cast<double>(k) + std::clamp(a, 0.0, 1.0));
+                positions.push_back(static_cast<double>(l) + std::clamp(b, 0.0, 1.0));
+            }
+        }
+        else if (std::fabs(Cross(ac, r)) <= kSinusParallele * lr * std::max(lr, Norme(ac)))
+        {
+            // On one line: the ends of the overlap split both segments.
+            const double t0 = Dot(t.a - s.a, r) / (lr * lr), t1 = Dot(t.b - s.a, r) / (lr * lr);
+            const double lo = std::max(0.0, std::min(t0, t1)), hi = std::min(1.0, std::max(t0, t1));
+            if (lo <= hi)
+            {
+                for (double x : {lo, hi})
                 {
-                    positions.push_back(static_cast<double>(k) + std::clamp(a, 0.0, 1.0));
-                    positions.push_back(static_cast<double>(l) + std::clamp(b, 0.0, 1.0));
+                    positions.push_back(static_cast<double>(k) + x);
+                    const P pt = s.a + x * r;
+                    positions.push_back(static_cast<double>(l) + std::clamp(Dot(pt - t.a, q) / (lq * lq), 0.0, 1.0));
                 }
             }
-            else if (std::fabs(Cross(ac, r)) <= kSinusParallele * lr * std::max(lr, Norme(ac)))
-            {
-                // On one line: the ends of the overlap split both segments.
-                const double t0 = Dot(t.a - s.a, r) / (lr * lr), t1 = Dot(t.b - s.a, r) / (lr * lr);
-                const double lo = std::max(0.0, std::min(t0, t1)), hi = std::min(1.0, std::max(t0, t1));
-                if (lo <= hi)
-                {
-                    for (double x : {lo, hi})
-                    {
-                        positions.push_back(static_cast<double>(k) + x);
-                        const P pt = s.a + x * r;
-                        positions.push_back(static_cast<double>(l) + std::clamp(Dot(pt - t.a, q) / (lq * lq), 0.0, 1.0));
-                    }
-                }
-            }
-            return false;
-        });
-    }
+        }
+    });
     return positions;
 }
 
@@ -385,14 +424,27 @@ private:
             ecart += 2.0 * std::numbers::pi;
         const int n = 1 + static_cast<int>(std::ceil(std::fabs(ecart) / (std::numbers::pi / 2) * kEchantillonsQuartTour));
         const double r = std::fabs(d_);
+        P echantillons[2 + 2 * kEchantillonsQuartTour + 2];
+        Boite boite = BoiteDe(Segment{a, b});
         for (int k = 0; k <= n; ++k)
         {
             const double phi = a0 + ecart * k / n;
-            const P q = c + r * P{std::cos(phi), std::sin(phi)};
-            if (TropProche(Segment{q, q}, j - 1, j))
-                return false;
+            echantillons[k] = c + r * P{std::cos(phi), std::sin(phi)};
+            boite = Union(boite, BoiteDe(Segment{echantillons[k], echantillons[k]}));
         }
-        return !Coupe(Segment{a, b}, j - 1, j);
+        // One look at the input segments near the arc: none may come within |d| of a sample,
+        // nor cut the chord.
+        const Segment corde{a, b};
+        const double seuil2 = seuil_ * seuil_;
+        return !arbre_->Chercher(boite, seuil_, [&](int i) {
+            if (i == j - 1 || i == j)
+                return false;
+            const Segment& e = segments_[static_cast<std::size_t>(i)];
+            for (int k = 0; k <= n; ++k)
+                if (DistancePointSegment2(echantillons[k], e) < seuil2)
+                    return true;
+            return SeCoupent(corde, e);
+        });
     }
 
     bool TropProche(const Segment& q, int exclu1, int exclu2) const
@@ -400,16 +452,7 @@ private:
         return arbre_->Chercher(BoiteDe(q), seuil_, [&](int i) {
             if (i == exclu1 || i == exclu2)
                 return false;
-            return DistanceSegments(q, segments_[static_cast<std::size_t>(i)]) < seuil_;
-        });
-    }
-
-    bool Coupe(const Segment& q, int exclu1, int exclu2) const
-    {
-        return arbre_->Chercher(BoiteDe(q), 0.0, [&](int i) {
-            if (i == exclu1 || i == exclu2)
-                return false;
-            return SeCoupent(q, segments_[static_cast<std::size_t>(i)]);
+            return DistanceSegments2(q, segments_[static_cast<std::size_t>(i)]) < seuil_ * seuil_;
         });
     }
 
