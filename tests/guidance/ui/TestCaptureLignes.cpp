@@ -2,6 +2,7 @@
 // the current pass red and wider, its neighbours black.
 #include "AffichageDesLignes.h"
 #include "CanvasLignes.h"
+#include "LignesCourbe.h"
 #include "LignesDroite.h"
 #include "OutilGuidage.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tarnis_GuidagePlugin)
@@ -142,6 +144,97 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
     }
     // Between passes the ground shows.
     EXPECT_EQ(Compter(image, ecran(3).x(), y, 20, Noir) + Compter(image, ecran(3).x(), y, 20, Rouge), 0);
+
+    CanvasLignes::Reinitialiser();
+    OutilGuidage::Reinitialiser();
+}
+
+namespace
+{
+// Where pass `points` crosses the row z (north), by interpolation; NaN when it does not.
+double XALaLigne(const std::vector<Vector3d>& points, double z)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        const Vector3d& a = points[i];
+        const Vector3d& b = points[i + 1];
+        if ((a.z - z) * (b.z - z) <= 0.0 && a.z != b.z)
+            return a.x + (b.x - a.x) * (z - a.z) / (b.z - a.z);
+    }
+    return std::nan("");
+}
+} // namespace
+
+TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    moteur.loadData(QByteArray(kScene));
+    ASSERT_FALSE(moteur.rootObjects().isEmpty());
+    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+    ASSERT_NE(fenetre, nullptr);
+    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+    ASSERT_NE(afficheur, nullptr);
+
+    CanvasLignes::Reinitialiser();
+    Outil outil;
+    outil.largeurTravail = 6.0;
+    OutilGuidage::outilActif = [&outil] { return &outil; };
+    // A curve bending left as it goes north, recorded a metre apart.
+    std::vector<Vector3d> points;
+    for (int i = -40; i <= 40; ++i)
+        points.emplace_back(-0.01 * i * i, 0.2, i);
+    auto lignes = std::make_shared<LignesCourbe>(afficheur);
+    lignes->ListePoints(points);
+    lignes->InitLigneEnCourbe();
+    lignes->InitialisationLignes();
+    CanvasLignes::lignesCourbe = lignes;
+    CanvasLignes::LigneValide = true;
+    // The vehicle a little more than one width right of the curve: passes -1 to 3, pass 1 current.
+    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
+    ASSERT_EQ(lignes->ListeLigne().size(), 5u);
+
+    QImage image;
+    QElapsedTimer attente;
+    attente.start();
+    do
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        image = fenetre->grabWindow();
+    } while (!ContientRouge(image) && attente.elapsed() < 5000);
+    image.save(QStringLiteral("capture_courbe.png"));
+    ASSERT_FALSE(image.isNull());
+
+    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+    auto ecran = [&](double xEst, double zNord) {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    };
+    // Two rows where the passes slant differently; each pass is found where its own points are.
+    for (double z : {-10.0, 8.0})
+    {
+        for (const LigneVector3d& passe : lignes->ListeLigne())
+        {
+            const double x = XALaLigne(passe.Points, z);
+            ASSERT_TRUE(std::isfinite(x)) << passe.NumeroLigne;
+            const QPoint p = ecran(x, z);
+            if (passe.NumeroLigne == 1)
+                EXPECT_GE(Compter(image, p.x(), p.y(), 8, Rouge), 7) << "current pass at z = " << z;
+            else
+            {
+                EXPECT_GE(Compter(image, p.x(), p.y(), 8, Noir), 3) << "pass " << passe.NumeroLigne << " at z = " << z;
+                EXPECT_EQ(Compter(image, p.x(), p.y(), 8, Rouge), 0) << "pass " << passe.NumeroLigne << " at z = " << z;
+            }
+        }
+    }
 
     CanvasLignes::Reinitialiser();
     OutilGuidage::Reinitialiser();
