@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ Proche PlusProche(const Polyligne& entree, P v)
         const double t = std::clamp(((v.x - a.x) * dx + (v.y - a.y) * dy) / (l * l), 0.0, 1.0);
         const double px = a.x + t * dx, py = a.y + t * dy;
         const double dist = std::hypot(v.x - px, v.y - py);
-        const double cote = -(dx * (v.y - a.y) - dy * (v.x - a.x));
+        const double cote = -(dx * (v.y - a.y) - dy * (v.x - a.x)) / l; // signed distance to its line
         if (dist < r.distance - 1e-9)
         {
             r.distance = dist;
@@ -270,4 +271,32 @@ TEST(DecalagePolyligne, EntreesDegenerees)
     ASSERT_EQ(pieces.size(), 1u);
     for (const P& v : pieces[0])
         EXPECT_DOUBLE_EQ(v.x, 1.0);
+}
+
+TEST(DecalagePolyligne, TracesEnregistreesBruiteesAleatoires)
+{
+    // Driven tracks as a receiver gives them: uneven spacing, 2 cm of noise, sharp turns on some,
+    // and now and then a point thrown back a metre (a receiver glitch).
+    std::mt19937 generateur(42);
+    std::normal_distribution<double> bruit(0.0, 0.02);
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    for (int essai = 0; essai < 60; ++essai)
+    {
+        Polyligne l;
+        double x = 0, y = 0, cap = 0;
+        const int n = 20 + static_cast<int>(generateur() % 200);
+        for (int i = 0; i < n; ++i)
+        {
+            const double pas = 0.2 + uniforme(generateur) * 5.0;
+            cap += (uniforme(generateur) - 0.5) * (essai % 3 == 0 ? 2.5 : 0.6);
+            x += pas * std::sin(cap);
+            y += pas * std::cos(cap);
+            l.push_back({x + bruit(generateur), y + bruit(generateur)});
+            if (essai % 7 == 0 && uniforme(generateur) < 0.05)
+                l.push_back({x - std::sin(cap), y - std::cos(cap)});
+        }
+        for (double d : {6.0, -6.0, 0.5, -30.0})
+            VerifierInvariants(l, d, DecalagePolyligne::Decaler(l, d),
+                               "trace " + std::to_string(essai) + " a " + std::to_string(d));
+    }
 }
