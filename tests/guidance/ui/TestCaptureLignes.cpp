@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -238,4 +239,78 @@ TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
 
     CanvasLignes::Reinitialiser();
     OutilGuidage::Reinitialiser();
+}
+
+namespace
+{
+bool Bleu(QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }
+
+// Blue pixels within +-demi of the column x, over the rows y0..y1.
+int BleusDansBande(const QImage& image, int x, int y0, int y1, int demi)
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+        n += Compter(image, x, y, demi, Bleu);
+    return n;
+}
+} // namespace
+
+TEST(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    moteur.loadData(QByteArray(kScene));
+    ASSERT_FALSE(moteur.rootObjects().isEmpty());
+    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+    ASSERT_NE(fenetre, nullptr);
+    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+    ASSERT_NE(afficheur, nullptr);
+    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+
+    // A trail 2.5 cm a point from 14 m south to 14 m north, 10 m west: three frozen pieces
+    // cover its southern part, the growing end its northern part.
+    LigneVector3d trace({}, LigneVector3d::numeroTemporaire);
+    for (int i = 0; i <= 1120; ++i)
+        trace.Points.emplace_back(-10.0, 0.2, -14.0 + 0.025 * i);
+    afficheur->AfficherLigneTemporaire(trace);
+    ASSERT_EQ(afficheur->morceaux(LigneVector3d::numeroTemporaire).size(), 3);
+
+    auto ecran = [&](double xEst, double zNord, const QImage& image) {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    };
+    auto saisir = [&](auto condition) {
+        QImage image;
+        QElapsedTimer attente;
+        attente.start();
+        do
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            image = fenetre->grabWindow();
+        } while (!condition(image) && attente.elapsed() < 5000);
+        return image;
+    };
+    // Blue dashes over 4 m (80 rows) in a piece (around 10 m south) and in the growing end.
+    auto bleus = [&](const QImage& image, double z) {
+        const QPoint p = ecran(-10.0, z, image);
+        return BleusDansBande(image, p.x(), p.y() - 40, p.y() + 40, 8);
+    };
+    QImage image = saisir([&](const QImage& i) { return bleus(i, -10.0) > 50 && bleus(i, 10.0) > 50; });
+    image.save(QStringLiteral("capture_trace.png"));
+    EXPECT_GT(bleus(image, -10.0), 50) << "frozen piece not drawn";
+    EXPECT_GT(bleus(image, 10.0), 50) << "growing end not drawn";
+
+    // Out of the window of the current pass the trail is hidden, pieces included.
+    afficheur->AfficherNouvelleLignes(LigneVector3d(Vector3d(6, 0.2, -50), Vector3d(6, 0.2, 50), 0));
+    afficheur->AfficherLigneEnCour(0);
+    image = saisir([&](const QImage& i) { return bleus(i, -10.0) == 0 && bleus(i, 10.0) == 0; });
+    EXPECT_EQ(bleus(image, -10.0), 0) << "a piece stayed on screen";
+    EXPECT_EQ(bleus(image, 10.0), 0);
+    afficheur->ClearAllLines();
 }
