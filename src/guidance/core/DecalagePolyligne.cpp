@@ -488,7 +488,7 @@ std::vector<DecalagePolyligne::Polyligne> DecalagePolyligne::Decaler(const Polyl
             uniques.push_back(c);
     uniques.back() = nb;
 
-    auto PointA = [&](double g) {
+    auto PointEn = [&](double g) {
         std::size_t k = static_cast<std::size_t>(std::floor(g));
         if (k >= brut.size())
             k = brut.size() - 1;
@@ -519,7 +519,7 @@ std::vector<DecalagePolyligne::Polyligne> DecalagePolyligne::Decaler(const Polyl
             const std::size_t indice = std::min(static_cast<std::size_t>(k), brut.size() - 1);
             const Partie q{indice, std::max(0.0, g - static_cast<double>(indice)),
                            std::min(1.0, fin - static_cast<double>(indice))};
-            const P a = PointA(g), b = PointA(fin);
+            const P a = PointEn(g), b = PointEn(fin);
             g = fin;
             if (!(Norme(b - a) > 0.0))
                 continue;
@@ -558,7 +558,7 @@ std::vector<DecalagePolyligne::Polyligne> DecalagePolyligne::Decaler(const Polyl
             if (piece.empty() || Norme(q - piece.back()) > 1e-9)
                 piece.push_back(q);
         };
-        ajouter(PointA(static_cast<double>(l.front().k) + l.front().t0));
+        ajouter(PointEn(static_cast<double>(l.front().k) + l.front().t0));
         for (const Partie& q : l)
         {
             const Segment& s = brut[q.k].s;

@@ -25,8 +25,9 @@ public:
     explicit EnregistrementLigne(IAfficheurDeLignes* afficheur);
     virtual ~EnregistrementLigne() = default;
 
-    // The recording routine, one step per frame until its owner stops it; afficherLigneSim is
-    // false while headlands are present, and then guidance is left alone.
+    // The recording routine, one step per frame until its owner stops it (before dropping the
+    // set: the routine works on it); afficherLigneSim is false while headlands are present, and
+    // then guidance is left alone.
     Routine RecupPoints(bool afficherLigneSim);
     // One step of the routine at this vehicle position (the routine calls it every frame).
     void PasRecupPoints(const Vector3d& positionVehicule, bool afficherLigneSim);
