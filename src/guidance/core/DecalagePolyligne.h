@@ -6,8 +6,9 @@
 // Each segment moves |d| aside (to the right of its direction for d > 0). Where the line
 // bends towards that side the moved segments are cut at their crossing; where it bends away
 // their ends are joined by a straight chord. The raw result is then split wherever it
-// crosses itself, every slice that comes closer than |d| to the input is dropped, and slices
-// that still meet end to end are kept as one piece. Ends are not extended.
+// crosses itself; every part of it between two crossings or two raw vertices that comes closer
+// than |d| to the input is dropped (a chord is judged as the arc it stands for, whole), and the
+// parts that still meet end to end are kept as one piece. Ends are not extended.
 //
 // Work grows with n log n plus the number of crossings of the raw offset (bounding-volume
 // trees over the segments; no all-pairs scan).
