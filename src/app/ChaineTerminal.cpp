@@ -44,10 +44,6 @@ ChaineTerminal::ChaineTerminal()
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [this] { couverture.peinture.SuppressionPeinture(false); };
-    // Until the task pages exist, opening a field reloads its live coverage journal.
-    CanvasChamps::Liens().chargerDernierreTache = [this](const std::shared_ptr<Champ>&) {
-        couverture.peinture.InitDernierPeinture();
-    };
 }
 
 ChaineTerminal::~ChaineTerminal()
@@ -57,7 +53,6 @@ ChaineTerminal::~ChaineTerminal()
     CanvasOutils::LiensSelection().initSectionOutil = nullptr;
     CanvasVehicule::LiensSelection().initSectionVehicule = nullptr;
     CanvasChamps::Liens().suppressionPeinture = nullptr;
-    CanvasChamps::Liens().chargerDernierreTache = nullptr;
 }
 
 void ChaineTerminal::Demarrer() { couverture.Demarrer(); }

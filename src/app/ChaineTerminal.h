@@ -1,6 +1,7 @@
 #pragma once
 #include "ComposantsCouverture.h"
 #include "DeplacementVehicules.h"
+#include "PagesChamps.h"
 
 // The vehicle object of the scene and its per-fix chain, wired across the subsystems in the
 // system's order: steering step, pass search, lightbar, section painting, cut-off. The
@@ -18,4 +19,7 @@ public:
 
     DeplacementVehicules deplacement;
     ComposantsCouverture couverture;
+    // The field, boundary and task pages: activating a field reloads its boundary, task and
+    // live coverage through them.
+    PagesChamps pagesChamps;
 };
