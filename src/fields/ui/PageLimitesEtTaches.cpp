@@ -1,0 +1,165 @@
+#include "PageLimitesEtTaches.h"
+
+#include "BoucleFrame.h"
+#include "LiensPagesChamps.h"
+#include "Limite.h"
+#include "PagesChamps.h"
+#include "PagesChampsEcran.h"
+#include "Tache.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+namespace
+{
+QString Source(const std::string& chemin, int revision)
+{
+    if (chemin.empty())
+        return {};
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(chemin));
+    url.setQuery(QStringLiteral("r=%1").arg(revision));
+    return url.toString();
+}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+PageLimitesEtTaches::PageLimitesEtTaches(QObject* parent) : QObject(parent), pages_(&PagesChampsEcran())
+{
+    pages_->limites.changement = [this] { Changement(); };
+    pages_->taches.changement = [this] { Changement(); };
+    pages_->ajoutTache.changement = [this] { Changement(); };
+    pages_->limites.fermerConteneur = [this] { DesactiveCanvas(); };
+    pages_->taches.desactiverCanvas = [this] { DesactiveCanvas(); };
+    rappel_ = BoucleFrame::AjouterParFrame([this] { SuivreTrace(); });
+    SuivreTrace();
+}
+
+PageLimitesEtTaches::~PageLimitesEtTaches()
+{
+    BoucleFrame::Retirer(rappel_);
+    pages_->limites.changement = nullptr;
+    pages_->taches.changement = nullptr;
+    pages_->ajoutTache.changement = nullptr;
+    pages_->limites.fermerConteneur = nullptr;
+    pages_->taches.desactiverCanvas = nullptr;
+}
+
+void PageLimitesEtTaches::Changement()
+{
+    ++revision_;
+    emit changed();
+}
+
+// The trace grows by a vertex every recording frame: it is handed over once per frame at most.
+void PageLimitesEtTaches::SuivreTrace()
+{
+    const auto& l = pages_->limites;
+    if (l.VersionTrace() == versionTrace_)
+        return;
+    versionTrace_ = l.VersionTrace();
+    const auto& trace = l.Trace();
+    pointsTrace_.resize(static_cast<qsizetype>(trace.size()));
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        pointsTrace_[static_cast<qsizetype>(i)] =
+            QVector3D(static_cast<float>(trace[i].x), static_cast<float>(trace[i].y), static_cast<float>(trace[i].z));
+    emit traceChanged();
+}
+
+QVariantList PageLimitesEtTaches::lignesLimites() const
+{
+    QVariantList liste;
+    for (const auto& l : pages_->limites.Lignes())
+    {
+        QVariantMap m;
+        m[QStringLiteral("surface")] = Q(LiensPagesChamps::Nombre(l.limite->surface) + " Hectare(s)");
+        m[QStringLiteral("cote")] = Q(l.limite->cote);
+        m[QStringLiteral("image")] = Source(l.image, revision_);
+        m[QStringLiteral("surbrillance")] = l.surbrillance;
+        m[QStringLiteral("actif")] = l.actif;
+        liste.append(m);
+    }
+    return liste;
+}
+
+QString PageLimitesEtTaches::imageLimite() const { return Source(pages_->limites.Image(), revision_); }
+bool PageLimitesEtTaches::enregistrement() const { return pages_->limites.Enregistrement(); }
+bool PageLimitesEtTaches::playPause() const { return pages_->limites.PlayPause(); }
+bool PageLimitesEtTaches::coteDroite() const { return pages_->limites.CoteLimite(); }
+QString PageLimitesEtTaches::textSurface() const { return Q(pages_->limites.TextSurface()); }
+bool PageLimitesEtTaches::panneauSurface() const { return pages_->limites.PanneauSurfaceVisible(); }
+bool PageLimitesEtTaches::traceVisible() const { return pages_->limites.TraceVisible(); }
+bool PageLimitesEtTaches::traceBoucle() const { return pages_->limites.TraceBoucle(); }
+
+QVariantList PageLimitesEtTaches::lignesTaches() const
+{
+    QVariantList liste;
+    for (const auto& l : pages_->taches.Lignes())
+    {
+        QVariantMap m;
+        m[QStringLiteral("nom")] = Q(l.tache->nom);
+        m[QStringLiteral("date")] = Q(l.tache->dateDebutTravail);
+        m[QStringLiteral("image")] = Source(l.image, revision_);
+        m[QStringLiteral("surbrillance")] = l.surbrillance;
+        m[QStringLiteral("actif")] = l.actif;
+        liste.append(m);
+    }
+    return liste;
+}
+
+QString PageLimitesEtTaches::textNomTache() const { return Q(pages_->taches.TextNomTache()); }
+QString PageLimitesEtTaches::textDebutTache() const { return Q(pages_->taches.TextDebutTache()); }
+QString PageLimitesEtTaches::textTempsTotalTache() const { return Q(pages_->taches.TextTempsTotalTache()); }
+QString PageLimitesEtTaches::textSurfaceTotalTache() const { return Q(pages_->taches.TextSurfaceTotalTache()); }
+QString PageLimitesEtTaches::textSurfaceTravaille() const { return Q(pages_->taches.TextSurfaceTravaille()); }
+QString PageLimitesEtTaches::textPourcentageTravail() const { return Q(pages_->taches.TextPourcentageTravail()); }
+QString PageLimitesEtTaches::imageChamp() const { return Source(pages_->taches.ImageChamp(), revision_); }
+bool PageLimitesEtTaches::dialogueVisible() const { return pages_->ajoutTache.Visible(); }
+bool PageLimitesEtTaches::dialogueModifier() const { return pages_->ajoutTache.Modifier(); }
+QString PageLimitesEtTaches::inputFieldNom() const { return Q(pages_->ajoutTache.InputFieldNom()); }
+void PageLimitesEtTaches::setInputFieldNom(const QString& nom)
+{
+    if (nom == inputFieldNom())
+        return;
+    pages_->ajoutTache.InputFieldNom(nom.toStdString());
+    emit changed();
+}
+
+void PageLimitesEtTaches::ActiveMenuOnglet(const QString& nomEnfant)
+{
+    visible_ = true;
+    onglet_ = nomEnfant;
+    Changement();
+    if (nomEnfant == QStringLiteral("CanvasLimites"))
+        pages_->limites.PageAffichee();
+    else if (nomEnfant == QStringLiteral("CanvasGestionTaches"))
+        pages_->taches.PageAffichee();
+}
+
+void PageLimitesEtTaches::DesactiveCanvas()
+{
+    visible_ = false;
+    onglet_.clear();
+    Changement();
+}
+
+void PageLimitesEtTaches::OnClickAjoutLimite() { pages_->limites.OnClickAjoutLimite(); }
+void PageLimitesEtTaches::OnClickPlayPause() { pages_->limites.OnClickPlayPause(); }
+void PageLimitesEtTaches::OnClickLimiteDroite() { pages_->limites.OnClickLimiteDroite(); }
+void PageLimitesEtTaches::OnClickLimiteGauche() { pages_->limites.OnClickLimiteGauche(); }
+void PageLimitesEtTaches::OnClickAnnukler() { pages_->limites.OnClickAnnukler(); }
+void PageLimitesEtTaches::OnClickStop() { pages_->limites.OnClickStop(); }
+void PageLimitesEtTaches::OnClickChargerLimite() { pages_->limites.OnClickChargerSelection(); }
+void PageLimitesEtTaches::OnClickSupprimerLimite() { pages_->limites.OnClickSupprimerLimite(); }
+void PageLimitesEtTaches::OnClickDesactiverLimite() { pages_->limites.OnClickDesactiverLimite(); }
+void PageLimitesEtTaches::OnClickRetour() { pages_->limites.OnClickRetour(); }
+void PageLimitesEtTaches::appuyerLimite(int index) { pages_->limites.Appuyer(index); }
+
+void PageLimitesEtTaches::OnValiderClick() { pages_->taches.OnValiderClick(); }
+void PageLimitesEtTaches::OnSupprimerTravail() { pages_->taches.OnClickSupprimer(); }
+void PageLimitesEtTaches::OnClickModifierTache() { pages_->taches.OnClickModifierTache(); }
+void PageLimitesEtTaches::OnNouveauTravailClick() { pages_->taches.OnNouveauTravailClick(); }
+void PageLimitesEtTaches::OnEcraserTravail(bool fermeture) { pages_->taches.OnEcraserTravail(fermeture); }
+void PageLimitesEtTaches::NouvelleTache() { pages_->taches.NouvelleTache(); }
+void PageLimitesEtTaches::appuyerTache(int index) { pages_->taches.Appuyer(index); }
+void PageLimitesEtTaches::OnValider() { pages_->ajoutTache.OnValider(); }
+void PageLimitesEtTaches::OnCLickRetour() { pages_->ajoutTache.OnCLickRetour(); }

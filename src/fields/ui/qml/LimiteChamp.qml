@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick3D
+import Tarnis.Guidage
+import Tarnis.Champs
+
+// The active boundary in the 3D scene: its trace (also the growing trace while recording) and
+// its fill half a metre below the ground. Place it in the View3D's scene as it stands.
+Node {
+    id: limite
+    property PageLimitesEtTaches page
+    property alias remplissage: geometrieRemplissage
+
+    LigneRuban {
+        objectName: "TraceLimite"
+        visible: limite.page && limite.page.traceVisible
+        couleur: Qt.rgba(0.18431373, 0.42745098, 0.7019608, 1)
+        largeur: 0.3
+        boucle: limite.page ? limite.page.traceBoucle : false
+        Component.onCompleted: geometry.points = Qt.binding(function() {
+            return limite.page ? limite.page.pointsTrace : []
+        })
+    }
+    Model {
+        objectName: "RemplissageLimite"
+        castsShadows: false
+        receivesShadows: false
+        pickable: false
+        geometry: GeometrieLimite { id: geometrieRemplissage }
+        materials: [
+            DefaultMaterial {
+                diffuseColor: Qt.rgba(0.13, 0.55, 0.13, 0.5)
+                lighting: DefaultMaterial.NoLighting
+                cullMode: Material.NoCulling
+            }
+        ]
+    }
+}
