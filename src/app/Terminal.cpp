@@ -7,6 +7,8 @@
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
 #include "DemarrageVehicules.h"
+#include "DialoguesPagesChamps.h"
+#include "LiensPagesChamps.h"
 #include "LiensCoque.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
@@ -60,6 +62,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
     };
+
+    // The field, boundary and task pages ask on the window's dialogs; a new field takes the
+    // fix unless the vehicle is driven by touch.
+    DialoguesPagesChamps::Brancher();
+    LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };

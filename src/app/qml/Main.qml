@@ -41,6 +41,7 @@ Window {
         pose: poseVehicule
 
         CouvertureChamp {}
+        LimiteChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
     }

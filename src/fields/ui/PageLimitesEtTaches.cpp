@@ -1,6 +1,5 @@
 #include "PageLimitesEtTaches.h"
 
-#include "BoucleFrame.h"
 #include "LiensPagesChamps.h"
 #include "Limite.h"
 #include "PagesChamps.h"
@@ -30,13 +29,10 @@ PageLimitesEtTaches::PageLimitesEtTaches(QObject* parent) : QObject(parent), pag
     pages_->ajoutTache.changement = [this] { Changement(); };
     pages_->limites.fermerConteneur = [this] { DesactiveCanvas(); };
     pages_->taches.desactiverCanvas = [this] { DesactiveCanvas(); };
-    rappel_ = BoucleFrame::AjouterParFrame([this] { SuivreTrace(); });
-    SuivreTrace();
 }
 
 PageLimitesEtTaches::~PageLimitesEtTaches()
 {
-    BoucleFrame::Retirer(rappel_);
     pages_->limites.changement = nullptr;
     pages_->taches.changement = nullptr;
     pages_->ajoutTache.changement = nullptr;
@@ -48,21 +44,6 @@ void PageLimitesEtTaches::Changement()
 {
     ++revision_;
     emit changed();
-}
-
-// The trace grows by a vertex every recording frame: it is handed over once per frame at most.
-void PageLimitesEtTaches::SuivreTrace()
-{
-    const auto& l = pages_->limites;
-    if (l.VersionTrace() == versionTrace_)
-        return;
-    versionTrace_ = l.VersionTrace();
-    const auto& trace = l.Trace();
-    pointsTrace_.resize(static_cast<qsizetype>(trace.size()));
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        pointsTrace_[static_cast<qsizetype>(i)] =
-            QVector3D(static_cast<float>(trace[i].x), static_cast<float>(trace[i].y), static_cast<float>(trace[i].z));
-    emit traceChanged();
 }
 
 QVariantList PageLimitesEtTaches::lignesLimites() const
@@ -87,8 +68,6 @@ bool PageLimitesEtTaches::playPause() const { return pages_->limites.PlayPause()
 bool PageLimitesEtTaches::coteDroite() const { return pages_->limites.CoteLimite(); }
 QString PageLimitesEtTaches::textSurface() const { return Q(pages_->limites.TextSurface()); }
 bool PageLimitesEtTaches::panneauSurface() const { return pages_->limites.PanneauSurfaceVisible(); }
-bool PageLimitesEtTaches::traceVisible() const { return pages_->limites.TraceVisible(); }
-bool PageLimitesEtTaches::traceBoucle() const { return pages_->limites.TraceBoucle(); }
 
 QVariantList PageLimitesEtTaches::lignesTaches() const
 {

@@ -1,9 +1,7 @@
 #pragma once
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
 class PagesChamps;
@@ -26,9 +24,6 @@ class PageLimitesEtTaches : public QObject
     Q_PROPERTY(bool coteDroite READ coteDroite NOTIFY changed)
     Q_PROPERTY(QString textSurface READ textSurface NOTIFY changed)
     Q_PROPERTY(bool panneauSurface READ panneauSurface NOTIFY changed)
-    Q_PROPERTY(QList<QVector3D> pointsTrace READ pointsTrace NOTIFY traceChanged)
-    Q_PROPERTY(bool traceVisible READ traceVisible NOTIFY traceChanged)
-    Q_PROPERTY(bool traceBoucle READ traceBoucle NOTIFY traceChanged)
 
     // Tasks tab: rows (nom, date, image, surbrillance, actif), the panel and the dialog.
     Q_PROPERTY(QVariantList lignesTaches READ lignesTaches NOTIFY changed)
@@ -56,9 +51,6 @@ public:
     bool coteDroite() const;
     QString textSurface() const;
     bool panneauSurface() const;
-    QList<QVector3D> pointsTrace() const { return pointsTrace_; }
-    bool traceVisible() const;
-    bool traceBoucle() const;
     QVariantList lignesTaches() const;
     QString textNomTache() const;
     QString textDebutTache() const;
@@ -104,16 +96,11 @@ public:
 
 signals:
     void changed();
-    void traceChanged();
 
 private:
-    void SuivreTrace();
     void Changement();
     PagesChamps* pages_ = nullptr;
     bool visible_ = false;
     QString onglet_;
-    QList<QVector3D> pointsTrace_;
-    unsigned versionTrace_ = ~0u;
     int revision_ = 0;
-    int rappel_ = 0;
 };

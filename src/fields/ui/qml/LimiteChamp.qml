@@ -7,18 +7,18 @@ import Tarnis.Champs
 // its fill half a metre below the ground. Place it in the View3D's scene as it stands.
 Node {
     id: limite
-    property PageLimitesEtTaches page
     property alias remplissage: geometrieRemplissage
+    property alias trace: suivi
+
+    TraceLimite { id: suivi }
 
     LigneRuban {
         objectName: "TraceLimite"
-        visible: limite.page && limite.page.traceVisible
+        visible: suivi.visible
         couleur: Qt.rgba(0.18431373, 0.42745098, 0.7019608, 1)
         largeur: 0.3
-        boucle: limite.page ? limite.page.traceBoucle : false
-        Component.onCompleted: geometry.points = Qt.binding(function() {
-            return limite.page ? limite.page.pointsTrace : []
-        })
+        boucle: suivi.boucle
+        Component.onCompleted: geometry.points = Qt.binding(function() { return suivi.points })
     }
     Model {
         objectName: "RemplissageLimite"

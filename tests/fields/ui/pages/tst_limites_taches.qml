@@ -28,7 +28,7 @@ Item {
             verticalMagnification: 8
             clipFar: 200
         }
-        LimiteChamp { id: limite3d; page: conteneur.page }
+        LimiteChamp { id: limite3d }
     }
 
     ObjetScene {}
@@ -89,6 +89,8 @@ Item {
             verify(BancPagesChamps.existe("Champs/Carre/Limites/Limite_du_Champ/Limite_du_Champ.png"))
             plateformeTest.frames(1, 0.1)
             verify(limite3d.remplissage.nombreTriangles > 0)
+            verify(limite3d.trace.visible)
+            verify(limite3d.trace.points.length > 20)
             waitForRendering(vue)
             var vue3d = grabImage(vue)
             var centre = vue3d.pixel(640, 400)
