@@ -78,6 +78,7 @@ Routine LogiqueCanvasLimites::AjoutLimite()
     traceVisible_ = true;
     traceBoucle_ = true;
     ++versionTrace_;
+    ++generationTrace_;
     Notifier();
     routines_.Arreter(enregistrementId_);
     enregistrementId_ = routines_.Demarrer(RecuperationPointsLimites(droite));
@@ -164,6 +165,7 @@ bool LogiqueCanvasLimites::SauvegarderLaLimite()
     }
     playStop_ = false;
     traceBoucle_ = false;
+    ++versionTrace_;
     enregistrement_ = false;
     panneauSurface_ = false;
 
@@ -341,6 +343,7 @@ void LogiqueCanvasLimites::OnClickChargerLimite(bool desactiveCavas, const std::
     traceVisible_ = true;
     traceBoucle_ = false;
     ++versionTrace_;
+    ++generationTrace_;
     CanvasLimites::LimitesActive(limite);
     RendreMesh();
     if (desactiveCavas)
@@ -379,6 +382,7 @@ void LogiqueCanvasLimites::SupprMesh()
     trace_.clear();
     traceVisible_ = false;
     ++versionTrace_;
+    ++generationTrace_;
     CanvasLimites::Reinitialiser();
     pointsLimites_.clear();
     panneauSurface_ = false;

@@ -86,6 +86,8 @@ public:
     bool TraceVisible() const { return traceVisible_; }
     bool TraceBoucle() const { return traceBoucle_; }
     unsigned VersionTrace() const { return versionTrace_; }
+    // Changes when the trace is replaced or emptied, not when it grows by a vertex.
+    unsigned GenerationTrace() const { return generationTrace_; }
     // The fill of the active boundary, (x, y north) with the height at -0.5.
     const TessellationPairImpair::Resultat& Remplissage() const { return remplissage_; }
     unsigned VersionRemplissage() const { return versionRemplissage_; }
@@ -133,6 +135,7 @@ private:
     bool traceVisible_ = false;
     bool traceBoucle_ = false;
     unsigned versionTrace_ = 0;
+    unsigned generationTrace_ = 0;
     TessellationPairImpair::Resultat remplissage_;
     unsigned versionRemplissage_ = 0;
     std::string textSurface_;

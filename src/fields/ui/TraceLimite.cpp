@@ -3,6 +3,14 @@
 #include "BoucleFrame.h"
 #include "PagesChamps.h"
 
+namespace
+{
+QVector3D Q(const Vector3d& v)
+{
+    return QVector3D(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
+}
+} // namespace
+
 TraceLimite::TraceLimite(QObject* parent) : QObject(parent)
 {
     rappel_ = BoucleFrame::AjouterParFrame([this] { Actualiser(); });
@@ -11,22 +19,22 @@ TraceLimite::TraceLimite(QObject* parent) : QObject(parent)
 
 TraceLimite::~TraceLimite() { BoucleFrame::Retirer(rappel_); }
 
-// The trace grows by a vertex every recording frame: it is handed over once per frame at most.
 void TraceLimite::Actualiser()
 {
     const PagesChamps* pages = PagesChamps::Principal();
     if (!pages)
         return;
     const auto& l = pages->limites;
-    if (l.VersionTrace() == version_ && l.TraceVisible() == visible_ && l.TraceBoucle() == boucle_)
+    if (l.VersionTrace() == version_)
         return;
     version_ = l.VersionTrace();
+    const auto& trace = l.Trace();
+    sommets_ = static_cast<int>(trace.size());
+    morceaux_ = Morceaux(sommets_);
     visible_ = l.TraceVisible();
     boucle_ = l.TraceBoucle();
-    const auto& trace = l.Trace();
-    points_.resize(static_cast<qsizetype>(trace.size()));
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        points_[static_cast<qsizetype>(i)] =
-            QVector3D(static_cast<float>(trace[i].x), static_cast<float>(trace[i].y), static_cast<float>(trace[i].z));
+    fermeture_.clear();
+    if (boucle_ && trace.size() >= 3)
+        fermeture_ = {Q(trace.back()), Q(trace.front())};
     emit changed();
 }

@@ -12,13 +12,31 @@ Node {
 
     TraceLimite { id: suivi }
 
-    LigneRuban {
+    DefaultMaterial {
+        id: matTrace
+        diffuseColor: Qt.rgba(0.18431373, 0.42745098, 0.7019608, 1)
+        lighting: DefaultMaterial.NoLighting
+        cullMode: Material.NoCulling
+    }
+    Repeater3D {
         objectName: "TraceLimite"
-        visible: suivi.visible
-        couleur: Qt.rgba(0.18431373, 0.42745098, 0.7019608, 1)
+        model: suivi.visible ? suivi.nombreMorceaux : 0
+        Model {
+            id: morceau
+            required property int index
+            castsShadows: false
+            receivesShadows: false
+            pickable: false
+            geometry: MorceauTrace { index: morceau.index; largeur: 0.3 }
+            materials: [matTrace]
+        }
+    }
+    LigneRuban {
+        objectName: "FermetureTrace"
+        visible: suivi.visible && suivi.boucle
+        couleur: matTrace.diffuseColor
         largeur: 0.3
-        boucle: suivi.boucle
-        Component.onCompleted: geometry.points = Qt.binding(function() { return suivi.points })
+        Component.onCompleted: geometry.points = Qt.binding(function() { return suivi.fermeture })
     }
     Model {
         objectName: "RemplissageLimite"

@@ -80,6 +80,10 @@ Item {
 
             BancPagesChamps.allerA(0, 60)
             BancPagesChamps.allerA(60, 60)
+            plateformeTest.frames(1, 0.1)
+            // One vertex a frame: the growing trace is drawn in pieces.
+            verify(limite3d.trace.nombreMorceaux >= 2, "pieces: " + limite3d.trace.nombreMorceaux)
+            verify(limite3d.trace.boucle)
             BancPagesChamps.allerA(60, 0)
             verify(conteneur.page.textSurface.indexOf("Hectare(s)") > 0)
             BancPagesChamps.allerA(0, 0)
@@ -90,7 +94,7 @@ Item {
             plateformeTest.frames(1, 0.1)
             verify(limite3d.remplissage.nombreTriangles > 0)
             verify(limite3d.trace.visible)
-            verify(limite3d.trace.points.length > 20)
+            verify(limite3d.trace.nombreSommets > 20)
             waitForRendering(vue)
             var vue3d = grabImage(vue)
             var centre = vue3d.pixel(640, 400)
