@@ -59,6 +59,8 @@ public:
     const std::vector<Ligne>& Lignes() const { return lignes_; }
     const std::shared_ptr<Tache>& TacheSelect() const { return tacheSelect_; }
     const std::shared_ptr<Champ>& ChampTaches() const { return champ_; }
+    // The field whose tasks are shown and saved (the saves page sets the active one first).
+    void ChampTaches(std::shared_ptr<Champ> champ) { champ_ = std::move(champ); }
     bool ModeSuppr() const { return modeSuppr_; }
     const std::string& TextNomTache() const { return textNomTache_; }
     const std::string& TextDebutTache() const { return textDebutTache_; }

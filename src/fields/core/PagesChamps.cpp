@@ -23,6 +23,26 @@ PagesChamps::PagesChamps()
     champs.ouvrirDialogueNouveau = [this] { ajChamp.OuvrirNouveau(); };
     champs.ouvrirDialogueEdition = [this](const std::shared_ptr<Champ>& c) { ajChamp.OuvrirEdition(c); };
     taches.ouvrirDialogue = [this](bool modifier, const std::shared_ptr<Tache>& t) { ajoutTache.Ouvrir(modifier, t); };
+    limites.fermerConteneur = [this] { DesactiveCanvas(); };
+    taches.desactiverCanvas = [this] { DesactiveCanvas(); };
+}
+
+void PagesChamps::ActiveMenuOnglet(const std::string& nomEnfant)
+{
+    onglet_ = nomEnfant;
+    if (changementConteneur)
+        changementConteneur();
+    if (nomEnfant == OngletLimites)
+        limites.PageAffichee();
+    else if (nomEnfant == OngletTaches)
+        taches.PageAffichee();
+}
+
+void PagesChamps::DesactiveCanvas()
+{
+    onglet_.clear();
+    if (changementConteneur)
+        changementConteneur();
 }
 
 PagesChamps::~PagesChamps()

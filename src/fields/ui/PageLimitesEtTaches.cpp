@@ -27,8 +27,7 @@ PageLimitesEtTaches::PageLimitesEtTaches(QObject* parent) : QObject(parent), pag
     pages_->limites.changement = [this] { Changement(); };
     pages_->taches.changement = [this] { Changement(); };
     pages_->ajoutTache.changement = [this] { Changement(); };
-    pages_->limites.fermerConteneur = [this] { DesactiveCanvas(); };
-    pages_->taches.desactiverCanvas = [this] { DesactiveCanvas(); };
+    pages_->changementConteneur = [this] { Changement(); };
 }
 
 PageLimitesEtTaches::~PageLimitesEtTaches()
@@ -36,8 +35,7 @@ PageLimitesEtTaches::~PageLimitesEtTaches()
     pages_->limites.changement = nullptr;
     pages_->taches.changement = nullptr;
     pages_->ajoutTache.changement = nullptr;
-    pages_->limites.fermerConteneur = nullptr;
-    pages_->taches.desactiverCanvas = nullptr;
+    pages_->changementConteneur = nullptr;
 }
 
 void PageLimitesEtTaches::Changement()
@@ -103,23 +101,12 @@ void PageLimitesEtTaches::setInputFieldNom(const QString& nom)
     emit changed();
 }
 
-void PageLimitesEtTaches::ActiveMenuOnglet(const QString& nomEnfant)
-{
-    visible_ = true;
-    onglet_ = nomEnfant;
-    Changement();
-    if (nomEnfant == QStringLiteral("CanvasLimites"))
-        pages_->limites.PageAffichee();
-    else if (nomEnfant == QStringLiteral("CanvasGestionTaches"))
-        pages_->taches.PageAffichee();
-}
-
-void PageLimitesEtTaches::DesactiveCanvas()
-{
-    visible_ = false;
-    onglet_.clear();
-    Changement();
-}
+bool PageLimitesEtTaches::visible() const { return pages_->ConteneurVisible(); }
+QString PageLimitesEtTaches::onglet() const { return Q(pages_->Onglet()); }
+void PageLimitesEtTaches::ActiveMenuOnglet(const QString& nomEnfant) { pages_->ActiveMenuOnglet(nomEnfant.toStdString()); }
+void PageLimitesEtTaches::ActiveCanvasLimites() { pages_->ActiveCanvasLimites(); }
+void PageLimitesEtTaches::ActiveCanvasTaches() { pages_->ActiveCanvasTaches(); }
+void PageLimitesEtTaches::DesactiveCanvas() { pages_->DesactiveCanvas(); }
 
 void PageLimitesEtTaches::OnClickAjoutLimite() { pages_->limites.OnClickAjoutLimite(); }
 void PageLimitesEtTaches::OnClickPlayPause() { pages_->limites.OnClickPlayPause(); }

@@ -42,8 +42,8 @@ public:
     explicit PageLimitesEtTaches(QObject* parent = nullptr);
     ~PageLimitesEtTaches() override;
 
-    bool visible() const { return visible_; }
-    QString onglet() const { return onglet_; }
+    bool visible() const;
+    QString onglet() const;
     QVariantList lignesLimites() const;
     QString imageLimite() const;
     bool enregistrement() const;
@@ -66,8 +66,8 @@ public:
 
     // Container.
     Q_INVOKABLE void ActiveMenuOnglet(const QString& nomEnfant);
-    Q_INVOKABLE void ActiveCanvasLimites() { ActiveMenuOnglet(QStringLiteral("CanvasLimites")); }
-    Q_INVOKABLE void ActiveCanvasTaches() { ActiveMenuOnglet(QStringLiteral("CanvasGestionTaches")); }
+    Q_INVOKABLE void ActiveCanvasLimites();
+    Q_INVOKABLE void ActiveCanvasTaches();
     Q_INVOKABLE void DesactiveCanvas();
 
     // Boundaries.
@@ -100,7 +100,5 @@ signals:
 private:
     void Changement();
     PagesChamps* pages_ = nullptr;
-    bool visible_ = false;
-    QString onglet_;
     int revision_ = 0;
 };

@@ -272,3 +272,29 @@ TEST(ImageLimite, TriangleEtBord)
     EXPECT_EQ(ImageLimite::GetPixel(image, 12, 12)[3], 194);
     EXPECT_EQ(ImageLimite::GetPixel(image, 19, 19)[3], 0);
 }
+
+TEST_F(LimitesTest, PauseGardeeDUnEnregistrementALAutreEtConteneurFerme)
+{
+    PagesChamps p;
+    p.ActiveCanvasLimites();
+    EXPECT_EQ(p.Onglet(), "CanvasLimites");
+    Demarrer(p, 1);
+    EXPECT_FALSE(p.ConteneurVisible()); // recording happens on the work screen
+    EXPECT_FALSE(p.limites.CoteLimite());
+    p.limites.OnClickPlayPause();
+    const auto traceAvant = p.limites.Trace().size();
+    Rouler(p, {{0, 30}}, false);
+    EXPECT_EQ(p.limites.PointsLimites().size(), 1u); // paused steps do nothing
+    EXPECT_EQ(p.limites.Trace().size(), traceAvant);
+    p.limites.OnClickLimiteDroite();
+    EXPECT_TRUE(p.limites.CoteLimite());
+    p.limites.OnClickAnnukler();
+    EXPECT_FALSE(p.limites.Enregistrement());
+
+    p.limites.PageAffichee();
+    reponses = {2};
+    p.limites.OnClickAjoutLimite();
+    Frames(1, 0.1);
+    ASSERT_TRUE(p.limites.Enregistrement());
+    EXPECT_FALSE(p.limites.PlayPause()); // starts paused, as the last one was left
+}
