@@ -190,3 +190,23 @@ TEST_F(TachesTest, SansLimitePasDePourcentageNiVignette)
     EXPECT_FALSE(t.AjoutNouveauTravail(".."));
     EXPECT_EQ(alertes, (std::vector<std::string>{"Le nom du nouveau travail n'est pas valide."}));
 }
+
+// A record whose name is not its folder's (or not a plain name at all): deleting its row
+// removes that row's folder only, never the whole tasks folder.
+TEST_F(TachesTest, SuppressionParLeDossierDeLaLigne)
+{
+    auto& t = pages_->taches;
+    ASSERT_TRUE(t.AjoutNouveauTravail("Garde"));
+    Tache vide;
+    SauvegardesBinaireGenerique::SauvegardeObjet(vide, Taches() + "Vide", "Vide", true);
+    t.PageAffichee();
+    ASSERT_EQ(t.Lignes().size(), 2u);
+    t.Appuyer(1);
+    ASSERT_EQ(t.Lignes()[1].dossier, "Vide");
+    reponses = {1};
+    t.OnClickSupprimer();
+    Frames(2);
+    EXPECT_FALSE(Existe(Taches() + "Vide"));
+    EXPECT_TRUE(Existe(Taches() + "Garde/Garde_Tache.bin"));
+    ASSERT_EQ(t.Lignes().size(), 1u);
+}
