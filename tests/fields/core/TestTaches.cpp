@@ -210,3 +210,36 @@ TEST_F(TachesTest, SuppressionParLeDossierDeLaLigne)
     EXPECT_TRUE(Existe(Taches() + "Garde/Garde_Tache.bin"));
     ASSERT_EQ(t.Lignes().size(), 1u);
 }
+
+// Leaving a field closes its task on screen only: its live coverage files stay, so its unsaved
+// coverage comes back when it is opened again.
+TEST_F(TachesTest, ChangerDeChampFermeLaTacheSansPerdreLaCouverture)
+{
+    auto& t = pages_->taches;
+    ASSERT_TRUE(t.AjoutNouveauTravail("Semis"));
+    t.OnValiderClick();
+    Peindre(10, 40);
+    c_.peinture.NouvelleListe();
+    const auto ble = std::filesystem::path(Voisins::DossierTachesActif());
+    std::vector<std::filesystem::path> live;
+    for (const auto& e : std::filesystem::directory_iterator(ble))
+        if (e.is_regular_file() && e.path().filename().string().find("Peintures") != std::string::npos)
+            live.push_back(e.path());
+    ASSERT_FALSE(live.empty());
+
+    auto orge = std::make_shared<Champ>();
+    orge->nom = "Orge";
+    SauvegardesBinaireGenerique::SauvegardeObjet(*orge, "Champs/Orge", "Orge", true);
+    CanvasChamps::ValiderChamp(orge, true);
+    EXPECT_FALSE(CanvasGestionTaches::TacheActif());
+    EXPECT_TRUE(Sommets(c_.peinture.ListeMeshs()).empty());
+    for (const auto& f : live)
+        EXPECT_TRUE(std::filesystem::exists(f)) << f;
+
+    auto retour = std::make_shared<Champ>();
+    retour->nom = "Ble";
+    CanvasChamps::ValiderChamp(retour, true);
+    ASSERT_TRUE(CanvasGestionTaches::TacheActif());
+    EXPECT_EQ(CanvasGestionTaches::TacheActif()->nom, "Semis");
+    EXPECT_FALSE(Sommets(c_.peinture.ListeMeshs()).empty());
+}
