@@ -279,6 +279,7 @@ void LogiqueCanvasLimites::RecupLimite()
         Ligne ligne;
         ligne.dossier = n;
         ligne.limite = std::make_shared<Limite>(std::move(*limite));
+        ligne.limite->ReconstruireChemin();
         const std::string& m = ligne.limite->nom;
         // The record's name names its picture's folder: only a plain name may.
         if (ArborescenceChamp::NomValide(m))
@@ -316,6 +317,7 @@ void LogiqueCanvasLimites::ChargerDernierreLimite(const std::shared_ptr<Champ>& 
     if (!limite)
         return;
     limiteSelect_ = std::make_shared<Limite>(std::move(*limite));
+    limiteSelect_->ReconstruireChemin();
     dossierSelect_ = n;
     OnClickChargerLimite(true, limiteSelect_);
 }
