@@ -3,6 +3,8 @@
 #include "BoucleFrame.h"
 #include "PagesChamps.h"
 
+#include <algorithm>
+
 namespace
 {
 QVector3D Q(const Vector3d& v)
@@ -31,6 +33,7 @@ void TraceLimite::Actualiser()
     const auto& trace = l.Trace();
     sommets_ = static_cast<int>(trace.size());
     morceaux_ = Morceaux(sommets_);
+    morceauxCrees_ = std::max(morceauxCrees_, morceaux_);
     visible_ = l.TraceVisible();
     boucle_ = l.TraceBoucle();
     fermeture_.clear();

@@ -13,6 +13,8 @@ class TraceLimite : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int nombreMorceaux READ nombreMorceaux NOTIFY changed)
+    // The most pieces the trace has had: the drawing keeps one object per piece ever made.
+    Q_PROPERTY(int nombreMorceauxCrees READ nombreMorceauxCrees NOTIFY changed)
     Q_PROPERTY(int nombreSommets READ nombreSommets NOTIFY changed)
     Q_PROPERTY(bool visible READ visible NOTIFY changed)
     Q_PROPERTY(bool boucle READ boucle NOTIFY changed)
@@ -26,6 +28,7 @@ public:
     ~TraceLimite() override;
 
     int nombreMorceaux() const { return morceaux_; }
+    int nombreMorceauxCrees() const { return morceauxCrees_; }
     int nombreSommets() const { return sommets_; }
     bool visible() const { return visible_; }
     bool boucle() const { return boucle_; }
@@ -39,6 +42,7 @@ signals:
 
 private:
     int morceaux_ = 0;
+    int morceauxCrees_ = 0;
     int sommets_ = 0;
     bool visible_ = false;
     bool boucle_ = false;

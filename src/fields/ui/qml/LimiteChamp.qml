@@ -20,10 +20,12 @@ Node {
     }
     Repeater3D {
         objectName: "TraceLimite"
-        model: suivi.visible ? suivi.nombreMorceaux : 0
+        // Pieces are only ever added: a piece past the trace's end draws nothing.
+        model: suivi.nombreMorceauxCrees
         Model {
             id: morceau
             required property int index
+            visible: suivi.visible
             castsShadows: false
             receivesShadows: false
             pickable: false
