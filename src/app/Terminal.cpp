@@ -1,6 +1,7 @@
 #include "Terminal.h"
 
 #include "BoucleFrame.h"
+#include "BranchementChamps.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
@@ -67,6 +68,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     // fix unless the vehicle is driven by touch.
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
+    BranchementChamps::Brancher(o.chaine.pagesChamps);
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };

@@ -102,7 +102,13 @@ Window {
             Item { objectName: "Canvas"; anchors.fill: parent }
         }
         // Pages of the left menu (entry 0 is the start menu below).
-        Item { id: canvasLimitesEtTaches; objectName: "CanvasLimitesEtTaches"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasLimitesEtTaches
+            objectName: "CanvasLimitesEtTaches"
+            anchors.fill: parent
+            visible: false
+            CanvasLimitesEtTaches { emplacement: canvasLimitesEtTaches }
+        }
         Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
 
         EcranDemarrage {
@@ -116,12 +122,21 @@ Window {
             objectName: "CanvasMenus"
             anchors.fill: parent
             // Field pages; the last child holds the field creation dialog.
-            Item { objectName: "CanvasGestionChamps"; anchors.fill: parent; visible: false }
+            Item {
+                id: canvasGestionChamps
+                objectName: "CanvasGestionChamps"
+                anchors.fill: parent
+                visible: false
+                CanvasChamps { emplacement: canvasGestionChamps }
+            }
             PageParametres {
                 id: canvasParam
                 transformMenuPrincipal: menuDemarrage
             }
         }
+
+        // The boundary recording's controls stay on the work screen while its page is closed.
+        EnregistrementLimite {}
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

@@ -16,8 +16,7 @@
 
 void LogiqueCanvasAjChamp::Notifier()
 {
-    if (changement)
-        changement();
+    changement();
 }
 
 void LogiqueCanvasAjChamp::InputNom(std::string nom)
@@ -26,10 +25,10 @@ void LogiqueCanvasAjChamp::InputNom(std::string nom)
     Notifier();
 }
 
-void LogiqueCanvasAjChamp::OuvrirNouveau()
+void LogiqueCanvasAjChamp::OuvrirNouveau(std::shared_ptr<Champ> champ)
 {
     modifier_ = false;
-    champs_ = std::make_shared<Champ>();
+    champs_ = champ ? std::move(champ) : std::make_shared<Champ>();
     visible_ = true;
     OnClickDate();
     OnClickHeure();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Abonnes.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ public:
     explicit LogiqueCanvasAjChamp(LogiqueCanvasChamps& page) : page_(page) {}
 
     // New mode: an empty record and the default name. Edit mode: the record's name.
-    void OuvrirNouveau();
+    // The start menu hands its own empty record; none makes one.
+    void OuvrirNouveau(std::shared_ptr<Champ> champ = nullptr);
     void OuvrirEdition(const std::shared_ptr<Champ>& champ);
 
     void OnClickDate();
@@ -34,7 +36,7 @@ public:
     // The name of the edited field before the edit; kept between uses.
     static inline std::string ancienNom;
 
-    std::function<void()> changement;
+    Abonnes changement;
 
 private:
     void Notifier();

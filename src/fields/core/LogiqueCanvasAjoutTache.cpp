@@ -6,8 +6,7 @@
 
 void LogiqueCanvasAjoutTache::Notifier()
 {
-    if (changement)
-        changement();
+    changement();
 }
 
 void LogiqueCanvasAjoutTache::Ouvrir(bool modifier, const std::shared_ptr<Tache>& tache)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Abonnes.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
     bool Visible() const { return visible_; }
     const std::string& AncienNom() const { return ancienNom_; }
 
-    std::function<void()> changement;
+    Abonnes changement;
 
 private:
     void Notifier();

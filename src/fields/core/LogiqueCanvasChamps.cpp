@@ -18,8 +18,7 @@ LogiqueCanvasChamps::~LogiqueCanvasChamps() = default;
 
 void LogiqueCanvasChamps::Notifier()
 {
-    if (changement)
-        changement();
+    changement();
 }
 
 void LogiqueCanvasChamps::Visible(bool v)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Abonnes.h"
 #include "Routine.h"
 
 #include <functional>
@@ -64,7 +65,7 @@ public:
     void Visible(bool v);
 
     // Filled by the screen side.
-    std::function<void()> changement;
+    Abonnes changement;
     std::function<void()> afficherMenuDemarrage; // MenuDemarrage.OnActiveMenu
     std::function<void(const std::shared_ptr<Champ>&)> ouvrirDialogueEdition;
     std::function<void()> ouvrirDialogueNouveau;

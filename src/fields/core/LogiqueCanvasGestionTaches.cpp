@@ -60,8 +60,7 @@ LogiqueCanvasGestionTaches::~LogiqueCanvasGestionTaches() = default;
 
 void LogiqueCanvasGestionTaches::Notifier()
 {
-    if (changement)
-        changement();
+    changement();
 }
 
 void LogiqueCanvasGestionTaches::PlacerVehicule(const Tache& tache) const

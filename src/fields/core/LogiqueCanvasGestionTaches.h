@@ -1,4 +1,5 @@
 #pragma once
+#include "Abonnes.h"
 #include "Routine.h"
 
 #include <functional>
@@ -70,7 +71,7 @@ public:
     const std::string& TextPourcentageTravail() const { return textPourcentageTravail_; }
     const std::string& ImageChamp() const { return imageChamp_; }
 
-    std::function<void()> changement;
+    Abonnes changement;
     // Closes the boundaries-and-tasks container and the lines container.
     std::function<void()> desactiverCanvas;
     // Shows the add dialog: new mode (false) or rename of the task (true).

@@ -28,8 +28,7 @@ LogiqueCanvasLimites::~LogiqueCanvasLimites() = default;
 
 void LogiqueCanvasLimites::Notifier()
 {
-    if (changement)
-        changement();
+    changement();
 }
 
 std::string LogiqueCanvasLimites::DossierLimites() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Abonnes.h"
 #include "Limite.h"
 #include "Routine.h"
 #include "TessellationPairImpair.h"
@@ -102,7 +103,7 @@ public:
     const std::string& Image() const { return image_; }
     const std::shared_ptr<Champ>& ChampActif() const { return champActif_; }
 
-    std::function<void()> changement;
+    Abonnes changement;
     // Plays the lower-menu animation (backwards while recording).
     std::function<void(bool reverse)> jouerAnnimationMenuLatBas;
     // Closes the boundaries-and-tasks container.

@@ -30,8 +30,7 @@ PagesChamps::PagesChamps()
 void PagesChamps::ActiveMenuOnglet(const std::string& nomEnfant)
 {
     onglet_ = nomEnfant;
-    if (changementConteneur)
-        changementConteneur();
+    changementConteneur();
     if (nomEnfant == OngletLimites)
         limites.PageAffichee();
     else if (nomEnfant == OngletTaches)
@@ -41,8 +40,7 @@ void PagesChamps::ActiveMenuOnglet(const std::string& nomEnfant)
 void PagesChamps::DesactiveCanvas()
 {
     onglet_.clear();
-    if (changementConteneur)
-        changementConteneur();
+    changementConteneur();
 }
 
 PagesChamps::~PagesChamps()

@@ -33,7 +33,7 @@ public:
     void DesactiveCanvas();
     const std::string& Onglet() const { return onglet_; }
     bool ConteneurVisible() const { return !onglet_.empty(); }
-    std::function<void()> changementConteneur;
+    Abonnes changementConteneur;
 
     static constexpr const char* OngletLimites = "CanvasLimites";
     static constexpr const char* OngletTaches = "CanvasGestionTaches";

@@ -24,17 +24,17 @@ QString Source(const std::string& chemin, int revision)
 PageChamps::PageChamps(QObject* parent) : QObject(parent)
 {
     pages_ = &PagesChampsEcran();
-    pages_->champs.changement = [this] {
+    abonnements_[0] = pages_->champs.changement.Ajouter([this] {
         ++revision_;
         emit changed();
-    };
-    pages_->ajChamp.changement = [this] { emit changed(); };
+    });
+    abonnements_[1] = pages_->ajChamp.changement.Ajouter([this] { emit changed(); });
 }
 
 PageChamps::~PageChamps()
 {
-    pages_->champs.changement = nullptr;
-    pages_->ajChamp.changement = nullptr;
+    pages_->champs.changement.Retirer(abonnements_[0]);
+    pages_->ajChamp.changement.Retirer(abonnements_[1]);
 }
 
 PagesChamps& PageChamps::Pages() const { return *pages_; }

@@ -63,4 +63,5 @@ private:
     PagesChamps& Pages() const;
     PagesChamps* pages_ = nullptr;
     int revision_ = 0;
+    int abonnements_[2] = {};
 };

@@ -24,18 +24,18 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 PageLimitesEtTaches::PageLimitesEtTaches(QObject* parent) : QObject(parent), pages_(&PagesChampsEcran())
 {
-    pages_->limites.changement = [this] { Changement(); };
-    pages_->taches.changement = [this] { Changement(); };
-    pages_->ajoutTache.changement = [this] { Changement(); };
-    pages_->changementConteneur = [this] { Changement(); };
+    abonnements_[0] = pages_->limites.changement.Ajouter([this] { Changement(); });
+    abonnements_[1] = pages_->taches.changement.Ajouter([this] { Changement(); });
+    abonnements_[2] = pages_->ajoutTache.changement.Ajouter([this] { Changement(); });
+    abonnements_[3] = pages_->changementConteneur.Ajouter([this] { Changement(); });
 }
 
 PageLimitesEtTaches::~PageLimitesEtTaches()
 {
-    pages_->limites.changement = nullptr;
-    pages_->taches.changement = nullptr;
-    pages_->ajoutTache.changement = nullptr;
-    pages_->changementConteneur = nullptr;
+    pages_->limites.changement.Retirer(abonnements_[0]);
+    pages_->taches.changement.Retirer(abonnements_[1]);
+    pages_->ajoutTache.changement.Retirer(abonnements_[2]);
+    pages_->changementConteneur.Retirer(abonnements_[3]);
 }
 
 void PageLimitesEtTaches::Changement()

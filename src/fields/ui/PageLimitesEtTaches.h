@@ -101,4 +101,5 @@ private:
     void Changement();
     PagesChamps* pages_ = nullptr;
     int revision_ = 0;
+    int abonnements_[4] = {};
 };

@@ -135,7 +135,9 @@ Routine MenuDemarrage::Porte(void (MenuDemarrage::*action)())
         else
         {
             msg->setVisible(true);
-            co_await AttendreQue{[msg] { return !msg || msg->ARepondu(); }};
+            // By reference to the frame's own copy: a lambda holding a QPointer by value inside
+            // the awaited temporary was destroyed twice by this compiler and crashed on resume.
+            co_await AttendreQue{[&msg] { return !msg || msg->ARepondu(); }};
             if (!msg)
                 co_return;
             msg->setVisible(false);

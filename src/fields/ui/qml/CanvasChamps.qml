@@ -8,7 +8,11 @@ Item {
     id: canvasChamps
     objectName: "CanvasChamps"
     property PageChamps page: PageChamps {}
-    visible: page.visible || page.dialogueVisible
+    // The shell's slot holding the page, hidden when the page and its dialog close.
+    property Item emplacement: null
+    readonly property bool ouvert: page.visible || page.dialogueVisible
+    onOuvertChanged: if (!ouvert && emplacement) emplacement.visible = false
+    visible: ouvert
     anchors.fill: parent
 
     Rectangle {

@@ -1,12 +1,15 @@
 import QtQuick
 import Tarnis.Champs
 
-// The boundaries-and-tasks container: two tabs over one page frame. The recording controls
-// stay on the work screen while the container is closed.
+// The boundaries-and-tasks container: two tabs over one page frame.
 Item {
     id: conteneur
-    objectName: "CanvasLimitesEtTaches"
+    objectName: "PageLimitesEtTaches"
     property PageLimitesEtTaches page: PageLimitesEtTaches {}
+    // The shell's slot holding the container, hidden when the container closes.
+    property Item emplacement: null
+    readonly property bool ouvert: page.visible
+    onOuvertChanged: if (!ouvert && emplacement) emplacement.visible = false
     anchors.fill: parent
 
     Rectangle {
@@ -47,62 +50,6 @@ Item {
             height: parent.height - 96
             CanvasLimites { page: conteneur.page; visible: conteneur.page.onglet === "CanvasLimites" }
             CanvasGestionTaches { page: conteneur.page; visible: conteneur.page.onglet === "CanvasGestionTaches" }
-        }
-    }
-
-    // Recording controls over the work screen.
-    Rectangle {
-        objectName: "GroupeEnregistrement"
-        visible: conteneur.page.enregistrement
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 16
-        width: boutons.width + 32
-        height: boutons.height + 32
-        radius: 8
-        color: Qt.rgba(0, 0, 0, 0.6)
-        Row {
-            id: boutons
-            anchors.centerIn: parent
-            spacing: 16
-            BoutonChamp {
-                objectName: "btnLimiteGauche"
-                texte: conteneur.page.coteDroite ? "Gauche" : "● Gauche"
-                couleur: "#1565c0"
-                onAppuiCourt: conteneur.page.OnClickLimiteGauche()
-            }
-            BoutonChamp {
-                objectName: "btnPlay"
-                texte: conteneur.page.playPause ? "Pause" : "Reprendre"
-                onAppuiCourt: conteneur.page.OnClickPlayPause()
-            }
-            BoutonChamp { objectName: "btnValider"; texte: "Enregistrer"; onAppuiCourt: conteneur.page.OnClickStop() }
-            BoutonChamp { objectName: "btnStop"; texte: "Annuler"; couleur: "#c62828"; onAppuiCourt: conteneur.page.OnClickAnnukler() }
-            BoutonChamp {
-                objectName: "btnLimiteDroite"
-                texte: conteneur.page.coteDroite ? "Droite ●" : "Droite"
-                couleur: "#1565c0"
-                onAppuiCourt: conteneur.page.OnClickLimiteDroite()
-            }
-        }
-    }
-    Rectangle {
-        objectName: "AnimTextSurface"
-        visible: conteneur.page.panneauSurface
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 16
-        width: 320
-        height: 96
-        radius: 8
-        color: Qt.rgba(0, 0, 0, 0.6)
-        Text {
-            objectName: "textSurface"
-            anchors.centerIn: parent
-            horizontalAlignment: Text.AlignHCenter
-            text: conteneur.page.textSurface.replace("\r\n", "\n")
-            color: "white"
-            font.pixelSize: 22
         }
     }
 }

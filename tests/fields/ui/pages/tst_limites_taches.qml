@@ -34,6 +34,7 @@ Item {
     ObjetScene {}
     CanvasChamps { id: champs }
     CanvasLimitesEtTaches { id: conteneur }
+    EnregistrementLimite { id: enregistrementLimite }
     CanvasMessageAlerte { id: alerte }
     CanvasMessageAlerteQuestion { id: question }
     CanvasMessageAlerteQuestionLimite { id: cote }
@@ -75,7 +76,7 @@ Item {
             tryVerify(function() { return cote.visible })
             mouseClick(bouton(cote, "LimiteDroite"))
             tryVerify(function() { plateformeTest.frames(1, 0.1); return conteneur.page.enregistrement })
-            verify(bouton(conteneur, "GroupeEnregistrement").visible)
+            verify(bouton(enregistrementLimite, "GroupeEnregistrement").visible)
             verify(!bouton(conteneur, "CanvasOnglets").visible)
 
             BancPagesChamps.allerA(0, 60)
