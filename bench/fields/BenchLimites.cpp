@@ -11,7 +11,6 @@
 #include "ComposantsCouverture.h"
 #include "DossierApplication.h"
 #include "GeometrieRuban.h"
-#include "TraceLimite.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "LiensPagesChamps.h"
@@ -21,6 +20,7 @@
 #include "LogiqueCanvasLimites.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
+#include "TraceLimite.h"
 #include "Vehicule.h"
 #include "Voisins.h"
 
@@ -43,7 +43,8 @@ void Preparer()
         return;
     fait = true;
     Log::Silencieux(true);
-    const auto dossier = std::filesystem::temp_directory_path() / ("tarnis_bench_limites_" + std::to_string(::getpid()));
+    const auto dossier =
+        std::filesystem::temp_directory_path() / ("tarnis_bench_limites_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     DossierApplication::Definir(dossier.string());
     SauvegardesBinaire::Reinitialiser();
@@ -100,7 +101,8 @@ void Fixes(benchmark::State& etat, int sommetsLimite)
     Voisins::anneauLimite = [] { return LogiqueCanvasLimites::AnneauActif(); };
     c.peinture.PeintureActive(true);
     double z = 20;
-    const auto fix = [&] {
+    const auto fix = [&]
+    {
         c.PeintureSection(Vector3d(0, 0, z), 0);
         c.CoupureAuto();
         BoucleFrame::Pas(0.1);
@@ -112,17 +114,23 @@ void Fixes(benchmark::State& etat, int sommetsLimite)
         fix();
     for (auto _ : etat)
         fix();
-    etat.counters["us_par_fix"] = benchmark::Counter(static_cast<double>(etat.iterations()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                     benchmark::Counter::kIs1000);
+    etat.counters["us_par_fix"] =
+        benchmark::Counter(static_cast<double>(etat.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     CanvasLimites::Reinitialiser();
     Voisins::anneauLimite = nullptr;
     CanvasOutils::outilActif.reset();
     CanvasVehicule::vehiculeActif.reset();
 }
 
-void BM_FixSansLimite(benchmark::State& e) { Fixes(e, 0); }
-void BM_FixLimite2000Sommets(benchmark::State& e) { Fixes(e, 2000); }
+void BM_FixSansLimite(benchmark::State& e)
+{
+    Fixes(e, 0);
+}
+void BM_FixLimite2000Sommets(benchmark::State& e)
+{
+    Fixes(e, 2000);
+}
 
 // A recording frame: the implement's right end moves 0.05 m (120 fps at 6 m/s is slower; this
 // keeps a point now and then), the trace already holding 100,000 vertices.
@@ -136,15 +144,15 @@ void BM_FrameEnregistrementTrace100k(benchmark::State& etat)
     CanvasOutils::outilActif = outil;
     outil->VitesseGauche(2);
     outil->VitesseDroite(2);
-    LiensPagesChamps::questionLimite = [](const std::string&, const std::string&) -> LiensPagesChamps::Reponse {
-        return [] { return 2; };
-    };
+    LiensPagesChamps::questionLimite = [](const std::string&, const std::string&) -> LiensPagesChamps::Reponse
+    { return [] { return 2; }; };
     LogiqueCanvasLimites limites;
     limites.OnClickAjoutLimite();
     BoucleFrame::Pas(1.0 / 120);
     // Out along a long straight: the ring never closes during the run.
     double z = 0;
-    const auto frame = [&] {
+    const auto frame = [&]
+    {
         z += 0.05;
         outil->PointDroit(Vector3d(6, 0.3, z));
         BoucleFrame::Pas(1.0 / 120);
@@ -184,8 +192,14 @@ void Ruban(benchmark::State& etat, int n)
         benchmark::DoNotOptimize(sommets.data());
     }
 }
-void BM_RubanTraceEntiere100k(benchmark::State& e) { Ruban(e, 100000); }
-void BM_RubanDernierMorceau(benchmark::State& e) { Ruban(e, TraceLimite::TailleMorceau + 1); }
+void BM_RubanTraceEntiere100k(benchmark::State& e)
+{
+    Ruban(e, 100000);
+}
+void BM_RubanDernierMorceau(benchmark::State& e)
+{
+    Ruban(e, TraceLimite::TailleMorceau + 1);
+}
 
 // The empty frame step, the baseline of this run.
 void BM_FrameVide(benchmark::State& etat)

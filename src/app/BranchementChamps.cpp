@@ -10,7 +10,8 @@ void BranchementChamps::Brancher(PagesChamps& pages)
 {
     auto& liens = Coque::Liens();
     liens.nouveauChamp = [&pages](const std::shared_ptr<Champ>& champ) { pages.ajChamp.OuvrirNouveau(champ); };
-    liens.initialisationChamps = [&pages] {
+    liens.initialisationChamps = [&pages]
+    {
         pages.champs.Visible(true);
         pages.champs.Initialisation();
     };
@@ -18,7 +19,8 @@ void BranchementChamps::Brancher(PagesChamps& pages)
     liens.sauvTachePeinture = [&pages](const std::shared_ptr<Tache>& tache) { pages.taches.SauvTachePeinture(tache); };
     liens.fermerTache = [&pages] { pages.taches.FermerTache(); };
     liens.menuGauche1 = [&pages] { pages.ActiveCanvasTaches(); };
-    pages.champs.afficherMenuDemarrage = [] {
+    pages.champs.afficherMenuDemarrage = []
+    {
         if (const auto& f = Coque::Appels().OnActiveMenu)
             f();
     };

@@ -33,7 +33,8 @@ public:
         dossier_ = std::make_unique<QTemporaryDir>();
         DossierApplication::Definir(dossier_->path().toStdString());
         SauvegardesBinaire::Reinitialiser();
-        LiensPagesChamps::maintenant = [] {
+        LiensPagesChamps::maintenant = []
+        {
             std::tm t{};
             t.tm_year = 126;
             t.tm_mon = 3;

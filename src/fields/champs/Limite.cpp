@@ -4,13 +4,14 @@
 
 const DescriptionType& Limite::DescriptionChamps()
 {
-    static const DescriptionType description = DescriptionType::De<Limite>("Limite", {
-        ChampStocke("index", &Limite::index),
-        ChampStocke("nom", &Limite::nom),
-        ChampStocke("surface", &Limite::surface),
-        ChampStocke("cote", &Limite::cote),
-        ChampStocke("points", &Limite::points),
-    });
+    static const DescriptionType description =
+        DescriptionType::De<Limite>("Limite", {
+                                                  ChampStocke("index", &Limite::index),
+                                                  ChampStocke("nom", &Limite::nom),
+                                                  ChampStocke("surface", &Limite::surface),
+                                                  ChampStocke("cote", &Limite::cote),
+                                                  ChampStocke("points", &Limite::points),
+                                              });
     return description;
 }
 

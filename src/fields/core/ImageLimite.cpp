@@ -8,7 +8,10 @@
 namespace
 {
 // Halves to even, as everywhere a pixel position is rounded.
-int Arrondir(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Arrondir(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 } // namespace
 
 ImageRgba ImageLimite::NouvelleImage(Couleur fond)

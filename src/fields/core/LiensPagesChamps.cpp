@@ -60,7 +60,10 @@ std::string LiensPagesChamps::Nombre(double valeur)
     return std::string(tampon, fin);
 }
 
-double LiensPagesChamps::Arrondi2(double valeur) { return std::nearbyint(valeur * 100.0) / 100.0; }
+double LiensPagesChamps::Arrondi2(double valeur)
+{
+    return std::nearbyint(valeur * 100.0) / 100.0;
+}
 
 void LiensPagesChamps::Reinitialiser()
 {

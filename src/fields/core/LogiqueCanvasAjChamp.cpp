@@ -7,8 +7,8 @@
 #include "CheminsSauvegarde.h"
 #include "LiensPagesChamps.h"
 #include "Localisation.h"
-#include "LogiqueCanvasChamps.h"
 #include "Log.h"
+#include "LogiqueCanvasChamps.h"
 
 #include <cstdio>
 #include <exception>

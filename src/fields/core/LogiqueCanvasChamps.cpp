@@ -4,8 +4,8 @@
 #include "CanvasChamps.h"
 #include "Champ.h"
 #include "GestionnaireFichiers.h"
-#include "Limite.h"
 #include "LiensPagesChamps.h"
+#include "Limite.h"
 #include "Log.h"
 #include "SauvegardesBinaire.h"
 #include "TriListeAlphabetique.h"
@@ -81,7 +81,8 @@ std::string LogiqueCanvasChamps::AfficherInfoLimite(Champ& champ, const std::str
         image = chemin->string();
     try
     {
-        if (auto limite = SauvegardesBinaireGenerique::ChargerObjet<Limite>(dossierLimite, ArborescenceChamp::NomLimite))
+        if (auto limite =
+                SauvegardesBinaireGenerique::ChargerObjet<Limite>(dossierLimite, ArborescenceChamp::NomLimite))
             champ.surface = limite->surface;
     }
     catch (const std::exception& e)
@@ -91,7 +92,8 @@ std::string LogiqueCanvasChamps::AfficherInfoLimite(Champ& champ, const std::str
     return image;
 }
 
-void LogiqueCanvasChamps::SelectChampEnSurbrillance(const std::string& nom, bool surbrillance, std::optional<bool> actif)
+void LogiqueCanvasChamps::SelectChampEnSurbrillance(const std::string& nom, bool surbrillance,
+                                                    std::optional<bool> actif)
 {
     for (auto& ligne : lignes_)
     {
@@ -194,7 +196,10 @@ void LogiqueCanvasChamps::ReinitialiserChamp()
     Notifier();
 }
 
-void LogiqueCanvasChamps::MessageAlerteSelection() { LiensPagesChamps::Alerte(TexteAucuneSelection); }
+void LogiqueCanvasChamps::MessageAlerteSelection()
+{
+    LiensPagesChamps::Alerte(TexteAucuneSelection);
+}
 
 void LogiqueCanvasChamps::OnClickSupprimer()
 {
@@ -217,7 +222,8 @@ Routine LogiqueCanvasChamps::SuppressionOutil()
         co_return;
     }
     const std::string dossier = dossierSelect_;
-    auto reponse = LiensPagesChamps::Question("Voulez vous vraiment supprimer le champ << " + champSelect_->nom + " >> ?");
+    auto reponse =
+        LiensPagesChamps::Question("Voulez vous vraiment supprimer le champ << " + champSelect_->nom + " >> ?");
     co_await AttendreQue{[&reponse] { return reponse() != 0; }};
     if (reponse() == 1 && ArborescenceChamp::NomValide(dossier))
     {

@@ -11,8 +11,8 @@
 #include "GestionnaireFichiers.h"
 #include "ImageLimite.h"
 #include "Info.h"
-#include "Limite.h"
 #include "LiensPagesChamps.h"
+#include "Limite.h"
 #include "Localisation.h"
 #include "Log.h"
 #include "Points.h"
@@ -31,7 +31,10 @@ bool FichierExiste(const std::optional<std::filesystem::path>& chemin)
     return chemin && std::filesystem::is_regular_file(*chemin, erreur);
 }
 
-std::string Complet(const std::string& relatif) { return SauvegardesBinaire::DossierSauvegardes() + "/" + relatif; }
+std::string Complet(const std::string& relatif)
+{
+    return SauvegardesBinaire::DossierSauvegardes() + "/" + relatif;
+}
 
 std::optional<Limite> ChargerLimite(const std::string& champ)
 {
@@ -209,8 +212,8 @@ void LogiqueCanvasGestionTaches::OnEcraserTravail(bool fermeture)
 
 Routine LogiqueCanvasGestionTaches::SauvegarderTache(std::shared_ptr<Tache> tache, bool fermeture)
 {
-    auto reponse = LiensPagesChamps::Question("Voulez vous ecraser le travail en cours dans le travail  << " + tache->nom +
-                                              " >> ?");
+    auto reponse = LiensPagesChamps::Question("Voulez vous ecraser le travail en cours dans le travail  << " +
+                                              tache->nom + " >> ?");
     co_await AttendreQue{[&reponse] { return reponse() != 0; }};
     if (reponse() == 1)
     {
@@ -332,7 +335,8 @@ std::string LogiqueCanvasGestionTaches::AfficherInfoLimite(const std::shared_ptr
     textSurfaceTravaille_ = LiensPagesChamps::Nombre(tache->surface);
     // Without a boundary there is nothing to divide by: no percentage.
     textPourcentageTravail_ =
-        s > 0.0 ? LiensPagesChamps::Nombre(LiensPagesChamps::Arrondi2(tache->surface * 100.0 / s)) + "%" : std::string();
+        s > 0.0 ? LiensPagesChamps::Nombre(LiensPagesChamps::Arrondi2(tache->surface * 100.0 / s)) + "%"
+                : std::string();
     Notifier();
     return image;
 }

@@ -20,7 +20,10 @@
 
 namespace
 {
-double DistancePlane(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double DistancePlane(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
 } // namespace
 
 LogiqueCanvasLimites::LogiqueCanvasLimites() = default;
@@ -86,9 +89,7 @@ Routine LogiqueCanvasLimites::AjoutLimite()
 Routine LogiqueCanvasLimites::RecuperationPointsLimites(bool coterLimite)
 {
     coteLimite_ = coterLimite;
-    const auto bout = [this] {
-        return coteLimite_ ? outilActif_->PointDroit() : outilActif_->PointGauche();
-    };
+    const auto bout = [this] { return coteLimite_ ? outilActif_->PointDroit() : outilActif_->PointGauche(); };
     if (outilActif_)
         AjoutPoints(bout());
     while (true)
@@ -199,7 +200,6 @@ bool LogiqueCanvasLimites::SauvegarderLaLimite()
     Notifier();
     return true;
 }
-
 
 Limite::Chemin LogiqueCanvasLimites::FermerLimite(const Limite::Chemin& path, double intervalle)
 {

@@ -19,8 +19,8 @@ class LogiqueCanvasLimites
 {
 public:
     static constexpr const char* TexteAucunOutil = "Aucun outil sélectionner.";
-    static constexpr const char* TexteLimiteExistante =
-        "Une limite existe déjà. Il ne peut y avoir qu’une limite par champ. Veuillez la supprimer pour en créer une nouvelle.";
+    static constexpr const char* TexteLimiteExistante = "Une limite existe déjà. Il ne peut y avoir qu’une limite par "
+                                                        "champ. Veuillez la supprimer pour en créer une nouvelle.";
     static constexpr const char* TexteCote = "De quel coter voulez-vous faire la limite ?";
     static constexpr const char* TexteSauvegarder = "Sauvegarder la limite ?";
     static constexpr const char* TexteSansSurface = "La limite doit entourer une surface.";
@@ -28,15 +28,15 @@ public:
     static constexpr const char* TexteAucuneADesactiver = "Aucune limite à désactiver.";
     static constexpr const char* TexteAucuneLimiteSuppr = "Aucune Limite sélectionner.";
     static constexpr double HauteurLimite = 0.3;
-    static constexpr double DistanceFermeture = 3.0;  // m
-    static constexpr double SurfaceFermeture = 0.05;  // ha
+    static constexpr double DistanceFermeture = 3.0;    // m
+    static constexpr double SurfaceFermeture = 0.05;    // ha
     static constexpr double IntervalleFermeture = 10.0; // m
 
     struct Ligne
     {
         std::string dossier; // the folder under Limites the row was listed from
         std::shared_ptr<Limite> limite;
-        std::string image;   // full path of the picture; empty for the default picture
+        std::string image; // full path of the picture; empty for the default picture
         bool surbrillance = false;
         bool actif = false;
     };
@@ -47,8 +47,16 @@ public:
     // --- Recording ---
     void OnClickAjoutLimite();
     void OnClickPlayPause();
-    void OnClickLimiteDroite() { coteLimite_ = true; Notifier(); }
-    void OnClickLimiteGauche() { coteLimite_ = false; Notifier(); }
+    void OnClickLimiteDroite()
+    {
+        coteLimite_ = true;
+        Notifier();
+    }
+    void OnClickLimiteGauche()
+    {
+        coteLimite_ = false;
+        Notifier();
+    }
     void OnClickAnnukler();
     void OnClickStop();
     // False (recording going on) when the kept points enclose no area.

@@ -14,9 +14,8 @@ PagesChamps::PagesChamps()
     liens.forcerSupprimerLimite = [this] { limites.ForcerSupprimerLimite(); };
     liens.chargerDernierreLimite = [this](const std::shared_ptr<Champ>& c) { limites.ChargerDernierreLimite(c); };
     liens.chargerDernierreTache = [this](const std::shared_ptr<Champ>& c) { taches.ChargerDernierreTache(c); };
-    liens.afficherChampActif = [this](const std::string& texte, const std::shared_ptr<Champ>& c) {
-        champs.AfficherChampActif(texte, c);
-    };
+    liens.afficherChampActif = [this](const std::string& texte, const std::shared_ptr<Champ>& c)
+    { champs.AfficherChampActif(texte, c); };
     liens.alerte = [](const std::string& titre, const std::string& texte) { LiensPagesChamps::Alerte(texte, titre); };
     Voisins::anneauLimite = [] { return LogiqueCanvasLimites::AnneauActif(); };
 

@@ -10,18 +10,19 @@
 void DialoguesPagesChamps::Brancher()
 {
     if (!LiensPagesChamps::alerte)
-        LiensPagesChamps::alerte = [](const std::string& titre, const std::string& texte) {
-            MessageAlerte().MessageAlerteSimple(titre, texte);
-        };
+        LiensPagesChamps::alerte = [](const std::string& titre, const std::string& texte)
+        { MessageAlerte().MessageAlerteSimple(titre, texte); };
     if (!LiensPagesChamps::question)
-        LiensPagesChamps::question = [](const std::string& titre, const std::string& texte) -> LiensPagesChamps::Reponse {
+        LiensPagesChamps::question = [](const std::string& titre, const std::string& texte) -> LiensPagesChamps::Reponse
+        {
             auto q = std::make_shared<MessageAlerteQuestion>();
             q->ActiveMessageAlerteQuestion(titre, texte);
             return [q] { return q->OuiNon(); };
         };
     if (!LiensPagesChamps::questionLimite)
         LiensPagesChamps::questionLimite = [](const std::string& titre,
-                                              const std::string& texte) -> LiensPagesChamps::Reponse {
+                                              const std::string& texte) -> LiensPagesChamps::Reponse
+        {
             auto q = std::make_shared<MessageAlerteQuestionLimite>();
             q->ActiveMessageAlerteQuestion(titre, texte);
             return [q] { return static_cast<int>(q->GaucheDroite()); };

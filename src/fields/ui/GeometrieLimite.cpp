@@ -15,7 +15,10 @@ GeometrieLimite::GeometrieLimite(QQuick3DObject* parent) : QQuick3DGeometry(pare
     Actualiser();
 }
 
-GeometrieLimite::~GeometrieLimite() { BoucleFrame::Retirer(rappel_); }
+GeometrieLimite::~GeometrieLimite()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void GeometrieLimite::Actualiser()
 {

@@ -11,7 +11,10 @@ MorceauTrace::MorceauTrace(QQuick3DObject* parent) : GeometrieRuban(parent)
     rappel_ = BoucleFrame::AjouterParFrame([this] { Actualiser(); });
 }
 
-MorceauTrace::~MorceauTrace() { BoucleFrame::Retirer(rappel_); }
+MorceauTrace::~MorceauTrace()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void MorceauTrace::setIndex(int index)
 {
@@ -40,7 +43,7 @@ void MorceauTrace::Actualiser()
     QList<QVector3D> points;
     points.reserve(longueur);
     for (std::size_t i = debut; i < fin; ++i)
-        points.append(QVector3D(static_cast<float>(trace[i].x), static_cast<float>(trace[i].y),
-                                static_cast<float>(trace[i].z)));
+        points.append(
+            QVector3D(static_cast<float>(trace[i].x), static_cast<float>(trace[i].y), static_cast<float>(trace[i].z)));
     setPoints(points);
 }

@@ -1,9 +1,9 @@
 #include "PageChamps.h"
 
 #include "Champ.h"
-#include "PagesChampsEcran.h"
 #include "LiensPagesChamps.h"
 #include "PagesChamps.h"
+#include "PagesChampsEcran.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -24,10 +24,12 @@ QString Source(const std::string& chemin, int revision)
 PageChamps::PageChamps(QObject* parent) : QObject(parent)
 {
     pages_ = &PagesChampsEcran();
-    abonnements_[0] = pages_->champs.changement.Ajouter([this] {
-        ++revision_;
-        emit changed();
-    });
+    abonnements_[0] = pages_->champs.changement.Ajouter(
+        [this]
+        {
+            ++revision_;
+            emit changed();
+        });
     abonnements_[1] = pages_->ajChamp.changement.Ajouter([this] { emit changed(); });
 }
 
@@ -37,10 +39,19 @@ PageChamps::~PageChamps()
     pages_->ajChamp.changement.Retirer(abonnements_[1]);
 }
 
-PagesChamps& PageChamps::Pages() const { return *pages_; }
+PagesChamps& PageChamps::Pages() const
+{
+    return *pages_;
+}
 
-bool PageChamps::visible() const { return Pages().champs.Visible(); }
-void PageChamps::setVisible(bool v) { Pages().champs.Visible(v); }
+bool PageChamps::visible() const
+{
+    return Pages().champs.Visible();
+}
+void PageChamps::setVisible(bool v)
+{
+    Pages().champs.Visible(v);
+}
 
 QVariantList PageChamps::lignes() const
 {
@@ -58,13 +69,34 @@ QVariantList PageChamps::lignes() const
     return liste;
 }
 
-QString PageChamps::textNom() const { return QString::fromStdString(Pages().champs.TextNom()); }
-QString PageChamps::textSurface() const { return QString::fromStdString(Pages().champs.TextSurface()); }
-QString PageChamps::image() const { return Source(Pages().champs.Image(), revision_); }
-QString PageChamps::textNomChamp() const { return QString::fromStdString(Pages().champs.TextNomChamp()); }
-bool PageChamps::dialogueVisible() const { return Pages().ajChamp.Visible(); }
-bool PageChamps::modifier() const { return Pages().ajChamp.Modifier(); }
-QString PageChamps::inputNom() const { return QString::fromStdString(Pages().ajChamp.InputNom()); }
+QString PageChamps::textNom() const
+{
+    return QString::fromStdString(Pages().champs.TextNom());
+}
+QString PageChamps::textSurface() const
+{
+    return QString::fromStdString(Pages().champs.TextSurface());
+}
+QString PageChamps::image() const
+{
+    return Source(Pages().champs.Image(), revision_);
+}
+QString PageChamps::textNomChamp() const
+{
+    return QString::fromStdString(Pages().champs.TextNomChamp());
+}
+bool PageChamps::dialogueVisible() const
+{
+    return Pages().ajChamp.Visible();
+}
+bool PageChamps::modifier() const
+{
+    return Pages().ajChamp.Modifier();
+}
+QString PageChamps::inputNom() const
+{
+    return QString::fromStdString(Pages().ajChamp.InputNom());
+}
 void PageChamps::setInputNom(const QString& nom)
 {
     if (nom != inputNom())
@@ -76,14 +108,47 @@ void PageChamps::Initialisation()
     Pages().champs.Visible(true);
     Pages().champs.Initialisation();
 }
-void PageChamps::NouveauChamp() { Pages().ajChamp.OuvrirNouveau(); }
-void PageChamps::appuyer(int index) { Pages().champs.Appuyer(index); }
-void PageChamps::OnValiderCklick() { Pages().champs.OnValiderCklick(); }
-void PageChamps::OnModifierChamp() { Pages().champs.OnModifierChamp(); }
-void PageChamps::AffCanvasAjouterChamp() { Pages().champs.AffCanvasAjouterChamp(); }
-void PageChamps::supprimer() { Pages().champs.OnClickSupprimer(); }
-void PageChamps::OnClickRetour(bool valide) { Pages().champs.OnClickRetour(valide); }
-void PageChamps::Valider() { Pages().ajChamp.Valider(); }
-void PageChamps::Retour(bool valide) { Pages().ajChamp.Retour(valide); }
-void PageChamps::OnClickDate() { Pages().ajChamp.OnClickDate(); }
-void PageChamps::OnClickHeure() { Pages().ajChamp.OnClickHeure(); }
+void PageChamps::NouveauChamp()
+{
+    Pages().ajChamp.OuvrirNouveau();
+}
+void PageChamps::appuyer(int index)
+{
+    Pages().champs.Appuyer(index);
+}
+void PageChamps::OnValiderCklick()
+{
+    Pages().champs.OnValiderCklick();
+}
+void PageChamps::OnModifierChamp()
+{
+    Pages().champs.OnModifierChamp();
+}
+void PageChamps::AffCanvasAjouterChamp()
+{
+    Pages().champs.AffCanvasAjouterChamp();
+}
+void PageChamps::supprimer()
+{
+    Pages().champs.OnClickSupprimer();
+}
+void PageChamps::OnClickRetour(bool valide)
+{
+    Pages().champs.OnClickRetour(valide);
+}
+void PageChamps::Valider()
+{
+    Pages().ajChamp.Valider();
+}
+void PageChamps::Retour(bool valide)
+{
+    Pages().ajChamp.Retour(valide);
+}
+void PageChamps::OnClickDate()
+{
+    Pages().ajChamp.OnClickDate();
+}
+void PageChamps::OnClickHeure()
+{
+    Pages().ajChamp.OnClickHeure();
+}

@@ -19,7 +19,10 @@ QString Source(const std::string& chemin, int revision)
     url.setQuery(QStringLiteral("r=%1").arg(revision));
     return url.toString();
 }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 } // namespace
 
 PageLimitesEtTaches::PageLimitesEtTaches(QObject* parent) : QObject(parent), pages_(&PagesChampsEcran())
@@ -60,12 +63,30 @@ QVariantList PageLimitesEtTaches::lignesLimites() const
     return liste;
 }
 
-QString PageLimitesEtTaches::imageLimite() const { return Source(pages_->limites.Image(), revision_); }
-bool PageLimitesEtTaches::enregistrement() const { return pages_->limites.Enregistrement(); }
-bool PageLimitesEtTaches::playPause() const { return pages_->limites.PlayPause(); }
-bool PageLimitesEtTaches::coteDroite() const { return pages_->limites.CoteLimite(); }
-QString PageLimitesEtTaches::textSurface() const { return Q(pages_->limites.TextSurface()); }
-bool PageLimitesEtTaches::panneauSurface() const { return pages_->limites.PanneauSurfaceVisible(); }
+QString PageLimitesEtTaches::imageLimite() const
+{
+    return Source(pages_->limites.Image(), revision_);
+}
+bool PageLimitesEtTaches::enregistrement() const
+{
+    return pages_->limites.Enregistrement();
+}
+bool PageLimitesEtTaches::playPause() const
+{
+    return pages_->limites.PlayPause();
+}
+bool PageLimitesEtTaches::coteDroite() const
+{
+    return pages_->limites.CoteLimite();
+}
+QString PageLimitesEtTaches::textSurface() const
+{
+    return Q(pages_->limites.TextSurface());
+}
+bool PageLimitesEtTaches::panneauSurface() const
+{
+    return pages_->limites.PanneauSurfaceVisible();
+}
 
 QVariantList PageLimitesEtTaches::lignesTaches() const
 {
@@ -83,16 +104,46 @@ QVariantList PageLimitesEtTaches::lignesTaches() const
     return liste;
 }
 
-QString PageLimitesEtTaches::textNomTache() const { return Q(pages_->taches.TextNomTache()); }
-QString PageLimitesEtTaches::textDebutTache() const { return Q(pages_->taches.TextDebutTache()); }
-QString PageLimitesEtTaches::textTempsTotalTache() const { return Q(pages_->taches.TextTempsTotalTache()); }
-QString PageLimitesEtTaches::textSurfaceTotalTache() const { return Q(pages_->taches.TextSurfaceTotalTache()); }
-QString PageLimitesEtTaches::textSurfaceTravaille() const { return Q(pages_->taches.TextSurfaceTravaille()); }
-QString PageLimitesEtTaches::textPourcentageTravail() const { return Q(pages_->taches.TextPourcentageTravail()); }
-QString PageLimitesEtTaches::imageChamp() const { return Source(pages_->taches.ImageChamp(), revision_); }
-bool PageLimitesEtTaches::dialogueVisible() const { return pages_->ajoutTache.Visible(); }
-bool PageLimitesEtTaches::dialogueModifier() const { return pages_->ajoutTache.Modifier(); }
-QString PageLimitesEtTaches::inputFieldNom() const { return Q(pages_->ajoutTache.InputFieldNom()); }
+QString PageLimitesEtTaches::textNomTache() const
+{
+    return Q(pages_->taches.TextNomTache());
+}
+QString PageLimitesEtTaches::textDebutTache() const
+{
+    return Q(pages_->taches.TextDebutTache());
+}
+QString PageLimitesEtTaches::textTempsTotalTache() const
+{
+    return Q(pages_->taches.TextTempsTotalTache());
+}
+QString PageLimitesEtTaches::textSurfaceTotalTache() const
+{
+    return Q(pages_->taches.TextSurfaceTotalTache());
+}
+QString PageLimitesEtTaches::textSurfaceTravaille() const
+{
+    return Q(pages_->taches.TextSurfaceTravaille());
+}
+QString PageLimitesEtTaches::textPourcentageTravail() const
+{
+    return Q(pages_->taches.TextPourcentageTravail());
+}
+QString PageLimitesEtTaches::imageChamp() const
+{
+    return Source(pages_->taches.ImageChamp(), revision_);
+}
+bool PageLimitesEtTaches::dialogueVisible() const
+{
+    return pages_->ajoutTache.Visible();
+}
+bool PageLimitesEtTaches::dialogueModifier() const
+{
+    return pages_->ajoutTache.Modifier();
+}
+QString PageLimitesEtTaches::inputFieldNom() const
+{
+    return Q(pages_->ajoutTache.InputFieldNom());
+}
 void PageLimitesEtTaches::setInputFieldNom(const QString& nom)
 {
     if (nom == inputFieldNom())
@@ -101,31 +152,109 @@ void PageLimitesEtTaches::setInputFieldNom(const QString& nom)
     emit changed();
 }
 
-bool PageLimitesEtTaches::visible() const { return pages_->ConteneurVisible(); }
-QString PageLimitesEtTaches::onglet() const { return Q(pages_->Onglet()); }
-void PageLimitesEtTaches::ActiveMenuOnglet(const QString& nomEnfant) { pages_->ActiveMenuOnglet(nomEnfant.toStdString()); }
-void PageLimitesEtTaches::ActiveCanvasLimites() { pages_->ActiveCanvasLimites(); }
-void PageLimitesEtTaches::ActiveCanvasTaches() { pages_->ActiveCanvasTaches(); }
-void PageLimitesEtTaches::DesactiveCanvas() { pages_->DesactiveCanvas(); }
+bool PageLimitesEtTaches::visible() const
+{
+    return pages_->ConteneurVisible();
+}
+QString PageLimitesEtTaches::onglet() const
+{
+    return Q(pages_->Onglet());
+}
+void PageLimitesEtTaches::ActiveMenuOnglet(const QString& nomEnfant)
+{
+    pages_->ActiveMenuOnglet(nomEnfant.toStdString());
+}
+void PageLimitesEtTaches::ActiveCanvasLimites()
+{
+    pages_->ActiveCanvasLimites();
+}
+void PageLimitesEtTaches::ActiveCanvasTaches()
+{
+    pages_->ActiveCanvasTaches();
+}
+void PageLimitesEtTaches::DesactiveCanvas()
+{
+    pages_->DesactiveCanvas();
+}
 
-void PageLimitesEtTaches::OnClickAjoutLimite() { pages_->limites.OnClickAjoutLimite(); }
-void PageLimitesEtTaches::OnClickPlayPause() { pages_->limites.OnClickPlayPause(); }
-void PageLimitesEtTaches::OnClickLimiteDroite() { pages_->limites.OnClickLimiteDroite(); }
-void PageLimitesEtTaches::OnClickLimiteGauche() { pages_->limites.OnClickLimiteGauche(); }
-void PageLimitesEtTaches::OnClickAnnukler() { pages_->limites.OnClickAnnukler(); }
-void PageLimitesEtTaches::OnClickStop() { pages_->limites.OnClickStop(); }
-void PageLimitesEtTaches::OnClickChargerLimite() { pages_->limites.OnClickChargerSelection(); }
-void PageLimitesEtTaches::OnClickSupprimerLimite() { pages_->limites.OnClickSupprimerLimite(); }
-void PageLimitesEtTaches::OnClickDesactiverLimite() { pages_->limites.OnClickDesactiverLimite(); }
-void PageLimitesEtTaches::OnClickRetour() { pages_->limites.OnClickRetour(); }
-void PageLimitesEtTaches::appuyerLimite(int index) { pages_->limites.Appuyer(index); }
+void PageLimitesEtTaches::OnClickAjoutLimite()
+{
+    pages_->limites.OnClickAjoutLimite();
+}
+void PageLimitesEtTaches::OnClickPlayPause()
+{
+    pages_->limites.OnClickPlayPause();
+}
+void PageLimitesEtTaches::OnClickLimiteDroite()
+{
+    pages_->limites.OnClickLimiteDroite();
+}
+void PageLimitesEtTaches::OnClickLimiteGauche()
+{
+    pages_->limites.OnClickLimiteGauche();
+}
+void PageLimitesEtTaches::OnClickAnnukler()
+{
+    pages_->limites.OnClickAnnukler();
+}
+void PageLimitesEtTaches::OnClickStop()
+{
+    pages_->limites.OnClickStop();
+}
+void PageLimitesEtTaches::OnClickChargerLimite()
+{
+    pages_->limites.OnClickChargerSelection();
+}
+void PageLimitesEtTaches::OnClickSupprimerLimite()
+{
+    pages_->limites.OnClickSupprimerLimite();
+}
+void PageLimitesEtTaches::OnClickDesactiverLimite()
+{
+    pages_->limites.OnClickDesactiverLimite();
+}
+void PageLimitesEtTaches::OnClickRetour()
+{
+    pages_->limites.OnClickRetour();
+}
+void PageLimitesEtTaches::appuyerLimite(int index)
+{
+    pages_->limites.Appuyer(index);
+}
 
-void PageLimitesEtTaches::OnValiderClick() { pages_->taches.OnValiderClick(); }
-void PageLimitesEtTaches::OnSupprimerTravail() { pages_->taches.OnClickSupprimer(); }
-void PageLimitesEtTaches::OnClickModifierTache() { pages_->taches.OnClickModifierTache(); }
-void PageLimitesEtTaches::OnNouveauTravailClick() { pages_->taches.OnNouveauTravailClick(); }
-void PageLimitesEtTaches::OnEcraserTravail(bool fermeture) { pages_->taches.OnEcraserTravail(fermeture); }
-void PageLimitesEtTaches::NouvelleTache() { pages_->taches.NouvelleTache(); }
-void PageLimitesEtTaches::appuyerTache(int index) { pages_->taches.Appuyer(index); }
-void PageLimitesEtTaches::OnValider() { pages_->ajoutTache.OnValider(); }
-void PageLimitesEtTaches::OnCLickRetour() { pages_->ajoutTache.OnCLickRetour(); }
+void PageLimitesEtTaches::OnValiderClick()
+{
+    pages_->taches.OnValiderClick();
+}
+void PageLimitesEtTaches::OnSupprimerTravail()
+{
+    pages_->taches.OnClickSupprimer();
+}
+void PageLimitesEtTaches::OnClickModifierTache()
+{
+    pages_->taches.OnClickModifierTache();
+}
+void PageLimitesEtTaches::OnNouveauTravailClick()
+{
+    pages_->taches.OnNouveauTravailClick();
+}
+void PageLimitesEtTaches::OnEcraserTravail(bool fermeture)
+{
+    pages_->taches.OnEcraserTravail(fermeture);
+}
+void PageLimitesEtTaches::NouvelleTache()
+{
+    pages_->taches.NouvelleTache();
+}
+void PageLimitesEtTaches::appuyerTache(int index)
+{
+    pages_->taches.Appuyer(index);
+}
+void PageLimitesEtTaches::OnValider()
+{
+    pages_->ajoutTache.OnValider();
+}
+void PageLimitesEtTaches::OnCLickRetour()
+{
+    pages_->ajoutTache.OnCLickRetour();
+}

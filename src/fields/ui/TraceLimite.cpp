@@ -19,7 +19,10 @@ TraceLimite::TraceLimite(QObject* parent) : QObject(parent)
     Actualiser();
 }
 
-TraceLimite::~TraceLimite() { BoucleFrame::Retirer(rappel_); }
+TraceLimite::~TraceLimite()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void TraceLimite::Actualiser()
 {

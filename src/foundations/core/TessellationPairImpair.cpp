@@ -25,8 +25,11 @@ void GLAPIENTRY Sommet(void* donnees, void* etat)
     static_cast<Etat*>(etat)->resultat->indices.push_back(*static_cast<std::int32_t*>(donnees));
 }
 void GLAPIENTRY Fin(void*) {}
-void GLAPIENTRY Erreur(GLenum, void* etat) { static_cast<Etat*>(etat)->erreur = true; }
-void GLAPIENTRY Combiner(GLdouble coords[3], void*[4], GLfloat[4], void** sortie, void* etatVide)
+void GLAPIENTRY Erreur(GLenum, void* etat)
+{
+    static_cast<Etat*>(etat)->erreur = true;
+}
+void GLAPIENTRY Combiner(GLdouble coords[3], void* [4], GLfloat[4], void** sortie, void* etatVide)
 {
     auto* etat = static_cast<Etat*>(etatVide);
     auto& sommets = etat->resultat->sommets;
@@ -36,7 +39,8 @@ void GLAPIENTRY Combiner(GLdouble coords[3], void*[4], GLfloat[4], void** sortie
 }
 } // namespace
 
-TessellationPairImpair::Resultat TessellationPairImpair::Trianguler(const std::vector<std::pair<double, double>>& contour)
+TessellationPairImpair::Resultat
+TessellationPairImpair::Trianguler(const std::vector<std::pair<double, double>>& contour)
 {
     Resultat resultat;
     if (contour.size() < 3)
@@ -83,7 +87,8 @@ double TessellationPairImpair::Aire(const Resultat& r)
         const auto& a = r.sommets[static_cast<std::size_t>(r.indices[t])];
         const auto& b = r.sommets[static_cast<std::size_t>(r.indices[t + 1])];
         const auto& c = r.sommets[static_cast<std::size_t>(r.indices[t + 2])];
-        aire += std::abs((b.first - a.first) * (c.second - a.second) - (c.first - a.first) * (b.second - a.second)) / 2.0;
+        aire +=
+            std::abs((b.first - a.first) * (c.second - a.second) - (c.first - a.first) * (b.second - a.second)) / 2.0;
     }
     return aire;
 }

@@ -19,7 +19,8 @@ protected:
         FixtureCouverture::SetUp();
         RemettreAZero();
         LiensPagesChamps::alerte = [this](const std::string&, const std::string& texte) { alertes.push_back(texte); };
-        const auto repondre = [this](const std::string&, const std::string& texte) -> LiensPagesChamps::Reponse {
+        const auto repondre = [this](const std::string&, const std::string& texte) -> LiensPagesChamps::Reponse
+        {
             questions.push_back(texte);
             const int r = reponses.empty() ? -1 : reponses.front();
             if (!reponses.empty())

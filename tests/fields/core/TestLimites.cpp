@@ -179,9 +179,11 @@ TEST_F(LimitesTest, ChargementActivationSuppression)
 {
     // An L-shaped record, recorded clockwise: the inside test sees it counter-clockwise.
     auto l = std::make_shared<Limite>();
-    for (auto [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {0, 100}, {50, 100}, {50, 50}, {100, 50}, {100, 0}, {0, 0}})
+    for (auto [x, z] :
+         std::vector<std::pair<double, double>>{{0, 0}, {0, 100}, {50, 100}, {50, 50}, {100, 50}, {100, 0}, {0, 0}})
         l->points.emplace_back(x, 0.0, z);
-    SauvegardesBinaireGenerique::SauvegardeObjet(*l, ArborescenceChamp::DossierLimite("Carre"), "Limite_du_Champ", true);
+    SauvegardesBinaireGenerique::SauvegardeObjet(*l, ArborescenceChamp::DossierLimite("Carre"), "Limite_du_Champ",
+                                                 true);
     PagesChamps p;
     CanvasChamps::ValiderChamp(CanvasChamps::champActif);
     const auto& active = CanvasLimites::LimitesActive();
@@ -222,7 +224,8 @@ TEST_F(LimitesTest, ChargementActivationSuppression)
 TEST(ImageLimite, ImageNordEnHautEtPointsHorsImageLaisses)
 {
     Limite l;
-    for (auto [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {0, 100}, {50, 100}, {50, 50}, {100, 50}, {100, 0}, {0, 0}})
+    for (auto [x, z] :
+         std::vector<std::pair<double, double>>{{0, 0}, {0, 100}, {50, 100}, {50, 50}, {100, 50}, {100, 0}, {0, 0}})
         l.points.emplace_back(x, 0.3, z);
     auto image = ImageLimite::CreeImageChamp(l);
     ASSERT_TRUE(image);
@@ -238,7 +241,8 @@ TEST(ImageLimite, ImageNordEnHautEtPointsHorsImageLaisses)
     const auto relue = DecodeurPng::Decoder(dossier + "/l.png");
     std::filesystem::remove_all(dossier);
     ASSERT_TRUE(relue);
-    const auto pixel = [&](int colonne, int ligneDuHaut) {
+    const auto pixel = [&](int colonne, int ligneDuHaut)
+    {
         const std::size_t i = (static_cast<std::size_t>(ligneDuHaut) * relue->largeur + colonne) * 4;
         return relue->pixels[i + 3];
     };

@@ -1,9 +1,9 @@
 #include "ArborescenceChamp.h"
 
-#include <cmath>
 #include "FixturePagesChamps.h"
 #include "Limite.h"
 #include "Tache.h"
+#include <cmath>
 
 // Tasks of a field with a 10 ha boundary, painted by a 4 m implement whose sections are lit.
 class TachesTest : public FixturePagesChamps
@@ -27,7 +27,8 @@ protected:
         const double cote = std::sqrt(100000.0);
         l.points = {{0, 0.3, 0}, {0, 0.3, cote}, {cote, 0.3, cote}, {cote, 0.3, 0}, {0, 0.3, 0}};
         l.surface = 10.0;
-        SauvegardesBinaireGenerique::SauvegardeObjet(l, ArborescenceChamp::DossierLimite("Ble"), "Limite_du_Champ", true);
+        SauvegardesBinaireGenerique::SauvegardeObjet(l, ArborescenceChamp::DossierLimite("Ble"), "Limite_du_Champ",
+                                                     true);
         pages_->limites.PageAffichee();
         ASSERT_TRUE(pages_->limites.CreeImageChamp(l));
     }

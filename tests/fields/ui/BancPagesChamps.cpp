@@ -5,8 +5,8 @@
 #include "CanvasGestionTaches.h"
 #include "CanvasLimites.h"
 #include "CanvasOutils.h"
-#include "Champ.h"
 #include "CanvasVehicule.h"
+#include "Champ.h"
 #include "ComposantsCouverture.h"
 #include "DossierApplication.h"
 #include "Info.h"
@@ -36,7 +36,8 @@ public:
         dossier_ = std::make_unique<QTemporaryDir>();
         DossierApplication::Definir(dossier_->path().toStdString());
         SauvegardesBinaire::Reinitialiser();
-        LiensPagesChamps::maintenant = [] {
+        LiensPagesChamps::maintenant = []
+        {
             std::tm t{};
             t.tm_year = 126;
             t.tm_mon = 3;
