@@ -10,6 +10,7 @@
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
+#include "PluginsUtilitairesLinux.h"
 #include "PoseVehiculeScene.h"
 #include "ReglagesNtrip.h"
 #include "Voisins.h"
@@ -32,6 +33,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
+    PluginsUtilitairesLinux::Enregistrer();
     if (PluginsSimules::Demandes())
         PluginsSimules::Enregistrer();
 

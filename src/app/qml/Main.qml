@@ -18,6 +18,7 @@
 // src/shell/core/LiensCoque.h, filled in src/app/Terminal.cpp.
 import QtQuick
 import QtQuick.Window
+import QtQuick3D
 import Tarnis.Scene
 import Tarnis.Fondations
 import Tarnis.Guidage
@@ -43,6 +44,26 @@ Window {
         CouvertureChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
+
+        // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
+        Texture {
+            id: textureSol0
+            textureData: TextureSol { motif: 0 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol1
+            textureData: TextureSol { motif: 1 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol2
+            textureData: TextureSol { motif: 2 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
     }
 
     // Root of every page and dialog of the terminal.
@@ -119,8 +140,14 @@ Window {
             PageParametres {
                 id: canvasParam
                 transformMenuPrincipal: menuDemarrage
+                textFpsPrincipal: textFpsPrincipal
+                materielSol: scene.materielSol
+                texturesSol: [textureSol0, textureSol1, textureSol2]
             }
         }
+
+        // The appearance page's colour picker, over the working screen so the ground shows.
+        SelecteurCouleur { material: scene.materielSol }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}
