@@ -127,19 +127,19 @@ Routine MenuDemarrage::Porte(void (MenuDemarrage::*action)())
 {
     if (!messageSecuValdier_)
     {
-        QPointer<MessageSecurite> msg = messageSecurite_;
-        if (!msg)
+        if (!messageSecurite_)
         {
             messageSecuValdier_ = true;
         }
         else
         {
-            msg->setVisible(true);
-            co_await AttendreQue{[msg] { return !msg || msg->ARepondu(); }};
-            if (!msg)
+            messageSecurite_->setVisible(true);
+            // Only `this` is captured: the routine belongs to this object and dies with it.
+            co_await AttendreQue{[this] { return !messageSecurite_ || messageSecurite_->ARepondu(); }};
+            if (!messageSecurite_)
                 co_return;
-            msg->setVisible(false);
-            messageSecuValdier_ = msg->Reponse();
+            messageSecurite_->setVisible(false);
+            messageSecuValdier_ = messageSecurite_->Reponse();
         }
         emit etatChange();
     }
