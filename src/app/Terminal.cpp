@@ -6,6 +6,7 @@
 #include "ChaineTerminal.h"
 #include "DemarrageVehicules.h"
 #include "LiensCoque.h"
+#include "LiensCoqueTerminal.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
@@ -50,10 +51,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
 
-    // Closing the field without a task erases its coverage for good, live files included.
-    Coque::Liens().suppressionPeintureDefinitive = [this] {
-        objets_->chaine.couverture.peinture.SuppressionPeinture(true);
-    };
+    BrancherCoque(o.chaine);
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());
