@@ -22,6 +22,11 @@ void CanvasSelectCouleur::componentComplete()
     for (const char* nom : Sliders)
         if (QObject* s = ArbreScene::Controle(this, QString::fromLatin1(nom)))
             connect(s, SIGNAL(valueChanged()), this, SLOT(AppliquerCouleur()));
+    if (isVisible())
+    {
+        lie_ = true;
+        AppliquerCouleur();
+    }
 }
 
 void CanvasSelectCouleur::itemChange(ItemChange change, const ItemChangeData& value)
