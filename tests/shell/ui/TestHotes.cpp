@@ -245,7 +245,9 @@ TEST_F(Hotes, SansModeRootNiStockageNiBoutonsDesServices)
         EXPECT_EQ(Item("textStockage", quitter)->isVisible(), c.root);
         EXPECT_EQ(Item("transformStockage", quitter)->isVisible(), c.root);
         if (c.root)
+        {
             EXPECT_EQ(Texte("textStockage", quitter), QStringLiteral("Stockage : 21,4 Go libres sur 32,0 Go"));
+        }
         EXPECT_TRUE(Texte("txtVersion", quitter).endsWith(QStringLiteral(" Linux")));
         Detruire();
         Reinitialiser();

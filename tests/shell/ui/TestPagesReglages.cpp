@@ -155,7 +155,9 @@ TEST_F(PagesReglages, LuminositeCacheeSansRootOuIllisible)
         EXPECT_EQ(Item("blocLuminosite", page)->isVisible(), c.bloc) << c.valeur;
         EXPECT_EQ(Item("sliderLuminositeMode", page)->isVisible(), c.bloc);
         if (c.libelle)
+        {
             EXPECT_EQ(Texte("textLuminosite", page).toStdString(), c.libelle);
+        }
         // Start-up went on to the about button.
         int aPropos = 0;
         Coque::Liens().ouvrirAPropos = [&] { ++aPropos; };
