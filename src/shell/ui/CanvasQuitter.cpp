@@ -55,7 +55,10 @@ void CanvasQuitter::ParFrame()
     const double fps = compteur_.Affiche();
     Info::Fps(fps);
     const QString texte = QString::number(static_cast<long long>(fps));
-    ArbreScene::EcrireTexte(ArbreScene::Controle(this, QStringLiteral("txtFps")), texte);
+    // Looked up once: this runs every frame.
+    if (!txtFps_)
+        txtFps_ = ArbreScene::Controle(this, QStringLiteral("txtFps"));
+    ArbreScene::EcrireTexte(txtFps_, texte);
     ArbreScene::EcrireTexte(textFpsPrincipal_, QStringLiteral("FPS : ") + texte);
 }
 

@@ -46,7 +46,7 @@ private:
     void ParFrame();
 
     QList<QObject*> boutonsServices_;
-    QPointer<QObject> textFpsPrincipal_, parentDialogue_;
+    QPointer<QObject> textFpsPrincipal_, parentDialogue_, txtFps_;
     std::unique_ptr<InterfaceUtilitaires> utilitaires_;
     std::unique_ptr<MessageAlerteQuestion> question_;
     CompteurFps compteur_;
