@@ -42,6 +42,7 @@ protected:
     MessageSecurite* Message() const { return qobject_cast<MessageSecurite*>(Item("MessageSecurite")); }
     QString Libelle() const { return Texte("textContinuer"); }
     bool ContinuerActif() const { return Item("btnContinuerChamp")->isEnabled(); }
+    QString Image() const { return Item("Image", Item("btnContinuerChamp"))->property("source").toString(); }
 
     // Passes the safety message once with acceptance.
     void Accepter(const char* bouton)
@@ -193,6 +194,7 @@ TEST_F(MenuDemarrageTest, ContinuerChargeLeDernierChampEtDevientFermer)
     ASSERT_NE(CanvasChamps::champActif, nullptr);
     EXPECT_EQ(CanvasChamps::champActif->nom, "Parcelle");
     EXPECT_EQ(Libelle(), QStringLiteral("Fermer\r\nParcelle"));
+    EXPECT_EQ(Image(), QStringLiteral("fermer"));
     EXPECT_FALSE(Menu()->isVisible());
     EXPECT_TRUE(Menu()->ContinuerChamp());
 
@@ -257,6 +259,7 @@ TEST_F(MenuDemarrageTest, FermerAvecTache)
     EXPECT_EQ(Libelle(), QStringLiteral("Continuer"));
     EXPECT_FALSE(ContinuerActif());
     EXPECT_FALSE(Item("btnRetourChamp")->isVisible());
+    EXPECT_EQ(Image(), QStringLiteral("continuer"));
     EXPECT_TRUE(Menu()->isVisible());
     EXPECT_TRUE(fs::exists(FichierDernierChamp()));
 }
