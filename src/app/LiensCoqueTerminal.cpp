@@ -11,7 +11,8 @@ void BrancherCoque(ChaineTerminal& chaine)
     // that it does not come back at the next start.
     liens.suppressionPeintureDefinitive = [&chaine] { chaine.couverture.peinture.SuppressionPeinture(true); };
     // The task pages' close, as the field activation reaches it.
-    liens.fermerTache = [] {
+    liens.fermerTache = []
+    {
         if (auto& f = CanvasChamps::Liens().fermerTache)
             f();
     };

@@ -3,8 +3,8 @@
 // texture chosen, the last field continued, then quitting from the right menu's settings.
 #include "Apparence.h"
 #include "Application.h"
-#include "ArbreScene.h"
 #include "ArborescenceChamp.h"
+#include "ArbreScene.h"
 #include "BoucleFrame.h"
 #include "CanvasAjChamp.h"
 #include "CanvasChamps.h"
@@ -15,8 +15,8 @@
 #include "DemarrageVehicules.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
-#include "TestSauvegardes.h"
 #include "Terminal.h"
+#include "TestSauvegardes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -58,7 +58,8 @@ protected:
 
     QQuickItem* Item(const char* nom, QQuickItem* sous = nullptr)
     {
-        auto* item = qobject_cast<QQuickItem*>(ArbreScene::Controle(sous ? sous : fenetre_->contentItem(), QString::fromLatin1(nom)));
+        auto* item = qobject_cast<QQuickItem*>(
+            ArbreScene::Controle(sous ? sous : fenetre_->contentItem(), QString::fromLatin1(nom)));
         EXPECT_NE(item, nullptr) << nom;
         return item;
     }
@@ -82,10 +83,13 @@ protected:
     void VerifierCapture(const QString& nom)
     {
         QImage image;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            image = fenetre_->grabWindow();
-            return !image.isNull();
-        }, Attente));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                image = fenetre_->grabWindow();
+                return !image.isNull();
+            },
+            Attente));
         image.save(QStringLiteral(TARNIS_DOSSIER_CAPTURES "/") + nom);
         QSet<QRgb> couleurs;
         int rouge = 0;
@@ -115,7 +119,8 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
     SauvegardeDernierChamp dernier;
     dernier.nomChamp = "Parcelle";
-    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps, ArborescenceChamp::NomDernierChamp, true);
+    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
+                                                 ArborescenceChamp::NomDernierChamp, true);
 
     terminal_ = std::make_unique<Terminal>();
     moteur_ = std::make_unique<QQmlApplicationEngine>();
@@ -129,7 +134,8 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     QQuickItem* parametres = Item("CanvasParam");
     QQuickItem* continuer = Item("btnContinuerChamp");
     QQuickItem* libelle = Item("textContinuer");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return libelle->property("text").toString() == QStringLiteral("Continuer\r\nParcelle"); }, Attente));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return libelle->property("text").toString() == QStringLiteral("Continuer\r\nParcelle"); }, Attente));
     EXPECT_TRUE(continuer->isEnabled());
     VerifierCapture(QStringLiteral("parcours_menu_demarrage.png"));
 

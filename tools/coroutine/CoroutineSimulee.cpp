@@ -71,7 +71,10 @@ std::shared_ptr<CoroutineSimulee> CoroutineSimulee::Enregistrer()
     return s;
 }
 
-void CoroutineSimulee::Retirer() { Plugin::Retirer(Classe); }
+void CoroutineSimulee::Retirer()
+{
+    Plugin::Retirer(Classe);
+}
 
 bool CoroutineSimulee::Emettre(const std::string& texte)
 {

@@ -8,12 +8,15 @@
 namespace
 {
 const char* const Classes[] = {
-    "com.lumetra.utilitairesandroid.LuminositePlugin", "com.lumetra.utilitairesandroid.StockagePlugin",
-    "com.lumetra.utilitairesandroid.RootMode",         "com.lumetra.utilitairesandroid.IdAndroidPlugin",
+    "com.lumetra.utilitairesandroid.LuminositePlugin",   "com.lumetra.utilitairesandroid.StockagePlugin",
+    "com.lumetra.utilitairesandroid.RootMode",           "com.lumetra.utilitairesandroid.IdAndroidPlugin",
     "com.lumetra.utilitairesandroid.ChargePluginBridge", "com.lumetra.utilitairesandroid.VolumePluginBridge",
 };
 
-std::string Texte(const ArgumentsPlugin& a, std::size_t i) { return i < a.size() ? ValeursPlugin::EnTexte(a[i]) : std::string(); }
+std::string Texte(const ArgumentsPlugin& a, std::size_t i)
+{
+    return i < a.size() ? ValeursPlugin::EnTexte(a[i]) : std::string();
+}
 
 std::string Appel(const std::string& methode, const ArgumentsPlugin& a)
 {

@@ -2,8 +2,9 @@
 
 const DescriptionType& Apparence::DescriptionChamps()
 {
-    static const DescriptionType description = DescriptionType::De<Apparence>("Apparence", {
-        ChampStocke("apparence", &Apparence::apparence),
-    });
+    static const DescriptionType description =
+        DescriptionType::De<Apparence>("Apparence", {
+                                                        ChampStocke("apparence", &Apparence::apparence),
+                                                    });
     return description;
 }

@@ -10,10 +10,12 @@ void CoroutineTest::Init()
     try
     {
         auto objet = Plugin::Creer(ClassePlugin);
-        objet->DefinirEcouteur(InterfaceEcouteur, [this](const std::string& methode, const ArgumentsPlugin& a) {
-            if (methode == "onJavaCallback" && GotJavaCallback)
-                GotJavaCallback(a.empty() ? std::string() : ValeursPlugin::EnTexte(a[0]));
-        });
+        objet->DefinirEcouteur(InterfaceEcouteur,
+                               [this](const std::string& methode, const ArgumentsPlugin& a)
+                               {
+                                   if (methode == "onJavaCallback" && GotJavaCallback)
+                                       GotJavaCallback(a.empty() ? std::string() : ValeursPlugin::EnTexte(a[0]));
+                               });
         plugin_ = std::move(objet);
     }
     catch (const std::exception& e)

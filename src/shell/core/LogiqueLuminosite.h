@@ -7,7 +7,10 @@
 class LogiqueLuminosite
 {
 public:
-    static std::string LibelleMode(const std::string& mode) { return mode == "1" ? "Luminosite: Auto" : "Luminosite: Manuel"; }
+    static std::string LibelleMode(const std::string& mode)
+    {
+        return mode == "1" ? "Luminosite: Auto" : "Luminosite: Manuel";
+    }
     // Start-up label from the tablet's text (no percent sign); the raw text when it is no number.
     static std::string LibelleDemarrage(const std::string& texte);
     // After a slider move.

@@ -9,7 +9,10 @@
 
 namespace
 {
-int ArrondiPair(double x) { return static_cast<int>(std::nearbyint(x)); }
+int ArrondiPair(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
+}
 
 int LireEntier(const std::string& texte, bool& ok)
 {
@@ -38,7 +41,10 @@ std::string LogiqueVolume::Libelle(int v, int volMax)
     return "Volume : " + std::to_string(pourcentage) + "%";
 }
 
-void LogiqueVolume::Afficher() { libelle = Libelle(0, VOL_MAX); }
+void LogiqueVolume::Afficher()
+{
+    libelle = Libelle(0, VOL_MAX);
+}
 
 void LogiqueVolume::Envoyer(int v, const char* contexte)
 {

@@ -156,4 +156,7 @@ void UtilitaireAndroid::SetVolume(int vol)
     }
 }
 
-std::unique_ptr<InterfaceUtilitaires> UtilitaireManager::Utilitaires() { return std::make_unique<UtilitaireAndroid>(); }
+std::unique_ptr<InterfaceUtilitaires> UtilitaireManager::Utilitaires()
+{
+    return std::make_unique<UtilitaireAndroid>();
+}

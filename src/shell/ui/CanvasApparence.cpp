@@ -15,7 +15,10 @@
 #include <exception>
 
 CanvasApparence::CanvasApparence(QQuickItem* parent) : QQuickItem(parent) {}
-CanvasApparence::~CanvasApparence() { routines_.ArreterTout(); }
+CanvasApparence::~CanvasApparence()
+{
+    routines_.ArreterTout();
+}
 
 void CanvasApparence::componentComplete()
 {

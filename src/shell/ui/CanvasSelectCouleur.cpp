@@ -50,14 +50,16 @@ void CanvasSelectCouleur::AppliquerCouleur()
 {
     if (!material_ || !lie_)
         return;
-    const QColor c = QColor::fromRgbF(static_cast<float>(Valeur("sliderRouge") / 255.0),
-                                      static_cast<float>(Valeur("sliderVert") / 255.0),
-                                      static_cast<float>(Valeur("sliderBleu") / 255.0),
-                                      static_cast<float>(Valeur("sliderTransparence") / 255.0));
+    const QColor c = QColor::fromRgbF(
+        static_cast<float>(Valeur("sliderRouge") / 255.0), static_cast<float>(Valeur("sliderVert") / 255.0),
+        static_cast<float>(Valeur("sliderBleu") / 255.0), static_cast<float>(Valeur("sliderTransparence") / 255.0));
     material_->setProperty("baseColor", c);
 }
 
-void CanvasSelectCouleur::OnClickOui() { setVisible(false); }
+void CanvasSelectCouleur::OnClickOui()
+{
+    setVisible(false);
+}
 
 void CanvasSelectCouleur::OnClickNon()
 {

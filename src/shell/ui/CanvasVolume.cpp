@@ -12,13 +12,17 @@ CanvasVolume::CanvasVolume(QQuickItem* parent) : QQuickItem(parent)
 {
     RappelsNommes::Enregistrer(NomScene, "OnVolumeRecu",
                                [this](const std::string& texte) { OnVolumeRecu(QString::fromStdString(texte)); });
-    logique_.setVolume = [this](int v) {
+    logique_.setVolume = [this](int v)
+    {
         if (utilitaires_)
             utilitaires_->SetVolume(v);
     };
 }
 
-CanvasVolume::~CanvasVolume() { RappelsNommes::Desinscrire(NomScene, "OnVolumeRecu"); }
+CanvasVolume::~CanvasVolume()
+{
+    RappelsNommes::Desinscrire(NomScene, "OnVolumeRecu");
+}
 
 void CanvasVolume::setActif(bool actif)
 {

@@ -27,8 +27,10 @@ void CoroutineTestScript::componentComplete()
     test_ = std::make_unique<CoroutineTest>();
 }
 
-void CoroutineTestScript::OnClickInit() { test_->Init(); }
-
+void CoroutineTestScript::OnClickInit()
+{
+    test_->Init();
+}
 
 void CoroutineTestScript::OnClickStart()
 {
@@ -39,12 +41,15 @@ void CoroutineTestScript::OnClickStart()
     {
         abonne_ = true;
         auto vivant = vivant_;
-        test_->GotJavaCallback = [this, vivant](const std::string& texte) {
+        test_->GotJavaCallback = [this, vivant](const std::string& texte)
+        {
             // The plug-in's thread: the label changes on the main thread.
-            FilPrincipal::Poster([this, vivant, texte] {
-                if (*vivant)
-                    TexteRecu(texte);
-            });
+            FilPrincipal::Poster(
+                [this, vivant, texte]
+                {
+                    if (*vivant)
+                        TexteRecu(texte);
+                });
         };
     }
     try

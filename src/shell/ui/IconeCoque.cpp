@@ -5,7 +5,10 @@
 
 #include <cmath>
 
-IconeCoque::IconeCoque(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+IconeCoque::IconeCoque(QQuickItem* parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
 
 void IconeCoque::setForme(const QString& forme)
 {
@@ -69,7 +72,8 @@ void IconeCoque::paint(QPainter* p)
         for (int i = 0; i < 8; ++i)
         {
             const double a = i * M_PI / 4;
-            p->drawLine(QPointF(50 + 26 * std::cos(a), 50 + 26 * std::sin(a)), QPointF(50 + 38 * std::cos(a), 50 + 38 * std::sin(a)));
+            p->drawLine(QPointF(50 + 26 * std::cos(a), 50 + 26 * std::sin(a)),
+                        QPointF(50 + 38 * std::cos(a), 50 + 38 * std::sin(a)));
         }
         p->drawEllipse(QPointF(50, 50), 24, 24);
         p->drawEllipse(QPointF(50, 50), 8, 8);

@@ -91,9 +91,8 @@ public:
         QStorageInfo info(QString::fromStdString(DossierApplication::Chemin()));
         if (!info.isValid())
             info = QStorageInfo::root();
-        const auto go = [](qint64 octets) {
-            return QString::number(octets / 1e9, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-        };
+        const auto go = [](qint64 octets)
+        { return QString::number(octets / 1e9, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); };
         return (QStringLiteral("Stockage : ") + go(info.bytesAvailable()) + QStringLiteral(" Go libres sur ") +
                 go(info.bytesTotal()) + QStringLiteral(" Go"))
             .toStdString();
@@ -137,10 +136,7 @@ class ClasseCharge : public ClassePlugin
 {
 public:
     explicit ClasseCharge(std::string racine) : racine_(std::move(racine)) {}
-    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override
-    {
-        throw ErreurPlugin("classe statique");
-    }
+    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override { throw ErreurPlugin("classe statique"); }
     ValeurPlugin AppelerStatique(const std::string& methode, const ArgumentsPlugin& a) override
     {
         if (methode == "start")
@@ -153,14 +149,16 @@ public:
             {
                 minuterie_ = std::make_unique<QTimer>();
                 minuterie_->setInterval(1000);
-                QObject::connect(minuterie_.get(), &QTimer::timeout, [this] {
-                    const std::string etat = PluginsUtilitairesLinux::EtatAlimentation(racine_);
-                    if (etat != dernier_)
-                    {
-                        dernier_ = etat;
-                        RappelsNommes::Envoyer(go_, cb_, etat);
-                    }
-                });
+                QObject::connect(minuterie_.get(), &QTimer::timeout,
+                                 [this]
+                                 {
+                                     const std::string etat = PluginsUtilitairesLinux::EtatAlimentation(racine_);
+                                     if (etat != dernier_)
+                                     {
+                                         dernier_ = etat;
+                                         RappelsNommes::Envoyer(go_, cb_, etat);
+                                     }
+                                 });
             }
             minuterie_->start();
             return {};
@@ -207,6 +205,7 @@ void PluginsUtilitairesLinux::Enregistrer(const std::string& racineClasses)
                         std::make_shared<ClasseSimple>([] { return std::make_shared<ObjetRoot>(); }));
     Plugin::Enregistrer("com.lumetra.utilitairesandroid.IdAndroidPlugin",
                         std::make_shared<ClasseSimple>([] { return std::make_shared<ObjetId>(); }));
-    Plugin::Enregistrer("com.lumetra.utilitairesandroid.ChargePluginBridge", std::make_shared<ClasseCharge>(racineClasses));
+    Plugin::Enregistrer("com.lumetra.utilitairesandroid.ChargePluginBridge",
+                        std::make_shared<ClasseCharge>(racineClasses));
     Plugin::Retirer("com.lumetra.utilitairesandroid.VolumePluginBridge");
 }

@@ -18,7 +18,10 @@ double Bruit(int x, int y)
 }
 } // namespace
 
-TextureSol::TextureSol(QQuick3DObject* parent) : QQuick3DTextureData(parent) { Generer(); }
+TextureSol::TextureSol(QQuick3DObject* parent) : QQuick3DTextureData(parent)
+{
+    Generer();
+}
 
 void TextureSol::setMotif(int motif)
 {

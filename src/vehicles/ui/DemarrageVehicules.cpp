@@ -10,7 +10,6 @@
 #include "Routine.h"
 #include "Vehicule.h"
 
-
 namespace
 {
 // Built on first use, after the platform's own list of managers, so it is destroyed before it.
@@ -26,7 +25,10 @@ Routine PremiereFrame()
     DemarrageVehicules::ConvertirAnciennesSauvegardes();
 }
 
-void AlerteSimple(const std::string& titre, const std::string& texte) { MessageAlerte().MessageAlerteSimple(titre, texte); }
+void AlerteSimple(const std::string& titre, const std::string& texte)
+{
+    MessageAlerte().MessageAlerteSimple(titre, texte);
+}
 } // namespace
 
 void DemarrageVehicules::ConvertirAnciennesSauvegardes()
@@ -51,4 +53,7 @@ void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
     CanvasChamps::Liens().alerte = AlerteSimple;
 }
 
-void DemarrageVehicules::Reinitialiser() { Routines().ArreterTout(); }
+void DemarrageVehicules::Reinitialiser()
+{
+    Routines().ArreterTout();
+}

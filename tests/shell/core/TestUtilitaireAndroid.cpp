@@ -45,8 +45,8 @@ TEST_F(Utilitaires, LesReglagesHorsBornesSontRefusesSansAppel)
 TEST_F(Utilitaires, ChaqueAppelGardeOuLaisseRemonterSonEchec)
 {
     UtilitairesSimules::Etat e;
-    e.echecs = {"setValeurLuminosite", "getValeurLuminosite", "getStockageAppareil", "modeRoot", "getIdAndroid",
-                "setMediaVolume", "getMediaVolume"};
+    e.echecs = {"setValeurLuminosite", "getValeurLuminosite", "getStockageAppareil", "modeRoot",
+                "getIdAndroid",        "setMediaVolume",      "getMediaVolume"};
     UtilitairesSimules::Enregistrer(e);
     UtilitaireAndroid u;
     // The setters log and still answer 0.
@@ -85,7 +85,8 @@ TEST_F(Utilitaires, LesReponsesArriventParLeursGestionnairesSurLeFilPrincipal)
     auto s = UtilitairesSimules::Enregistrer();
     std::vector<std::string> volume, charge;
     RappelsNommes::Enregistrer("CanvasVolume", "OnVolumeRecu", [&](const std::string& t) { volume.push_back(t); });
-    RappelsNommes::Enregistrer("CanvasCan", "OnAlimentationChangeCallback", [&](const std::string& t) { charge.push_back(t); });
+    RappelsNommes::Enregistrer("CanvasCan", "OnAlimentationChangeCallback",
+                               [&](const std::string& t) { charge.push_back(t); });
     UtilitaireAndroid u;
     u.SetVolume(11);
     u.GetVolume("CanvasVolume", "OnVolumeRecu");
@@ -101,5 +102,6 @@ TEST_F(Utilitaires, LesReponsesArriventParLeursGestionnairesSurLeFilPrincipal)
     s->Alimentation("1");
     Frames(1);
     EXPECT_EQ(charge.size(), 2u);
-    EXPECT_TRUE(Appele(s, std::string("start CanvasCan OnAlimentationChangeCallback ") + UtilitaireAndroid::ActiviteHote));
+    EXPECT_TRUE(
+        Appele(s, std::string("start CanvasCan OnAlimentationChangeCallback ") + UtilitaireAndroid::ActiviteHote));
 }

@@ -26,7 +26,8 @@ protected:
                   QUrl(QStringLiteral("qrc:/test/EcranCoroutine.qml")));
         racine_.reset(qobject_cast<QQuickItem*>(c.create()));
         ASSERT_NE(racine_, nullptr) << c.errorString().toStdString();
-        ecran_ = qobject_cast<CoroutineTestScript*>(ArbreScene::Controle(racine_.get(), QStringLiteral("CoroutineTestScript")));
+        ecran_ = qobject_cast<CoroutineTestScript*>(
+            ArbreScene::Controle(racine_.get(), QStringLiteral("CoroutineTestScript")));
         ASSERT_NE(ecran_, nullptr);
     }
     void TearDown() override

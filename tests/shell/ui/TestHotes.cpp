@@ -1,12 +1,12 @@
 // The side menus' entries and the settings and advanced hosts: slots called, indexes out of
 // range ignored, back by origin, page activation, titles, root mode and the frame-rate meter.
+#include "AnimationMenuLatScript.h"
 #include "CanvasParametres.h"
 #include "CanvasParametresAvance.h"
 #include "FenetreCoque.h"
 #include "MenuDemarrage.h"
 #include "UtilitairesSimules.h"
 #include "Vehicule.h"
-#include "AnimationMenuLatScript.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,10 @@ protected:
         Frames(1);
     }
     CanvasParametres* Parametres() const { return qobject_cast<CanvasParametres*>(Item("CanvasParam")); }
-    CanvasParametresAvance* Avance() const { return qobject_cast<CanvasParametresAvance*>(Item("CanvasParametresAvance")); }
+    CanvasParametresAvance* Avance() const
+    {
+        return qobject_cast<CanvasParametresAvance*>(Item("CanvasParametresAvance"));
+    }
     AnimationMenuLatScript* Menus() const { return qobject_cast<AnimationMenuLatScript*>(Item("AnimationMenuLat")); }
     QQuickItem* Page(const char* nom) const { return Item(nom, Item("ConteneurParametres")); }
     QQuickItem* PageAvancee(const char* nom) const { return Item(nom, Item("ConteneurParametresAvance")); }
@@ -49,11 +52,14 @@ TEST_F(Hotes, EntreesDesMenusLateraux)
         const char* page;
         const char* appel;
     };
-    for (Cas c : {Cas{"btnVehicule", "CanvasVehiculesEtOutils", "droit1"}, Cas{"btnOutil", "CanvasVehiculesEtOutils", "droit2"},
-                  Cas{"btnLignes", "CanvasLignesABetChamps", "droit3"}, Cas{"btnRaccourcieLigne", "CanvasLignesABetChamps", "droit3"},
-                  Cas{"btnTaches", "CanvasLimitesEtTaches", "gauche1"}, Cas{"btnRaccourcieTache", "CanvasLimitesEtTaches", "gauche1"},
-                  Cas{"btnSauvegardes", "CanvasSauvegardesSuppression", "gauche2"},
-                  Cas{"btnSuppressions", "CanvasSauvegardesSuppression", "gauche3"}})
+    for (Cas c :
+         {Cas{"btnVehicule", "CanvasVehiculesEtOutils", "droit1"}, Cas{"btnOutil", "CanvasVehiculesEtOutils", "droit2"},
+          Cas{"btnLignes", "CanvasLignesABetChamps", "droit3"},
+          Cas{"btnRaccourcieLigne", "CanvasLignesABetChamps", "droit3"},
+          Cas{"btnTaches", "CanvasLimitesEtTaches", "gauche1"},
+          Cas{"btnRaccourcieTache", "CanvasLimitesEtTaches", "gauche1"},
+          Cas{"btnSauvegardes", "CanvasSauvegardesSuppression", "gauche2"},
+          Cas{"btnSuppressions", "CanvasSauvegardesSuppression", "gauche3"}})
     {
         appels.clear();
         Item(c.page)->setVisible(false);
@@ -135,11 +141,13 @@ TEST_F(Hotes, PagesDesReglagesTitresEtActivation)
     };
     for (Cas c : {Cas{"btnApparence", "CanvasApparence", "Apparences"}, Cas{"btnMaj", "CanvasMaj", "Mise à jour"},
                   Cas{"btnWifi", "CanvasWifi", "Wi-Fi"}, Cas{"btnGsm", "CanvasGsm", "Wi-Fi"},
-                  Cas{"btnDateHeure", "CanvasDateHeure", "Date & Heure"}, Cas{"btnVolume", "CanvasVolume", "Gestion du volume"}})
+                  Cas{"btnDateHeure", "CanvasDateHeure", "Date & Heure"},
+                  Cas{"btnVolume", "CanvasVolume", "Gestion du volume"}})
     {
         Appuyer(c.bouton, Parametres());
         EXPECT_EQ(Titre().toStdString(), c.titre) << c.bouton << " (the mobile-network page leaves the title)";
-        for (const char* p : {"CanvasQuitter", "CanvasApparence", "CanvasMaj", "CanvasWifi", "CanvasGsm", "CanvasDateHeure", "CanvasVolume"})
+        for (const char* p : {"CanvasQuitter", "CanvasApparence", "CanvasMaj", "CanvasWifi", "CanvasGsm",
+                              "CanvasDateHeure", "CanvasVolume"})
             EXPECT_EQ(Page(p)->isVisible(), std::string(p) == c.page) << c.bouton << " " << p;
         EXPECT_TRUE(Item("btnMenu", Parametres())->isVisible());
     }
@@ -181,8 +189,9 @@ TEST_F(Hotes, ReglagesAvancesEtProtocoleDeCetteOuverture)
         const char* page;
         const char* titre;
     };
-    for (Cas c : {Cas{"btnCan", "CanvasCan", "Gestion du CAN"}, Cas{"btnSections", "CanvasSections", "Gestion des sections"},
-                  Cas{"btnPwm", "CanvasPwm", "PWM"}, Cas{"btnGpio", "CanvasGpio", "GPIO"}})
+    for (Cas c :
+         {Cas{"btnCan", "CanvasCan", "Gestion du CAN"}, Cas{"btnSections", "CanvasSections", "Gestion des sections"},
+          Cas{"btnPwm", "CanvasPwm", "PWM"}, Cas{"btnGpio", "CanvasGpio", "GPIO"}})
     {
         Appuyer(c.bouton, Avance());
         EXPECT_EQ(TitreAvance().toStdString(), c.titre);

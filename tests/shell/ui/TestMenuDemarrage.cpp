@@ -34,7 +34,8 @@ protected:
         {
             SauvegardeDernierChamp d;
             d.nomChamp = nom;
-            SauvegardesBinaireGenerique::SauvegardeObjet(d, ArborescenceChamp::DossierChamps, ArborescenceChamp::NomDernierChamp, true);
+            SauvegardesBinaireGenerique::SauvegardeObjet(d, ArborescenceChamp::DossierChamps,
+                                                         ArborescenceChamp::NomDernierChamp, true);
         }
     }
     fs::path FichierDernierChamp() const { return Racine() / "Champs" / "ChampParam_SauvegardeDernierChamp.bin"; }
@@ -83,10 +84,10 @@ TEST_F(MenuDemarrageTest, PremiereFrameLibellesPuisOutilEtVehiculeUneFois)
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{o}, "Outils", "Outils");
         SauvegardesBinaireGenerique::SauvegardeObjet(o, "Outils", "OutilsParam", true);
         std::vector<std::string> ordre;
-        CanvasOutils::LiensSelection().initSectionOutil = [&](const std::shared_ptr<Outil>&) { ordre.push_back("outil"); };
-        CanvasVehicule::LiensSelection().initSectionVehicule = [&](const std::shared_ptr<Vehicule>&) {
-            ordre.push_back("vehicule");
-        };
+        CanvasOutils::LiensSelection().initSectionOutil = [&](const std::shared_ptr<Outil>&)
+        { ordre.push_back("outil"); };
+        CanvasVehicule::LiensSelection().initSectionVehicule = [&](const std::shared_ptr<Vehicule>&)
+        { ordre.push_back("vehicule"); };
 
         Construire();
         DemarrageVehicules::ProgrammerPremiereFrame();
@@ -168,9 +169,8 @@ TEST_F(MenuDemarrageTest, NouveauEtChargerOuvrentLesPagesDeChampsParLeursSlots)
 
     // Filled slots: a new empty record for the creation dialog, the list for loading.
     std::vector<std::string> appels;
-    Coque::Liens().nouveauChamp = [&](const std::shared_ptr<Champ>& c) {
-        appels.push_back("nouveau:" + (c ? c->nom : std::string("null")));
-    };
+    Coque::Liens().nouveauChamp = [&](const std::shared_ptr<Champ>& c)
+    { appels.push_back("nouveau:" + (c ? c->nom : std::string("null"))); };
     Coque::Liens().initialisationChamps = [&] { appels.push_back("liste"); };
     Log::Vider();
     Menu()->OnActiveMenu();

@@ -76,7 +76,8 @@ TEST_F(PagesReglages, ApparenceRestaureeChoisieEtRelue)
     // Button 3 changes nothing visible but is remembered.
     Appuyer("btnApparence3", Page("CanvasApparence"));
     EXPECT_EQ(TextureMontree(), QStringLiteral("texture1"));
-    EXPECT_EQ(SauvegardesBinaireGenerique::ChargerObjet<Apparence>(Apparence::Dossier, Apparence::NomFichier)->apparence, 3);
+    EXPECT_EQ(
+        SauvegardesBinaireGenerique::ChargerObjet<Apparence>(Apparence::Dossier, Apparence::NomFichier)->apparence, 3);
 }
 
 TEST_F(PagesReglages, CouleurPersonnaliseeAnnuleeEnVertTranslucide)

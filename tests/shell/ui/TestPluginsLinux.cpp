@@ -59,7 +59,9 @@ TEST_F(PluginsLinux, AlimentationDuSecteur)
         {{{"power_supply/BAT0/type", "Battery\n"}, {"power_supply/BAT0/online", "0\n"}}, "1"},
         {{{"power_supply/AC/type", "Mains\n"}, {"power_supply/AC/online", "1\n"}}, "1"},
         {{{"power_supply/AC/type", "Mains\n"}, {"power_supply/AC/online", "0\n"}}, "0"},
-        {{{"power_supply/AC/type", "Mains\n"}, {"power_supply/AC/online", "0\n"}, {"power_supply/USB/type", "Mains\n"},
+        {{{"power_supply/AC/type", "Mains\n"},
+          {"power_supply/AC/online", "0\n"},
+          {"power_supply/USB/type", "Mains\n"},
           {"power_supply/USB/online", "1\n"}},
          "1"},
     };
@@ -78,17 +80,21 @@ TEST_F(PluginsLinux, NotificationsAuDemarrageEtAuChangement)
     Ecrire("power_supply/AC/online", "1\n");
     PluginsUtilitairesLinux::Enregistrer(racine_.string());
     std::vector<std::string> recu;
-    RappelsNommes::Enregistrer("CanvasCan", "OnAlimentationChangeCallback", [&](const std::string& t) { recu.push_back(t); });
+    RappelsNommes::Enregistrer("CanvasCan", "OnAlimentationChangeCallback",
+                               [&](const std::string& t) { recu.push_back(t); });
     UtilitaireAndroid u;
     u.GetInfoCharge("CanvasCan", "OnAlimentationChangeCallback");
     Frames(1);
     EXPECT_EQ(recu, std::vector<std::string>{"1"});
     Ecrire("power_supply/AC/online", "0\n");
     // The kernel files are read again every second on the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        Frames(1);
-        return recu.size() == 2;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            Frames(1);
+            return recu.size() == 2;
+        },
+        5000));
     EXPECT_EQ(recu.back(), "0");
     u.StopGetInfoCharge();
 }
