@@ -58,11 +58,10 @@ int Application::Executer(int argc, char** argv)
 
     QCommandLineParser options;
     options.addHelpOption();
-    QCommandLineOption capture(QStringLiteral("capture"),
-                               QStringLiteral("Enregistre la fenêtre en PNG avant de quitter."),
+    QCommandLineOption capture(QStringLiteral("capture"), QStringLiteral("Enregistre la fenêtre en PNG avant de quitter."),
                                QStringLiteral("fichier"));
-    QCommandLineOption quitterApres(QStringLiteral("quitter-apres"),
-                                    QStringLiteral("Quitte après ce nombre de secondes."), QStringLiteral("secondes"));
+    QCommandLineOption quitterApres(QStringLiteral("quitter-apres"), QStringLiteral("Quitte après ce nombre de secondes."),
+                                    QStringLiteral("secondes"));
     options.addOption(capture);
     options.addOption(quitterApres);
     options.process(app);
@@ -80,18 +79,16 @@ int Application::Executer(int argc, char** argv)
     {
         const int ms = static_cast<int>(options.value(quitterApres).toDouble() * 1000.0);
         const QString fichier = options.value(capture);
-        QTimer::singleShot(ms, &app,
-                           [&moteur, fichier]
-                           {
-                               auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().value(0));
-                               if (fenetre && !fichier.isEmpty())
-                               {
-                                   QImage image = fenetre->grabWindow();
-                                   if (!image.save(fichier))
-                                       Log::Erreur("[Tarnis] Capture impossible : " + fichier.toStdString());
-                               }
-                               QCoreApplication::quit();
-                           });
+        QTimer::singleShot(ms, &app, [&moteur, fichier] {
+            auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().value(0));
+            if (fenetre && !fichier.isEmpty())
+            {
+                QImage image = fenetre->grabWindow();
+                if (!image.save(fichier))
+                    Log::Erreur("[Tarnis] Capture impossible : " + fichier.toStdString());
+            }
+            QCoreApplication::quit();
+        });
     }
 
     int code = app.exec();

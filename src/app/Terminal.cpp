@@ -28,10 +28,7 @@ struct Terminal::Objets
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
-Terminal::~Terminal()
-{
-    Coque::Reinitialiser();
-}
+Terminal::~Terminal() { Coque::Reinitialiser(); }
 
 void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
@@ -47,8 +44,9 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     auto& o = *objets_;
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     o.portSerie.vehicule = &o.chaine.deplacement;
-    Voisins::alerte = [](const std::string& titre, const std::string& texte)
-    { MessageAlerte().MessageAlerteSimple(titre, texte); };
+    Voisins::alerte = [](const std::string& titre, const std::string& texte) {
+        MessageAlerte().MessageAlerteSimple(titre, texte);
+    };
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
@@ -66,10 +64,8 @@ void Terminal::ProgrammerDemarrage()
     // The position source (the serial receiver when nothing is saved) is restored in the first
     // frame; its tab then creates the decoder bound to the mover and reopens both ports.
     auto id = std::make_shared<int>(0);
-    *id = BoucleFrame::AjouterParFrame(
-        [id]
-        {
-            BoucleFrame::Retirer(*id);
-            CanvasSatellite::InitDernierModeAnt();
-        });
+    *id = BoucleFrame::AjouterParFrame([id] {
+        BoucleFrame::Retirer(*id);
+        CanvasSatellite::InitDernierModeAnt();
+    });
 }

@@ -29,13 +29,13 @@
 #include "GGA.h"
 #include "Horloge.h"
 #include "Info.h"
+#include "SauvegardesBinaireGenerique.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "PhrasesNmea.h"
 #include "PluginPortSerieLinux.h"
 #include "PseudoTerminal.h"
-#include "SauvegardesBinaireGenerique.h"
 #include "SauvegardesPositionnement.h"
 #include "TRA.h"
 #include "TestSauvegardes.h"
@@ -204,8 +204,7 @@ protected:
         vehicule->decalageAntenne_Gauche_Droite = 0;
         vehicule->distEssieuArAttelage = 1.0;
         vehicule->distanceEssieuArBrasRelevage = 1.0;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier,
-                                                     Vehicule::NomListe);
+        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier, Vehicule::NomListe);
         CanvasVehicule::VehiculeSelect(vehicule);
 
         auto outil = std::make_shared<Outil>();
@@ -327,13 +326,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     tracteur.cap = 5.0;
     AutoGuidage::Autoguidage = true;
 
-    enum class Phase
-    {
-        Passe1,
-        DemiTourGauche,
-        DemiTourDroite,
-        Passe2
-    } phase = Phase::Passe1;
+    enum class Phase { Passe1, DemiTourGauche, DemiTourDroite, Passe2 } phase = Phase::Passe1;
     Ecarts passe1, passe2;
     Bande bande1, bande2;
     bool nombreIndefini = false, peintureAllumee = false;
@@ -350,7 +343,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     {
         const Vector3d a = tracteur.Antenne();
         // The operator's paint button at the ends of the painted stretch of each pass.
-        const bool dansLaZone = phase == Phase::Passe1   ? (a.z >= kDebutPeinture && a.z < kFinPeinture)
+        const bool dansLaZone = phase == Phase::Passe1 ? (a.z >= kDebutPeinture && a.z < kFinPeinture)
                                 : phase == Phase::Passe2 ? (a.z <= kFinPeinture && a.z > kFinPasse2 + 5)
                                                          : false;
         if (dansLaZone != peintureAllumee)
@@ -432,7 +425,8 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
             break;
 
         const double cibleManuelle = phase == Phase::DemiTourGauche ? -25.0 : 25.0;
-        const double cible = (phase == Phase::Passe1 || phase == Phase::Passe2) ? AutoGuidage::Cible : cibleManuelle;
+        const double cible =
+            (phase == Phase::Passe1 || phase == Phase::Passe2) ? AutoGuidage::Cible : cibleManuelle;
         for (int k = 0; k < kPasParFix; ++k)
         {
             tracteur.Avancer(cible, kPasPhysique);
@@ -509,8 +503,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     EXPECT_NEAR(Aire(rouverte), aireMaillages, 1e-6);
     EXPECT_EQ(chaine->couverture.peinture.Couverture().Nombre(), triangles);
     // The counter restarts from the reopened area, in hundredths of a hectare.
-    EXPECT_EQ(chaine->couverture.compteurHectares.Calcul()->Hectares(),
-              FichiersCouverture::SurfaceEnHectares(rouverte));
+    EXPECT_EQ(chaine->couverture.compteurHectares.Calcul()->Hectares(), FichiersCouverture::SurfaceEnHectares(rouverte));
     EXPECT_NEAR(chaine->couverture.compteurHectares.Calcul()->Hectares(), aireMaillages / 10000.0, 0.005);
 
     // Driving the first pass again with painting on: the cut-off sees the reopened coverage

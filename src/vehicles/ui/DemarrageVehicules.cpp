@@ -10,6 +10,7 @@
 #include "Routine.h"
 #include "Vehicule.h"
 
+
 namespace
 {
 // Built on first use, after the platform's own list of managers, so it is destroyed before it.
@@ -25,10 +26,7 @@ Routine PremiereFrame()
     DemarrageVehicules::ConvertirAnciennesSauvegardes();
 }
 
-void AlerteSimple(const std::string& titre, const std::string& texte)
-{
-    MessageAlerte().MessageAlerteSimple(titre, texte);
-}
+void AlerteSimple(const std::string& titre, const std::string& texte) { MessageAlerte().MessageAlerteSimple(titre, texte); }
 } // namespace
 
 void DemarrageVehicules::ConvertirAnciennesSauvegardes()
@@ -53,7 +51,4 @@ void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
     CanvasChamps::Liens().alerte = AlerteSimple;
 }
 
-void DemarrageVehicules::Reinitialiser()
-{
-    Routines().ArreterTout();
-}
+void DemarrageVehicules::Reinitialiser() { Routines().ArreterTout(); }

@@ -133,9 +133,8 @@ TEST_F(SelectionEtDemarrage, PremiereFrameConvertitPuisRestaure)
     EcrireFichier(Racine() / "Vehicules/Vehicules.json",
                   R"({"Items":[{"marque":"Fendt","modele":"724","empattement":2.78,"indexVehicule":7},)"
                   R"({"marque":"Deere","testDesengagement":20}]})");
-    EcrireFichier(
-        Racine() / "Outils/Outils.json",
-        R"({"Items":[{"nom":"Semoir","nbSection":2,"sections":[{"largeurSection":3.0},{"largeurSection":3.0}]}]})");
+    EcrireFichier(Racine() / "Outils/Outils.json",
+                  R"({"Items":[{"nom":"Semoir","nbSection":2,"sections":[{"largeurSection":3.0},{"largeurSection":3.0}]}]})");
     EcrireFichier(Racine() / "Outils/Vieux/autre.json", "{}");
     SauvegardesBinaireGenerique::SauvegardeObjet(UnVehicule("Copie", 1), "Vehicules", "VehiculesParam", true);
     Outil copieOutil;
