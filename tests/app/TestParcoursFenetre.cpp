@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -79,8 +80,8 @@ protected:
         return item && QTest::qWaitFor([&] { return item->isVisible() == visible; }, Attente);
     }
 
-    // Not flat, buttons drawn over it, and the red vehicle in view (its body lies at the centre).
-    void VerifierCapture(const QString& nom)
+    // Not flat, the named buttons drawn over the ground, and the red vehicle in view.
+    void VerifierCapture(const QString& nom, std::initializer_list<const char*> boutons)
     {
         QImage image;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -103,6 +104,28 @@ protected:
             }
         EXPECT_GE(couleurs.size(), 8) << nom.toStdString();
         EXPECT_GT(rouge, 20) << nom.toStdString();
+        const double echelle = image.width() / static_cast<double>(fenetre_->width());
+        for (const char* b : boutons)
+        {
+            QQuickItem* item = Item(b);
+            ASSERT_NE(item, nullptr);
+            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            // The tile's own colour near its edges, where no label is drawn.
+            const QVariant v = item->property("couleur");
+            const QColor attendu = v.isValid() ? v.value<QColor>() : QColor(0x37, 0x47, 0x4f);
+            int commeLaTuile = 0, total = 0;
+            for (double fx : {0.12, 0.88})
+                for (double fy : {0.2, 0.5, 0.8})
+                {
+                    const QColor c = image.pixelColor(static_cast<int>((r.left() + r.width() * fx) * echelle),
+                                                      static_cast<int>((r.top() + r.height() * fy) * echelle));
+                    ++total;
+                    if (std::abs(c.red() - attendu.red()) < 40 && std::abs(c.green() - attendu.green()) < 40 &&
+                        std::abs(c.blue() - attendu.blue()) < 40)
+                        ++commeLaTuile;
+                }
+            EXPECT_GT(commeLaTuile, total / 2) << b << " drawn over the ground in " << nom.toStdString();
+        }
     }
 
     std::unique_ptr<Terminal> terminal_;
@@ -137,7 +160,8 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return libelle->property("text").toString() == QStringLiteral("Continuer\r\nParcelle"); }, Attente));
     EXPECT_TRUE(continuer->isEnabled());
-    VerifierCapture(QStringLiteral("parcours_menu_demarrage.png"));
+    VerifierCapture(QStringLiteral("parcours_menu_demarrage.png"),
+                    {"btnNouveauChamp", "btnParametres", "btnMenuDemarrage", "btnParametresMenu"});
 
     // The safety message: refused, nothing opens; asked again; accepted, the settings open.
     Cliquer(Item("btnParametres"));
@@ -171,7 +195,7 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     ASSERT_NE(CanvasChamps::champActif, nullptr);
     EXPECT_EQ(CanvasChamps::champActif->nom, "Parcelle");
     EXPECT_EQ(libelle->property("text").toString(), QStringLiteral("Fermer\r\nParcelle"));
-    VerifierCapture(QStringLiteral("parcours_ecran_travail.png"));
+    VerifierCapture(QStringLiteral("parcours_ecran_travail.png"), {"btnMenuDemarrage", "btnRecepteur", "btnParametresMenu"});
 
     // Right menu, settings: quitting asks first; no goes on, yes ends the event loop with 0.
     Cliquer(Item("btnParametresMenu"));
