@@ -2,8 +2,10 @@
 
 #include "BoucleFrame.h"
 #include "CanvasPortSerie.h"
+#include "CanvasSections.h"
 #include "CanvasSatellite.h"
 #include "ChaineTerminal.h"
+#include "ControleurSectionsSimule.h"
 #include "DemarrageVehicules.h"
 #include "LiensCoque.h"
 #include "LiensCoqueTerminal.h"
@@ -19,9 +21,16 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
+#include <cstdlib>
+#include <cstring>
+
 struct Terminal::Objets
 {
     ChaineTerminal chaine;
+    // Declared after the chain: it lets go of the coverage components before they go.
+    CanvasSections sections;
+    // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
+    std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
     CanvasPortSerie portSerie;
     // Declared last: it lets go of the mover before the mover goes.
     std::unique_ptr<PoseVehiculeScene> pose;
@@ -42,6 +51,13 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
 
     auto& o = *objets_;
+    // A demonstration without hardware: simulated controllers answer in their own formats.
+    if (const char* simules = std::getenv("TARNIS_PLUGINS_SIMULES"); simules && std::strcmp(simules, "1") == 0)
+    {
+        o.controleurSectionsSimule = std::make_unique<ControleurSectionsSimule>();
+        o.controleurSectionsSimule->EnregistrerTous();
+    }
+    o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
@@ -60,6 +76,8 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 void Terminal::ProgrammerDemarrage()
 {
     objets_->chaine.Demarrer();
+    // Takes the painting's mode-change action before the painting first calls it.
+    objets_->sections.Demarrer(objets_->chaine.couverture.peinture, objets_->chaine.couverture.controleDeSections);
     DemarrageVehicules::ProgrammerPremiereFrame();
     // The position source (the serial receiver when nothing is saved) is restored in the first
     // frame; its tab then creates the decoder bound to the mover and reopens both ports.

@@ -401,9 +401,10 @@ double AutoGuidage::ConvertirEnValeurDegresEnDecimal(double degres)
         valeur = decimalCentre + w * (decimalCentre - rotationMaxVolantGauche) / std::fabs(rotationMaxRoueGauche);
     else if (w > 0.0)
         valeur = decimalCentre + w * (rotationMaxVolantDroite - decimalCentre) / std::fabs(rotationMaxRoueDroite);
+    // A zero stop leaves that side without a slope: the centre, not a non-number.
     if (!std::isfinite(valeur))
         valeur = decimalCentre;
-    return Borner(valeur, rotationMaxVolantGauche, rotationMaxVolantDroite);
+    return valeur;
 }
 
 double AutoGuidage::ConvertirValeurDecimalEnDegres(double valeurDecimal)
@@ -417,7 +418,7 @@ double AutoGuidage::ConvertirValeurDecimalEnDegres(double valeurDecimal)
     // A sensor range whose centre sits on a stop has no slope on that side.
     if (!std::isfinite(degres))
         degres = 0.0;
-    return Borner(degres, rotationMaxRoueGauche, rotationMaxRoueDroite);
+    return degres;
 }
 
 void AutoGuidage::Initialiser()

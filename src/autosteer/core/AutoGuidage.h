@@ -81,7 +81,9 @@ public:
     static double AngleRoue(const Vector3d& position);
     // Wheel angle to steering-wheel angle (steering motor).
     static double ConvertirAngleRoueEnVolant(double wheelAngleDeg);
-    // Wheel angle to steering sensor value, and back.
+    // Wheel angle to steering sensor value, and back. The input is held within its stops; the
+    // result is not clamped here (the sensor centre may lie outside the stop values), the
+    // set-point sent to a controller is clamped where it is sent.
     static double ConvertirEnValeurDegresEnDecimal(double degres);
     static double ConvertirValeurDecimalEnDegres(double valeurDecimal);
 

@@ -13,11 +13,10 @@ std::vector<MeshCouverture> FichiersCouverture::ChargerListe(const std::string& 
 void FichiersCouverture::EcrireListe(const std::string& dossier, const std::string& nom,
                                      const std::vector<MeshCouverture>& meshes)
 {
-    std::vector<const Maillage*> pleins;
+    std::vector<const Maillage*> tous;
     for (const MeshCouverture& m : meshes)
-        if (!m.sommets.empty())
-            pleins.push_back(&m);
-    SauvegardesBinaire::SaveMeshes(dossier, nom, pleins);
+        tous.push_back(&m);
+    SauvegardesBinaire::SaveMeshes(dossier, nom, tous);
 }
 
 void FichiersCouverture::AjouterAuJournal(const std::string& dossier, const std::string& nom,

@@ -11,7 +11,7 @@ class FichiersCouverture
 {
 public:
     static std::vector<MeshCouverture> ChargerListe(const std::string& dossier, const std::string& nom);
-    // Empty meshes are left out.
+    // Every mesh, empty ones included: the file mirrors the list in memory.
     static void EcrireListe(const std::string& dossier, const std::string& nom, const std::vector<MeshCouverture>& meshes);
     static void AjouterAuJournal(const std::string& dossier, const std::string& nom, const std::vector<Vector3>& sommets,
                                  const std::vector<int>& indices);

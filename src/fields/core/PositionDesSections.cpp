@@ -74,6 +74,14 @@ void PositionDesSections::CalculPositionAttelageEtOutil(double positionX, double
         return;
     const double theta = cap * std::numbers::pi / 180.0;
     capRadian_ = theta;
+    // The live layout rides on the records too, for the pages that read them.
+    vehicule_->CapRadian(theta);
+    const int n = std::min<int>(outil_->nbSection, static_cast<int>(outil_->sections.size()));
+    if (n > 0)
+    {
+        outil_->PositionGauche(outil_->sections.front().positionGauche);
+        outil_->PositionDroite(outil_->sections[static_cast<std::size_t>(n - 1)].positionDroit);
+    }
     const Vector3d avant(std::sin(theta), 0.0, std::cos(theta));
     const Vector3d droite(std::cos(theta), 0.0, -std::sin(theta));
     const double b = DistanceEssieuAttelageBras();

@@ -112,13 +112,18 @@ void ClientNtrip::Call(bool utilisateur)
 
 void ClientNtrip::Connexion(bool utilisateur, std::function<void()> fin)
 {
+    ConnexionVers(ntripSelect, utilisateur, std::move(fin));
+}
+
+void ClientNtrip::ConnexionVers(std::shared_ptr<Ntrip> cible, bool utilisateur, std::function<void()> fin)
+{
     Journal(std::string(utilisateur ? "Tentative de connexion via utilisateur NTRIP à "
                                     : "Tentative de connexion automatique NTRIP à ") +
-            Date() + " sur " + OuInterrogation(ntripSelect, &Ntrip::url) + ", point de montage " +
-            OuInterrogation(ntripSelect, &Ntrip::pointDeMontage));
+            Date() + " sur " + OuInterrogation(cible, &Ntrip::url) + ", point de montage " +
+            OuInterrogation(cible, &Ntrip::pointDeMontage));
 
-    if (SocketConnecte() && ntripActif && ntripSelect && ntripActif->url == ntripSelect->url &&
-        ntripActif->pointDeMontage == ntripSelect->pointDeMontage)
+    if (SocketConnecte() && ntripActif && cible && ntripActif->url == cible->url &&
+        ntripActif->pointDeMontage == cible->pointDeMontage)
     {
         const std::string message = "Connexion déjà active sur ce point de montage, aucun nouvel appel nécessaire.";
         Journal(message);
@@ -128,9 +133,11 @@ void ClientNtrip::Connexion(bool utilisateur, std::function<void()> fin)
         return;
     }
 
-    // Taken before the forced disconnection, which selects the stream's own profile again.
-    const std::shared_ptr<Ntrip> cible = ntripSelect;
-    Deconnexion(true, utilisateur);
+    // The user's latest choice is what a running retry loop goes on with.
+    if (utilisateur && connexionAutoEnCours && cible)
+        cibleReconnexion_ = cible;
+    // The profile being connected stays the selection through the close of the old stream.
+    DeconnexionInterne(true, utilisateur, true);
     QPointer<ClientNtrip> moi(this);
     CreateSocketAsync(cible, [moi, fin = std::move(fin)] {
         if (!moi)
@@ -163,7 +170,7 @@ void ClientNtrip::CreateSocketAsync(std::shared_ptr<Ntrip> profil, std::function
             c.EchecMiseEnPlace("Erreur : Aucun profil NTRIP sélectionner",
                                "Erreur dans CreateSocketAsync à " + Date() +
                                    " : Aucun profil NTRIP sélectionné\nProfil absent",
-                               false);
+                               false, false);
             return;
         }
         if (!RequeteNtrip::PointDeMontageValide(profil->pointDeMontage))
@@ -173,7 +180,7 @@ void ClientNtrip::CreateSocketAsync(std::shared_ptr<Ntrip> profil, std::function
             c.EchecMiseEnPlace("Erreur : Point de montage invalide (espace ou caractère de contrôle).",
                                "Point de montage refusé à " + Date() +
                                    " : espace ou caractère de contrôle dans le nom",
-                               false);
+                               false, false);
             return;
         }
         const std::string hote(VerificationHoteCaster::Hote(profil->url));
@@ -182,7 +189,7 @@ void ClientNtrip::CreateSocketAsync(std::shared_ptr<Ntrip> profil, std::function
             c.EchecMiseEnPlace("Erreur : Aucun profil NTRIP sélectionner",
                                "Erreur dans CreateSocketAsync à " + Date() + " : Adresse du caster invalide\n" +
                                    profil->url,
-                               false);
+                               false, false);
             return;
         }
         c.ChangerEtat(Etat::Resolution);
@@ -206,14 +213,14 @@ void ClientNtrip::Resolu(std::uint64_t id, const QHostInfo& info)
                          "Erreur de connexion Socket à " + Date() + " : " + Texte(info.errorString()) +
                              "\nQHostInfo::HostInfoError " + std::to_string(static_cast<int>(info.error())) +
                              " (" + hote + ")",
-                         true);
+                         true, true);
         return;
     }
     const QList<QHostAddress> adresses = info.addresses();
     if (adresses.isEmpty())
     {
         EchecMiseEnPlace(QString::fromStdString("Échec de la résolution DNS pour " + hote),
-                         "Echec de résolution DNS à " + Date() + " pour " + hote, true);
+                         "Echec de résolution DNS à " + Date() + " pour " + hote, true, true);
         return;
     }
     QHostAddress adresse = adresses.front();
@@ -276,7 +283,7 @@ void ClientNtrip::Connecte(std::uint64_t id)
         {
             Journal("Réponse HTTP du caster :\n");
             EchecMiseEnPlace("Erreur : le caster n'a pas répondu dans les 10 secondes.",
-                             "Aucune réponse du caster dans les 10 secondes à " + Date(), true);
+                             "Aucune réponse du caster dans les 10 secondes à " + Date(), true, true);
             return;
         }
         s2.decodeur.finish();
@@ -308,7 +315,7 @@ void ClientNtrip::ReponseComplete(std::uint64_t id)
         const std::string message = "identifiants NTRIP incorrects et/ou Point de montage introuvable.";
         Journal(message);
         connexionAuto = false;
-        EchecMiseEnPlace(QString::fromStdString(message), {}, false);
+        EchecMiseEnPlace(QString::fromStdString(message), {}, false, false);
         return;
     }
     const std::string interpretation = DecodeurReponseCaster::InterpreteHttpResponse(
@@ -317,10 +324,12 @@ void ClientNtrip::ReponseComplete(std::uint64_t id)
     const int statut = s.decodeur.statut();
     if (statut != 200)
     {
-        // Only a 200 carries a stream; credentials or mount points refused will stay so.
-        if (DecodeurReponseCaster::StatutDefinitif(statut))
+        // Only a 200 carries a stream; credentials or mount points refused will stay so, any
+        // other reply (busy, timed out, unreadable) is retried like a dropped stream.
+        const bool definitif = DecodeurReponseCaster::StatutDefinitif(statut);
+        if (definitif)
             connexionAuto = false;
-        EchecMiseEnPlace(QString::fromStdString(interpretation), {}, false);
+        EchecMiseEnPlace(QString::fromStdString(interpretation), {}, false, !definitif);
         return;
     }
     DemarrerFlux();
@@ -339,9 +348,11 @@ void ClientNtrip::ReponseComplete(std::uint64_t id)
     }
 }
 
-void ClientNtrip::EchecMiseEnPlace(const QString& texte, const std::string& ligne, bool socketErreur)
+void ClientNtrip::EchecMiseEnPlace(const QString& texte, const std::string& ligne, bool socketErreur,
+                                   bool transitoire)
 {
     Session& s = *session_;
+    const std::shared_ptr<Ntrip> profil = s.profil;
     minuterie_.Annuler(s.minuteurConnexion);
     minuterie_.Annuler(s.minuteurEntete);
     if (socketErreur)
@@ -351,6 +362,35 @@ void ClientNtrip::EchecMiseEnPlace(const QString& texte, const std::string& lign
         page_.AfficherInfoNtrip();
     if (!ligne.empty())
         Journal(ligne);
+    FermerSocket();
+    ChangerEtat(Etat::Inactif);
+    FinMiseEnPlace();
+    // A connection or disconnection asked for meanwhile has taken the lock: it decides.
+    if (transitoire && Semaphore().Libre())
+        ReprendreApresEchec(profil);
+}
+
+void ClientNtrip::ReprendreApresEchec(const std::shared_ptr<Ntrip>& profil)
+{
+    // A running loop makes its own next attempt after its pause.
+    if (connexionAutoEnCours || !connexionAuto || !profil)
+        return;
+    // A tablet started while the caster is busy or mobile data is not up yet must get its
+    // corrections by itself: the failed set-up is retried after the usual pause.
+    connexionAutoEnCours = true;
+    cibleReconnexion_ = profil;
+    QPointer<ClientNtrip> moi(this);
+    minuterie_.Programmer(PauseReconnexionS, [moi] {
+        if (moi)
+            moi->EtapeReconnexion();
+    });
+}
+
+void ClientNtrip::AbandonnerMiseEnPlace()
+{
+    Session& s = *session_;
+    minuterie_.Annuler(s.minuteurConnexion);
+    minuterie_.Annuler(s.minuteurEntete);
     FermerSocket();
     ChangerEtat(Etat::Inactif);
     FinMiseEnPlace();
@@ -386,7 +426,9 @@ void ClientNtrip::DemarrerFlux()
     DepotNtrip::SauverParam(*profil);
     ntripActif = profil;
     page_.DefinirIndicateur(true);
-    page_.SelectNtripEnSurbrillance(profil->index, true, true, nullptr);
+    // The streaming profile is the selected one too: the delete question and a later
+    // reconnection name it, not the profile streamed before.
+    page_.SelectNtripEnSurbrillance(profil->index, true, true, profil);
     s.derniereDonnee = Minuterie::Maintenant();
     s.minuteurLecture = minuterie_.Programmer(AttenteLectureS, [this, id] { AttenteLecture(id); });
 
@@ -465,7 +507,7 @@ void ClientNtrip::ErreurSocket(std::uint64_t id, QAbstractSocket::SocketError er
         EchecMiseEnPlace("Erreur de connexion réseau : " + message,
                          "Erreur de connexion Socket à " + Date() + " : " + Texte(message) +
                              "\nQAbstractSocket::SocketError " + std::to_string(static_cast<int>(erreur)),
-                         true);
+                         true, true);
         return;
     }
     if (etat_ != Etat::Flux)
@@ -502,11 +544,17 @@ void ClientNtrip::FinFlux(std::uint64_t id)
     FermerSocket();
     ChangerEtat(Etat::Termine);
     page_.DefinirIndicateur(false);
-    const bool relancer = connexionAuto && ntripActif;
-    Journal(relancer ? "Déconnexion NTRIP détectée, lancement de la reconnexion automatique."
-                     : "Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique.");
-    if (relancer)
+    JournalFinDeFlux();
+    // With the active profile forgotten (deleted) the loop ends at once.
+    if (connexionAuto)
         ConnexionAuto();
+}
+
+void ClientNtrip::JournalFinDeFlux()
+{
+    // Users send this log to support: the line depends on the reconnection flag alone.
+    Journal(connexionAuto ? "Déconnexion NTRIP détectée, lancement de la reconnexion automatique."
+                          : "Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique.");
 }
 
 void ClientNtrip::FermerSocket()
@@ -559,7 +607,7 @@ void ClientNtrip::EtapeReconnexion()
 {
     // Failed attempts are retried after the pause: patchy mobile data must heal by itself.
     // With no profile left to connect (deleted meanwhile) nothing could ever succeed.
-    if (!connexionAuto || !cibleReconnexion_ || !ntripSelect || SocketConnecte())
+    if (!connexionAuto || !cibleReconnexion_ || SocketConnecte())
     {
         connexionAutoEnCours = false;
         cibleReconnexion_.reset();
@@ -569,7 +617,8 @@ void ClientNtrip::EtapeReconnexion()
     Journal("Tentative de reconnexion NTRIP #" + std::to_string(compteurTentatives) + " à " + Date() + " sur " +
             cibleReconnexion_->url + ", point de montage " + cibleReconnexion_->pointDeMontage);
     QPointer<ClientNtrip> moi(this);
-    Connexion(false, [moi] {
+    // Every attempt targets the profile that was streaming, whatever row is selected since.
+    ConnexionVers(cibleReconnexion_, false, [moi] {
         if (moi)
             moi->minuterie_.Programmer(PauseReconnexionS, [moi] {
                 if (moi)
@@ -584,10 +633,28 @@ void ClientNtrip::OublierProfilActif()
     cibleReconnexion_.reset();
 }
 
-void ClientNtrip::Deconnexion(bool forcer, bool utilisateur)
+void ClientNtrip::ProfilSupprime(int index, const std::shared_ptr<Ntrip>& profil)
 {
-    // A pending reconnection counts as a connection: the user must be able to stop its retries.
-    if (!ntripClientEnCour() && !forcer && !connexionAutoEnCours)
+    const bool cibleEstActif = cibleReconnexion_ && cibleReconnexion_ == ntripActif;
+    if (profil && profil == ntripActif)
+        OublierProfilActif();
+    else if (ntripActif && ntripActif->index > index)
+        --ntripActif->index; // follows its renumbered position
+    if (!cibleReconnexion_)
+        return;
+    if (cibleReconnexion_ == profil || cibleReconnexion_->index == index)
+        cibleReconnexion_.reset();
+    else if (!cibleEstActif && cibleReconnexion_->index > index)
+        --cibleReconnexion_->index;
+}
+
+void ClientNtrip::Deconnexion(bool forcer, bool utilisateur) { DeconnexionInterne(forcer, utilisateur, false); }
+
+void ClientNtrip::DeconnexionInterne(bool forcer, bool utilisateur, bool garderSelection)
+{
+    // A pending reconnection or a set-up under way counts as a connection: the user must be
+    // able to stop its retries or a connect that hangs.
+    if (!ntripClientEnCour() && !forcer && !connexionAutoEnCours && !EnMiseEnPlace())
     {
         Statut(QStringLiteral("Aucune connexion NTRIP en cours."));
         Journal("Demande de déconnexion sans connexion en cours à " + Date() +
@@ -597,8 +664,15 @@ void ClientNtrip::Deconnexion(bool forcer, bool utilisateur)
     Journal(std::string("Déconnexion NTRIP (") +
             (forcer ? "forcée/reconnexion" : utilisateur ? "volontaire utilisateur" : "automatique") + ") à " +
             Date());
+    if (!forcer && EnMiseEnPlace())
+    {
+        // The set-up holds the lock until its own time-out: ended here, without retry.
+        if (utilisateur)
+            connexionAuto = false;
+        AbandonnerMiseEnPlace();
+    }
     QPointer<ClientNtrip> moi(this);
-    Semaphore().Demander([moi, forcer, utilisateur] {
+    Semaphore().Demander([moi, forcer, utilisateur, garderSelection] {
         if (!moi)
         {
             Semaphore().Liberer();
@@ -617,7 +691,9 @@ void ClientNtrip::Deconnexion(bool forcer, bool utilisateur)
         c.FermerSocket();
         c.minuterie_.Annuler(c.minuteurGga_);
         c.Statut(QStringLiteral("Déconnecté"));
-        if (c.ntripActif)
+        if (c.ntripActif && garderSelection)
+            c.page_.SelectNtripEnSurbrillance(c.ntripActif->index, false, false, nullptr);
+        else if (c.ntripActif)
             c.page_.SelectNtripEnSurbrillance(c.ntripActif->index, true, false, c.ntripActif);
         c.page_.AfficherInfoNtrip();
         c.ntripActif.reset();
@@ -632,10 +708,7 @@ void ClientNtrip::Deconnexion(bool forcer, bool utilisateur)
                 &c,
                 [moi, id] {
                     if (moi && moi->session_ && moi->session_->id == id)
-                        moi->Journal(moi->connexionAuto && moi->ntripActif
-                                         ? "Déconnexion NTRIP détectée, lancement de la reconnexion automatique."
-                                         : "Déconnexion NTRIP détectée, sans lancement de la reconnexion "
-                                           "automatique.");
+                        moi->JournalFinDeFlux();
                 },
                 Qt::QueuedConnection);
         }

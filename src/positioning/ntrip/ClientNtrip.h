@@ -72,6 +72,9 @@ public:
     void Deconnexion(bool forcer, bool utilisateur);
     // The active profile is deleted: a running stream goes on, but is not reconnected.
     void OublierProfilActif();
+    // The stored profile at this position is deleted (profil: the selected record): the active
+    // profile is forgotten when it is that record, and pending retries of it stop.
+    void ProfilSupprime(int index, const std::shared_ptr<Ntrip>& profil);
 
     static QByteArray CreateRequest(const Ntrip& profil);
 
@@ -94,6 +97,13 @@ public:
     bool ntripClientEnCour() const { return etat_ == Etat::Flux; }
     bool SocketExiste() const { return socket_ != nullptr; }
     bool SocketConnecte() const;
+    // Between the lock being taken for a set-up and the stream start or failure.
+    bool EnMiseEnPlace() const
+    {
+        return etat_ == Etat::Resolution || etat_ == Etat::Connexion || etat_ == Etat::AttenteEntete;
+    }
+    // The profile the reconnection loop connects, none when no loop runs.
+    const std::shared_ptr<Ntrip>& CibleReconnexion() const { return cibleReconnexion_; }
 
     // The connection/disconnection lock, class-level.
     static VerrouFifo& Semaphore();
@@ -105,12 +115,18 @@ signals:
 private:
     struct Session;
 
+    void ConnexionVers(std::shared_ptr<Ntrip> cible, bool utilisateur, std::function<void()> fin);
+    void DeconnexionInterne(bool forcer, bool utilisateur, bool garderSelection);
+    void AbandonnerMiseEnPlace();
+    void ReprendreApresEchec(const std::shared_ptr<Ntrip>& profil);
     void CreateSocketAsync(std::shared_ptr<Ntrip> profil, std::function<void()> fin);
     void Resolu(std::uint64_t session, const QHostInfo& info);
     void Connecte(std::uint64_t session);
     void LectureEntete(std::uint64_t session);
     void ReponseComplete(std::uint64_t session);
-    void EchecMiseEnPlace(const QString& texte, const std::string& ligne, bool socketErreur);
+    // transitoire: the same profile may succeed later (network, busy caster), so the automatic
+    // reconnection retries it.
+    void EchecMiseEnPlace(const QString& texte, const std::string& ligne, bool socketErreur, bool transitoire);
     void FinMiseEnPlace();
     void DemarrerFlux();
     void LectureFlux(std::uint64_t session);
@@ -121,6 +137,7 @@ private:
     void EnvoyerNmeaGGA();
     void TickGga();
     void ConnexionAuto();
+    void JournalFinDeFlux();
     void EtapeReconnexion();
     void FermerSocket();
     void ChangerEtat(Etat nouvel);

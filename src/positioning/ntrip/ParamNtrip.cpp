@@ -289,10 +289,7 @@ Routine ParamNtrip::RoutineSupprimerProfil()
     const std::shared_ptr<Ntrip> selection = client_.ntripSelect;
     const int index = selection->index;
     DepotNtrip::Supprimer(index);
-    if (selection == client_.ntripActif)
-        client_.OublierProfilActif();
-    else if (client_.ntripActif && client_.ntripActif->index > index)
-        --client_.ntripActif->index; // follows its renumbered position
+    client_.ProfilSupprime(index, selection);
     client_.ntripSelect.reset();
     RecupListNtrip(true);
 }

@@ -54,8 +54,39 @@ TEST_F(TestConversionsVolant, RoueVersCapteurEtRetour)
         EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirValeurDecimalEnDegres(c.capteur), c.degres) << c.capteur;
 }
 
+// The class defaults put the sensor centre (32128) far outside the stop values (-920/920):
+// straight ahead must still be the centre, and each side maps linearly onto its own stop.
+TEST_F(TestConversionsVolant, CentreDuCapteurHorsDesButeesNonBorne)
+{
+    struct Cas
+    {
+        double degres, capteur;
+    } aller[] = {{0, 32128}, {-60, -920}, {60, 920}, {-30, (32128 - 920) / 2.0}, {30, (32128 + 920) / 2.0},
+                 {90, 920}, {-75, -920}};
+    for (const auto& c : aller)
+        EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirEnValeurDegresEnDecimal(c.degres), c.capteur) << c.degres;
+
+    // Back from the sensor: values within the stops all lie left of the centre.
+    struct Retour
+    {
+        double capteur, degres;
+    } retour[] = {{-920, -60}, {920, -60.0 * (32128 - 920) / (32128 + 920)}, {0, -60.0 * 32128 / (32128 + 920)},
+                  {40000, -60.0 * (32128 - 920) / (32128 + 920)}, {-5000, -60}};
+    for (const auto& c : retour)
+        EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirValeurDecimalEnDegres(c.capteur), c.degres) << c.capteur;
+
+    // A vehicle's real stops and centre: both directions meet at the centre.
+    Butees(-35, 33, 100, 4000, 2100);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirEnValeurDegresEnDecimal(0), 2100);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirEnValeurDegresEnDecimal(-17.5), 1100);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirEnValeurDegresEnDecimal(16.5), 3050);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirValeurDecimalEnDegres(2100), 0);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirValeurDecimalEnDegres(1100), -17.5);
+    EXPECT_DOUBLE_EQ(AutoGuidage::ConvertirValeurDecimalEnDegres(3050), 16.5);
+}
+
 // Zero stops, a centre sitting on a stop, or stops the wrong way round: every conversion stays
-// a number within the stops.
+// a number within its range.
 TEST_F(TestConversionsVolant, ButeesDegenereesSansNombreIndefini)
 {
     struct Jeu
@@ -72,6 +103,8 @@ TEST_F(TestConversionsVolant, ButeesDegenereesSansNombreIndefini)
         Butees(j.roueG, j.roueD, j.volantG, j.volantD, j.centre);
         const double roueMin = std::min(j.roueG, j.roueD), roueMax = std::max(j.roueG, j.roueD);
         const double volMin = std::min(j.volantG, j.volantD), volMax = std::max(j.volantG, j.volantD);
+        // The sensor value spans its stops and its centre.
+        const double capMin = std::min(volMin, j.centre), capMax = std::max(volMax, j.centre);
         for (double e : entrees)
         {
             const double volant = AutoGuidage::ConvertirAngleRoueEnVolant(e);
@@ -82,8 +115,8 @@ TEST_F(TestConversionsVolant, ButeesDegenereesSansNombreIndefini)
                                               << " " << j.centre << " in " << e;
             EXPECT_GE(volant, volMin);
             EXPECT_LE(volant, volMax);
-            EXPECT_GE(capteur, volMin);
-            EXPECT_LE(capteur, volMax);
+            EXPECT_GE(capteur, capMin);
+            EXPECT_LE(capteur, capMax);
             EXPECT_GE(roue, roueMin);
             EXPECT_LE(roue, roueMax);
         }

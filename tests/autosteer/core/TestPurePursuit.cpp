@@ -223,6 +223,30 @@ TEST_F(TestPurePursuit, RepriseDeLigneJusquAuPremierAlignement)
     EXPECT_TRUE(AutoGuidage::EnRepriseDeLigne);
 }
 
+// Aligned with the line, the offset alone decides: under 15 cm the line is acquired, from 15 cm
+// on (as at 30 or 50 cm) acquisition goes on, and the look-ahead follows the branch taken.
+TEST_F(TestPurePursuit, SeuilDeRepriseDeLigneQuinzeCentimetres)
+{
+    Passe({Vector3d(0, 0, 0), Vector3d(0, 0, 100)});
+    const double acquis = 4.0;                         // max(growth from 2 m, minimum 4 m)
+    const double enReprise = 2.0 + (6.4 - 2.0) * 0.1;  // eases towards 8 km/h × 8 / 10
+    struct Cas
+    {
+        double decalage;
+        bool reprise;
+    } cas[] = {{0, false}, {14.9, false}, {-14.9, false}, {15, true}, {-15, true}, {30, true}, {-49.9, true}, {50, true}};
+    for (const auto& c : cas)
+    {
+        AutoGuidage::Reinitialiser();
+        AutoGuidage::vise = 2.0;
+        Pose(Vector3d(c.decalage / 100.0, 0, 10), 0, 8.0);
+        BarreDecalage::Decalage = c.decalage;
+        EXPECT_NEAR(AutoGuidage::AdaptiveLookahead(), c.reprise ? enReprise : acquis, 1e-12) << c.decalage;
+        EXPECT_EQ(AutoGuidage::EnRepriseDeLigne, c.reprise) << c.decalage;
+        EXPECT_EQ(AutoGuidage::AncienneValeurGuidage, !c.reprise) << c.decalage;
+    }
+}
+
 TEST_F(TestPurePursuit, Visee)
 {
     Passe({Vector3d(0, 0, 0), Vector3d(0, 0, 100)});

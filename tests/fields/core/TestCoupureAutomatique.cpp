@@ -162,6 +162,55 @@ TEST_F(CutOff, AntenneDecaleeNeDecalePasLesColonnes)
     EXPECT_TRUE(S(2).sectionAllume);
 }
 
+// The antenna 2 m ahead of or behind the rear axle moves the working line, not the place where
+// the sections go off: a strip painted across the way, then a pass over it; every section goes
+// off when the working line reaches the strip's near edge, within one fix of travel and a pixel.
+TEST_F(CutOff, AntenneDevantOuDerriereLEssieu)
+{
+    for (const double a : {2.0, -2.0})
+    {
+        SCOPED_TRACE(a);
+        ComposantsCouverture c;
+        c.Demarrer();
+        Frames(1, 0.1);
+        auto vehicule = FaireVehicule();
+        vehicule->decalageAntenne_Avant_Arriere = a;
+        vehicule->distanceEssieuArBrasRelevage = -3.0; // lift arms 3 m behind the axle
+        auto outil = FaireOutil(3, 2.0, "Porte", -1.0);   // working line 1 m behind them
+        Choisir(c, vehicule, outil);
+        c.peinture.PeintureActive(true);
+        const double pas = 0.2;
+
+        // Pass 1 heading east along z = 20: the strip covers z 17 … 23.
+        for (double x = -30; x < 30; x += pas)
+            Fix(c, x, 20, 90);
+        c.peinture.PeintureActive(false);
+        c.controleDeSections.DesactiverToutesLesSections();
+        Fix(c, 0, -10, 0);
+        c.peinture.PeintureActive(true);
+
+        // Pass 2 heading north along x = 0, across the strip: the first switch after the
+        // sections came on over free ground.
+        double allumage = NAN, extinction = NAN;
+        for (double z = -10; z < 30 && std::isnan(extinction); z += pas)
+        {
+            Fix(c, 0, z, 0);
+            const double ligneTravail = outil->PointGauche().z;
+            if (std::isnan(allumage) && c.controleDeSections.ToutesSectionAllume())
+                allumage = ligneTravail;
+            else if (!std::isnan(allumage) && !c.controleDeSections.ToutesSectionAllume())
+                extinction = ligneTravail;
+        }
+        ASSERT_FALSE(std::isnan(allumage));
+        EXPECT_LT(allumage, 10.0);
+        ASSERT_FALSE(std::isnan(extinction));
+        EXPECT_NEAR(extinction, 17.0, pas + 0.1);
+        EXPECT_TRUE(c.controleDeSections.ToutesSectionsEteinte());
+        CanvasOutils::outilActif.reset();
+        CanvasVehicule::vehiculeActif.reset();
+    }
+}
+
 // Two passes, 3 sections of 2 m, 1 s delays: over the first pass the overlapping section goes
 // off, and over new ground it comes on again where the coverage ends, within one paint spacing
 // plus one frame of travel. The whole-picture path takes the same decisions at every fix.

@@ -153,6 +153,41 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
     EXPECT_EQ(redemarre.peinture.ListeMeshs()[0].sommets.size(), 60004u);
 }
 
+// The mesh list file mirrors the list in memory, empty meshes included: each reopening adds
+// an empty current mesh, and a rollover writes all of them, the one just filled too.
+TEST_F(Painting, ListeEcriteEntiereAvecLesMaillagesVides)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    for (int k = 0; k < 5; ++k)
+        Paire(z += 1);
+    const auto dansLeFichier = [this] {
+        return FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe).size();
+    };
+    c_.peinture.InitDernierPeinture(); // journal folded in, a new empty mesh current
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    EXPECT_TRUE(c_.peinture.ListeMeshs().back().sommets.empty());
+    EXPECT_EQ(dansLeFichier(), 2u);
+    c_.peinture.InitDernierPeinture(); // nothing painted since: one more empty mesh
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 3u);
+    EXPECT_EQ(dansLeFichier(), 3u);
+
+    // Past the vertex limit in the current mesh: the rollover writes every mesh so far.
+    c_.peinture.NouvelleListe();
+    Paire(z += 1);
+    while (c_.peinture.ListeMeshs().size() == 3u)
+        Paire(z += 1);
+    const auto& meshes = c_.peinture.ListeMeshs();
+    ASSERT_EQ(meshes.size(), 4u);
+    const auto liste = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
+    ASSERT_EQ(liste.size(), 3u);
+    EXPECT_TRUE(liste[1].sommets.empty());
+    EXPECT_EQ(liste[2].indices, meshes[2].indices);
+    EXPECT_GT(liste[2].sommets.size(), 60000u);
+}
+
 // A mesh list that cannot be written at a rollover costs nothing: the journal is kept, the full
 // mesh goes on growing, and the next rollover once the disk is back writes it whole.
 TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)

@@ -104,6 +104,39 @@ TEST_F(PositionSections, AttelageEtOutil)
     }
 }
 
+// The run-time fields of the records follow the section geometry at every fix: the vehicle's
+// heading, and the implement's ends with their columns in the coverage picture.
+TEST_F(PositionSections, ChampsDExecutionSuiventLaGeometrie)
+{
+    ComposantsCouverture c;
+    c.Demarrer();
+    Frames(1, 0.1);
+    auto outil = FaireOutil(3, 4.0); // -6 … +6 m
+    auto vehicule = FaireVehicule();
+    Choisir(c, vehicule, outil);
+    for (int k = 0; k < 4; ++k)
+        Fix(c, 0.5 * k, 0.5 * k, 45.0);
+    EXPECT_DOUBLE_EQ(vehicule->CapRadian(), std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(outil->PositionGauche(), -6.0);
+    EXPECT_DOUBLE_EQ(outil->PositionDroite(), 6.0);
+    EXPECT_DOUBLE_EQ(outil->Width(), 12.0);
+    EXPECT_EQ(outil->RpXPosition(), 190);
+    EXPECT_EQ(outil->RpWidth(), 120);
+
+    // A new layout and heading show at the next fix.
+    outil->distOutilCentreVehicule = -2.25;
+    outil->sections[2].largeurSection = 0.5;
+    c.controleDeSections.GetPositionDesSections()->CalculPositionDesSections();
+    Fix(c, 2, 2, 270.0);
+    EXPECT_DOUBLE_EQ(vehicule->CapRadian(), 1.5 * std::numbers::pi);
+    EXPECT_DOUBLE_EQ(outil->PositionGauche(), -2.25);
+    EXPECT_DOUBLE_EQ(outil->PositionDroite(), 6.25);
+    EXPECT_EQ(outil->RpXPosition(), 227); // -22.5 rounds away from zero
+    EXPECT_EQ(outil->RpWidth(), 85);
+    CanvasOutils::outilActif.reset();
+    CanvasVehicule::vehiculeActif.reset();
+}
+
 // Edge speeds: a steady run settles at the true speed; stopping decays them while the end
 // speeds settle at 0.1 m/s; reversing makes them negative; a jump is capped by the speed.
 TEST_F(PositionSections, VitessesDesBords)

@@ -1,6 +1,12 @@
 #include "OutilsNtrip.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace
 {
@@ -16,6 +22,72 @@ QByteArray Octets(int n, int graine)
 
 const QByteArray DebutFlux = QByteArray("\xd3\x00\x13\x3e\xd0\x00\x03", 7) + QByteArray(1, '\0') + "\r\n\r\nX";
 const QByteArray SuiteFlux = Octets(600, 5); // more than two 256-byte blocks
+const QByteArray Refus401 = "HTTP/1.1 401 Unauthorized\r\n\r\n";
+const QByteArray Occupe503 = "HTTP/1.1 503 Service Unavailable\r\n\r\n";
+
+// Each expected line, in order, matched whole; "{date}" stands for the event's local time and
+// "{*}" for any text (a platform error).
+bool LignesEntieres(const std::vector<std::string>& lignes, const std::vector<std::string>& attendues,
+                    std::string* manque)
+{
+    std::size_t i = 0;
+    for (const auto& a : attendues)
+    {
+        QString motif = QRegularExpression::escape(QString::fromStdString(a));
+        motif.replace(QRegularExpression::escape("{date}"), R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)");
+        motif.replace(QRegularExpression::escape("{*}"), ".*");
+        const QRegularExpression re(QRegularExpression::anchoredPattern(motif),
+                                    QRegularExpression::DotMatchesEverythingOption);
+        while (i < lignes.size() && !re.match(QString::fromStdString(lignes[i])).hasMatch())
+            ++i;
+        if (i == lignes.size())
+        {
+            *manque = a;
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+// A listener whose accept queue is full: a connect to it neither succeeds nor fails.
+class EcouteSansAccepter
+{
+public:
+    EcouteSansAccepter()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 || ::listen(fd_, 0) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        // A zero backlog holds one finished handshake: two clients fill it.
+        for (int k = 0; k < 2; ++k)
+        {
+            const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            remplissage_.push_back(c);
+        }
+    }
+    ~EcouteSansAccepter()
+    {
+        for (int c : remplissage_)
+            ::close(c);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::vector<int> remplissage_;
+};
+
 const std::string Fin15s =
     "Plus de réception de données NTRIP depuis plus de 15 secondes. Vérifiez le point de montage ou la source de données.";
 } // namespace
@@ -63,6 +135,16 @@ TEST_F(TestClientNtrip, ScriptsDuCaster)
          {S{"HTTP/1.1 401 Unauthorized\r\n\r\n", true}}, "", ModeAntennes::PortSerie, 7,
          "401 Unauthorized : Identifiants incorrects.", "", {0, 0},
          {"Réponse HTTP du caster :\nHTTP/1.1 401", "401 Unauthorized : Identifiants incorrects."},
+         false, false, false, 1},
+        {"403 puis fermeture",
+         {S{"HTTP/1.1 403 Forbidden\r\n\r\n", true}}, "", ModeAntennes::PortSerie, 7,
+         "403 Forbidden : Accès interdit (droits insuffisants ou mountpoint protégé).", "", {0, 0},
+         {"Réponse HTTP du caster :\nHTTP/1.1 403", "403 Forbidden : Accès interdit (droits insuffisants ou mountpoint protégé)."},
+         false, false, false, 1},
+        {"404 sans fermeture",
+         {S{"HTTP/1.1 404 Not Found\r\n\r\n"}}, "", ModeAntennes::PortSerie, 7,
+         "404 Not Found : Point de montage inexistant.", "", {0, 0},
+         {"Réponse HTTP du caster :\nHTTP/1.1 404", "404 Not Found : Point de montage inexistant."},
          false, false, false, 1},
         {"503 sans fermeture",
          {S{"HTTP/1.1 503 Service Unavailable\r\n\r\n"}}, "", ModeAntennes::PortSerie, 1,
@@ -363,4 +445,190 @@ TEST_F(TestClientNtrip, ResolutionSansAdresseEtCompteurRemisAZero)
     }
     EXPECT_EQ(page->Client().compteurTentatives, 0);
     EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Réinitialisation du compteur de tentatives après connexion stable."}));
+}
+
+// Switching the stream to another profile: the new one is the selected and active profile, and
+// when its caster closes the reconnection asks for it, not for the profile streamed before.
+TEST_F(TestClientNtrip, ChangementDeProfilSuiviParLaReconnexion)
+{
+    // AAA streams, BBB streams, its first reconnection finds the caster busy, the next streams.
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n"}, {"ICY 200 OK\r\n\r\n"}, {Occupe503, true}, {"ICY 200 OK\r\n\r\n"}});
+    DepotNtrip::Ajouter(Profil("AAA"));
+    DepotNtrip::Ajouter(Profil("BBB"));
+    CreerPage();
+    page->Afficher();
+    page->ClicLigne(0);
+    page->Call(true);
+    Frame(0.2); // the forced disconnection holds the lock for its pause
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }, 10000));
+
+    page->ClicLigne(1);
+    page->Call(true);
+    Frame(0.2);
+    const auto fluxSur = [&](int connexion, const char* point) {
+        return caster.Requete(connexion).endsWith("\r\n\r\n") && page->Client().ntripClientEnCour() &&
+               page->Client().ntripActif && page->Client().ntripActif->pointDeMontage == point;
+    };
+    ASSERT_TRUE(AttendreES([&] { return fluxSur(1, "BBB"); }, 10000));
+    const auto surBBB = [&] {
+        EXPECT_EQ(page->ligneActive(), 1);
+        EXPECT_EQ(page->ligneSurbrillance(), 1);
+        ASSERT_TRUE(page->Client().ntripSelect);
+        EXPECT_EQ(page->Client().ntripSelect->pointDeMontage, "BBB");
+    };
+    surBBB();
+
+    // Its caster closes; a row pressed during the retry pause changes neither what is
+    // reconnected nor the selection once it streams.
+    caster.Fermer(1);
+    ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }, 10000));
+    Frame(0.2);
+    ASSERT_TRUE(AttendreES([&] { return caster.NombreConnexions() == 3 && !EnMiseEnPlace(); }, 10000));
+    page->ClicLigne(0);
+    Avancer(5.5, 0.5);
+    ASSERT_TRUE(AttendreES([&] { return fluxSur(3, "BBB"); }, 10000));
+    for (int i : {2, 3})
+        EXPECT_TRUE(caster.Requete(i).startsWith("GET /BBB HTTP/1.1\r\n")) << caster.Requete(i).toStdString();
+    EXPECT_EQ(caster.NombreConnexions(), 4);
+    surBBB();
+    page->SupprNtripConnexion();
+    EXPECT_EQ(page->questionTexte(), "Voulez vous vraiment supprimer la connexion NTRIP sur le point de montage BBB ?");
+    page->RepondreQuestion(false);
+    Frame(0.02);
+
+    // The event log reads as the connection's own lines, whole.
+    std::string manque;
+    EXPECT_TRUE(LignesEntieres(Journal(),
+                               {"Tentative de connexion via utilisateur NTRIP à {date} sur 127.0.0.1, point de montage BBB",
+                                "Déconnexion NTRIP (forcée/reconnexion) à {date}",
+                                "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.",
+                                "Connexion NTRIP établie à {date} sur 127.0.0.1, point de montage BBB",
+                                "Le serveur a fermé la connexion (FIN TCP).",
+                                "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.",
+                                "Tentative de reconnexion NTRIP #1 à {date} sur 127.0.0.1, point de montage BBB",
+                                "Tentative de connexion automatique NTRIP à {date} sur 127.0.0.1, point de montage BBB",
+                                "503 Service Unavailable : Service indisponible (caster surchargé ?).",
+                                "Tentative de reconnexion NTRIP #2 à {date} sur 127.0.0.1, point de montage BBB",
+                                "Connexion NTRIP établie à {date} sur 127.0.0.1, point de montage BBB"},
+                               &manque))
+        << "manque : " << manque << "\n" << ::testing::PrintToString(Journal());
+
+    // A user's disconnection ends the stream without reconnection, and says so.
+    page->Deconnexion(false, true);
+    Frame(0.2);
+    EXPECT_TRUE(LignesEntieres(Journal(),
+                               {"Déconnexion NTRIP (volontaire utilisateur) à {date}",
+                                "Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique."},
+                               &manque))
+        << "manque : " << manque;
+}
+
+// A busy caster, or one whose reply cannot be read, is retried after the usual pause from the
+// very first connection, until a stream starts; a refusal is final.
+TEST_F(TestClientNtrip, RepriseApresReponsesPassageres)
+{
+    using S = CasterFactice::Script;
+    struct Cas
+    {
+        const char* nom;
+        std::vector<S> scripts;
+        bool utilisateur, flux;
+        int connexions;
+        QString texte;
+    } cas[] = {
+        {"503 deux fois au démarrage", {S{Occupe503, true}, S{Occupe503, true}, S{"ICY 200 OK\r\n\r\n" + DebutFlux}},
+         false, true, 3, "Connecté sur MAC31"},
+        {"503 gardé ouvert puis réponse vide", {S{Occupe503}, S{"", true}, S{"ICY 200 OK\r\n\r\n" + DebutFlux}}, true,
+         true, 3, "Connecté sur MAC31"},
+        {"401", {S{Refus401}}, true, false, 1, "401 Unauthorized : Identifiants incorrects."},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(c.nom);
+        std::error_code e;
+        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
+        ClientNtrip::Reinitialiser();
+        CasterFactice caster;
+        ASSERT_TRUE(caster.Demarrer());
+        caster.DefinirScripts(c.scripts);
+        corrections.Lire();
+        CreerPage();
+        Ntrip p = Profil();
+        p.port = caster.Port();
+        Selectionner(p);
+        page->Call(c.utilisateur);
+        Frame(0.2);
+        // Within 15 s of the hand clock; each reply must have been read before the clock moves.
+        double t = 0;
+        for (; t < 15.0 && !page->Client().ntripClientEnCour(); t += 0.5)
+        {
+            AttendreES([&] { return !EnMiseEnPlace(); }, 10000);
+            Frame(0.5);
+        }
+        if (c.flux)
+        {
+            ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }, 10000));
+            std::string port2;
+            EXPECT_TRUE(AttendreES([&] {
+                port2 += corrections.Lire();
+                return port2.size() >= static_cast<std::size_t>(DebutFlux.size());
+            }));
+            EXPECT_EQ(QByteArray::fromStdString(port2), DebutFlux);
+        }
+        else
+        {
+            Avancer(20.0, 0.5);
+            EXPECT_FALSE(page->Client().connexionAutoEnCours);
+        }
+        EXPECT_EQ(caster.NombreConnexions(), c.connexions);
+        EXPECT_EQ(page->textErreur(), c.texte);
+        page.reset();
+        Pomper();
+    }
+}
+
+// A caster that never accepts: the connect ends at the client's own time-out on the hand clock
+// and is retried; the user's disconnection during a connect that hangs is served at once.
+TEST_F(TestClientNtrip, ConnexionQuiNAboutitPas)
+{
+    EcouteSansAccepter ecoute;
+    ASSERT_GT(ecoute.Port(), 0);
+    CreerPage();
+    Ntrip p = Profil();
+    p.port = ecoute.Port();
+    Selectionner(p);
+    page->Call(true);
+    Frame(0.2);
+    const auto enConnexion = [&] { return page->Client().etat() == ClientNtrip::Etat::Connexion; };
+    ASSERT_TRUE(AttendreES(enConnexion));
+    Avancer(19.0, 0.5);
+    EXPECT_TRUE(enConnexion());
+    Avancer(1.5, 0.5);
+    EXPECT_EQ(page->Client().etat(), ClientNtrip::Etat::Inactif);
+    EXPECT_EQ(page->textErreur(), "Erreur de connexion réseau : délai de connexion dépassé");
+    EXPECT_TRUE(ClientNtrip::Semaphore().Libre());
+
+    Avancer(5.5, 0.5);
+    ASSERT_TRUE(AttendreES(enConnexion));
+    page->Deconnexion(false, true);
+    Pomper();
+    EXPECT_EQ(page->Client().etat(), ClientNtrip::Etat::Inactif);
+    EXPECT_EQ(page->textErreur(), "Déconnecté");
+    EXPECT_FALSE(page->Client().connexionAuto);
+    Avancer(0.2, 0.2);
+    EXPECT_TRUE(ClientNtrip::Semaphore().Libre());
+    Avancer(30.0, 1.0);
+    EXPECT_EQ(page->Client().etat(), ClientNtrip::Etat::Inactif);
+    EXPECT_FALSE(page->Client().connexionAutoEnCours);
+    std::string manque;
+    EXPECT_TRUE(LignesEntieres(Journal(),
+                               {"Erreur de connexion Socket à {date} : délai de connexion dépassé\n{*}",
+                                "Tentative de reconnexion NTRIP #1 à {date} sur 127.0.0.1, point de montage MAC31",
+                                "Déconnexion NTRIP (volontaire utilisateur) à {date}"},
+                               &manque))
+        << "manque : " << manque << "\n" << ::testing::PrintToString(Journal());
+    std::size_t tentatives = 0;
+    for (const auto& l : Journal())
+        tentatives += l.rfind("Tentative de reconnexion NTRIP #", 0) == 0;
+    EXPECT_EQ(tentatives, 1u);
 }

@@ -147,12 +147,16 @@ TEST_F(TestParamNtrip, SuppressionDuProfilActifEtRenumerotation)
     for (const auto& l : page->lignes())
         EXPECT_TRUE(l.toMap()["etat"].toString().isEmpty());
 
-    // Its end brings no reconnection.
+    // Its end brings no reconnection, and the indicator turns red. The log line follows the
+    // reconnection flag alone, which the deletion leaves set.
+    EXPECT_TRUE(page->indicateurVert());
     caster.Fermer(0);
     ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
     Avancer(6.0, 0.5);
     EXPECT_EQ(caster.NombreConnexions(), 1);
-    EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Déconnexion NTRIP détectée, sans lancement de la reconnexion automatique."}));
+    EXPECT_FALSE(page->indicateurVert());
+    EXPECT_FALSE(page->Client().connexionAutoEnCours);
+    EXPECT_EQ(Journal().back(), "Déconnexion NTRIP détectée, lancement de la reconnexion automatique.");
 
     // Deleting the row that now shows C hits C, not a profile at its former position.
     page->Afficher();
@@ -203,6 +207,55 @@ TEST_F(TestParamNtrip, EditeurSurUneCopieEtPointsDeMontage)
     Avancer(2.5, 0.5);
     EXPECT_EQ(editeur->textErreur(), "Aucune réponse reçue du serveur.");
     editeur->OnClickRetour();
+}
+
+// A profile added while another streams connects at once and stays the selection: closing
+// the old stream does not select the old profile again.
+TEST_F(TestParamNtrip, AjoutPendantUnFluxSelectionneLeNouveauProfil)
+{
+    // A streams; the editor's mount-point fetch gets the table; the new profile's caster
+    // answers by hand.
+    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n"},
+                           {"SOURCETABLE 200 OK\r\nSTR;NEUF;a\r\nENDSOURCETABLE\r\n", true},
+                           {""}});
+    Stocker({Autre("a", "A")});
+    CreerPage();
+    page->Afficher();
+    page->ClicLigne(0);
+    page->Call(true);
+    Frame(0.2);
+    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }, 10000));
+
+    page->NouvelleConnexion();
+    auto* editeur = page->editeur();
+    editeur->OnInputValueChangedUrl("127.0.0.1");
+    editeur->OnInputValueChangedPort(QString::number(caster.Port()));
+    ASSERT_TRUE(AttendreES([&] { return editeur->listeVisible(); }, 10000));
+    editeur->ClicPointDeMontage(0);
+    editeur->OnInputValueChangedUtilisateur("b");
+    editeur->OnInputValueChangedMotDePasse("secret");
+    editeur->Valider();
+    Frame(0.2);
+    // A's stream is closed, the new one not started yet: the new profile is the selection.
+    ASSERT_TRUE(AttendreES([&] { return caster.Requete(2).endsWith("\r\n\r\n"); }, 10000));
+    EXPECT_TRUE(caster.Requete(2).startsWith("GET /NEUF HTTP/1.1\r\n"));
+    EXPECT_EQ(page->ligneSurbrillance(), 1);
+    EXPECT_EQ(page->ligneActive(), -1);
+    ASSERT_TRUE(page->Client().ntripSelect);
+    EXPECT_EQ(page->Client().ntripSelect->pointDeMontage, "NEUF");
+    caster.Envoyer(2, "ICY 200 OK\r\n\r\n");
+    ASSERT_TRUE(AttendreES([&] {
+        return page->Client().ntripClientEnCour() && page->Client().ntripActif &&
+               page->Client().ntripActif->pointDeMontage == "NEUF";
+    }, 10000));
+    EXPECT_EQ(page->ligneActive(), 1);
+    EXPECT_EQ(page->ligneSurbrillance(), 1);
+    ASSERT_TRUE(page->Client().ntripSelect);
+    EXPECT_EQ(page->Client().ntripSelect->pointDeMontage, "NEUF");
+    page->SupprNtripConnexion();
+    EXPECT_EQ(page->questionTexte(), "Voulez vous vraiment supprimer la connexion NTRIP sur le point de montage NEUF ?");
+    page->RepondreQuestion(false);
+    Frame(0.02);
 }
 
 // A table that comes after "Retour" belongs to a closed editor: the next profile's editor

@@ -32,18 +32,42 @@ Item {
             tryVerify(function() { var t = trouver(racine, nom); return t !== null && t.width > 0 }, 3000, nom)
             return trouver(racine, nom)
         }
-        // Typed like a user, then Return ends the edit.
+        // The tests of a run share one X server: another test's window may take the keyboard
+        // at any moment, which takes the focus from this window's field. One step towards a
+        // field that has the keyboard: the window activated, the field pressed once laid out.
+        function versLeFocus(c) {
+            var fenetre = c.Window.window
+            if (!fenetre.active) {
+                fenetre.requestActivate()
+                return false
+            }
+            if (!c.activeFocus && c.visible && c.enabled && c.width > 0)
+                mouseClick(c)
+            return c.activeFocus
+        }
+        function focaliser(c, nom) {
+            waitForItemPolished(c)
+            tryVerify(function() { return versLeFocus(c) }, 10000, nom + " sans le focus")
+        }
+        // Each key goes to the focused field and is sent again if it did not arrive there.
+        function taper(c, texte, nom) {
+            focaliser(c, nom)
+            for (var i = 0; i < texte.length; ++i) {
+                var attendu = c.text + texte[i]
+                var touche = texte[i]
+                tryVerify(function() {
+                    if (c.text !== attendu && versLeFocus(c))
+                        keyClick(touche)
+                    return c.text === attendu
+                }, 10000, nom + " : " + touche)
+            }
+        }
+        // Typed like a user, then Return ends the edit (so would the loss of focus).
         function saisir(nom, texte) {
             var c = champ(nom)
             verify(c.enabled, nom + " verrouillé")
-            mouseClick(c)
-            // Keys go to the focused item: under a loaded machine the click may not have
-            // given focus yet when the first key is sent.
-            for (var i = 0; i < texte.length; ++i) {
-                tryVerify(function() { return c.activeFocus }, 2000, nom + " sans le focus")
-                keyClick(texte[i])
-            }
-            tryCompare(c, "text", texte)
+            taper(c, texte, nom)
+            focaliser(c, nom)
             keyClick(Qt.Key_Return)
         }
         // The connect/disconnect lock is held 100 ms after a close, on the hand-driven clock.
@@ -109,11 +133,7 @@ Item {
             tryVerify(function() { return AideNtrip.requete() === "GET / HTTP/1.1\r\nUser-Agent: NTRIP Oskel\r\n\r\n" })
 
             // Typing goes on while the caster answers: the answer must not wipe it.
-            mouseClick(champ("inputField_PointDeMontage"))
-            tryVerify(function() { return champ("inputField_PointDeMontage").activeFocus })
-            keyClick("M")
-            tryVerify(function() { return champ("inputField_PointDeMontage").activeFocus })
-            keyClick("A")
+            taper(champ("inputField_PointDeMontage"), "MA", "inputField_PointDeMontage")
             AideNtrip.envoyer("SOURCETABLE 200 OK\r\nSTR;MAC31;a\r\nSTR;NEAR;b\r\nENDSOURCETABLE\r\n")
             AideNtrip.fermer()
             tryCompare(champ("objetScrollView"), "visible", true)
@@ -157,9 +177,10 @@ Item {
             compare(champ("inputField_PointDeMontage").text, "NEAR")
             compare(champ("inputField_MotDePasse").text, "")
             // Passing through the empty password input is no new password.
-            mouseClick(champ("inputField_MotDePasse"))
-            mouseClick(champ("inputField_Utilisateur"))
-            keyClick("2")
+            focaliser(champ("inputField_MotDePasse"), "inputField_MotDePasse")
+            var utilisateur = champ("inputField_Utilisateur")
+            taper(utilisateur, "2", "inputField_Utilisateur")
+            focaliser(utilisateur, "inputField_Utilisateur")
             keyClick(Qt.Key_Return)
             mouseClick(champ("btnValider"))
             verify(!editeurQml().visible)

@@ -1,0 +1,6 @@
+#pragma once
+#include "InterfaceSectionsProtocoles.h"
+
+class InterfaceRouteurVelmor : public InterfaceSectionsProtocoles
+{
+};

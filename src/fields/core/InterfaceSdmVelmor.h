@@ -1,0 +1,6 @@
+#pragma once
+#include "InterfaceSectionsProtocoles.h"
+
+class InterfaceSdmVelmor : public InterfaceSectionsProtocoles
+{
+};
