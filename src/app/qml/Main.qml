@@ -110,6 +110,12 @@ Window {
                               canvasSauvegardesSuppression]
         }
 
+        // Under the pages: a page opened from a side menu draws over the start menu.
+        EcranDemarrage {
+            id: menuDemarrage
+            transformCanvasMenus: canvasMenus
+        }
+
         // Pages of the right menu.
         Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
         Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
@@ -124,11 +130,6 @@ Window {
         // Pages of the left menu (entry 0 is the start menu below).
         Item { id: canvasLimitesEtTaches; objectName: "CanvasLimitesEtTaches"; anchors.fill: parent; visible: false }
         Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
-
-        EcranDemarrage {
-            id: menuDemarrage
-            transformCanvasMenus: canvasMenus
-        }
 
         // The container of menu pages: the field pages and the settings host.
         Item {
