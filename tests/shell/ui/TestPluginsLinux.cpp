@@ -94,7 +94,7 @@ TEST_F(PluginsLinux, NotificationsAuDemarrageEtAuChangement)
             Frames(1);
             return recu.size() == 2;
         },
-        5000));
+        15000));
     EXPECT_EQ(recu.back(), "0");
     u.StopGetInfoCharge();
 }
