@@ -1,5 +1,7 @@
 #include "PluginsSimules.h"
 
+#include "UtilitairesSimules.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -11,5 +13,6 @@ bool PluginsSimules::Demandes()
 
 void PluginsSimules::Enregistrer()
 {
-    // One line per simulated plug-in, e.g. UtilitairesSimules::Enregistrer();
+    // One line per simulated plug-in.
+    UtilitairesSimules::Enregistrer();
 }

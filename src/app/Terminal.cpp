@@ -11,10 +11,12 @@
 #include "DialoguesPagesChamps.h"
 #include "LiensPagesChamps.h"
 #include "LiensCoque.h"
+#include "LiensCoqueTerminal.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
+#include "PluginsUtilitairesLinux.h"
 #include "PoseVehiculeScene.h"
 #include "ReglagesNtrip.h"
 #include "Voisins.h"
@@ -44,6 +46,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
+    PluginsUtilitairesLinux::Enregistrer();
     if (PluginsSimules::Demandes())
         PluginsSimules::Enregistrer();
 
@@ -73,10 +76,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
 
-    // Closing the field without a task erases its coverage for good, live files included.
-    Coque::Liens().suppressionPeintureDefinitive = [this] {
-        objets_->chaine.couverture.peinture.SuppressionPeinture(true);
-    };
+    BrancherCoque(o.chaine);
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());

@@ -18,6 +18,7 @@
 // src/shell/core/LiensCoque.h, filled in src/app/Terminal.cpp.
 import QtQuick
 import QtQuick.Window
+import QtQuick3D
 import Tarnis.Scene
 import Tarnis.Fondations
 import Tarnis.Guidage
@@ -44,6 +45,26 @@ Window {
         LimiteChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
+
+        // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
+        Texture {
+            id: textureSol0
+            textureData: TextureSol { motif: 0 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol1
+            textureData: TextureSol { motif: 1 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol2
+            textureData: TextureSol { motif: 2 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
     }
 
     // Root of every page and dialog of the terminal.
@@ -90,6 +111,12 @@ Window {
                               canvasSauvegardesSuppression]
         }
 
+        // Under the pages: a page opened from a side menu draws over the start menu.
+        EcranDemarrage {
+            id: menuDemarrage
+            transformCanvasMenus: canvasMenus
+        }
+
         // Pages of the right menu.
         Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
         Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
@@ -111,11 +138,6 @@ Window {
         }
         Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
 
-        EcranDemarrage {
-            id: menuDemarrage
-            transformCanvasMenus: canvasMenus
-        }
-
         // The container of menu pages: the field pages and the settings host.
         Item {
             id: canvasMenus
@@ -132,11 +154,17 @@ Window {
             PageParametres {
                 id: canvasParam
                 transformMenuPrincipal: menuDemarrage
+                textFpsPrincipal: textFpsPrincipal
+                materielSol: scene.materielSol
+                texturesSol: [textureSol0, textureSol1, textureSol2]
             }
         }
 
         // The boundary recording's controls stay on the work screen while its page is closed.
         EnregistrementLimite {}
+
+        // The appearance page's colour picker, over the working screen so the ground shows.
+        SelecteurCouleur { material: scene.materielSol }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

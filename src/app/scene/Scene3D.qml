@@ -5,6 +5,8 @@ import QtQuick3D
 View3D {
     id: vue
     property alias tracteur: tracteur
+    // The ground's material: the appearance page puts its texture or colour on it.
+    property alias materielSol: materielSol
     property bool vueDessus: false
     // Pose of the vehicle in the field's frame; the terminal binds it to the mover.
     property var pose: null
@@ -29,7 +31,7 @@ View3D {
         source: "#Rectangle"
         eulerRotation.x: -90
         scale: Qt.vector3d(40, 40, 1)
-        materials: PrincipledMaterial { baseColor: "#6d8f3c"; roughness: 1.0 }
+        materials: PrincipledMaterial { id: materielSol; baseColor: "#6d8f3c"; roughness: 1.0 }
     }
 
     Tracteur {
