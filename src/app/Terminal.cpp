@@ -7,6 +7,7 @@
 #include "CanvasSatellite.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
+#include "ControleManuel.h"
 #include "DemarrageVehicules.h"
 #include "DialoguesPagesChamps.h"
 #include "LiensPagesChamps.h"
@@ -33,8 +34,9 @@ struct Terminal::Objets
     // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
     std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
     CanvasPortSerie portSerie;
-    // Declared last: it lets go of the mover before the mover goes.
+    // Declared last: they let go of the vehicle object before it goes.
     std::unique_ptr<PoseVehiculeScene> pose;
+    std::unique_ptr<ControleManuel> controleManuel;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
@@ -71,7 +73,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     BranchementChamps::Brancher(o.chaine.pagesChamps);
 
     // Manual touch driving takes the vehicle away from the fixes.
-    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
+    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
 
     // Closing the field without a task erases its coverage for good, live files included.
     Coque::Liens().suppressionPeintureDefinitive = [this] {
@@ -80,6 +82,9 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());
+    o.controleManuel = std::make_unique<ControleManuel>(o.chaine.simule);
+    o.chaine.BrancherControleManuel(*o.controleManuel);
+    moteur.rootContext()->setContextProperty(QStringLiteral("controleManuel"), o.controleManuel.get());
 }
 
 void Terminal::ProgrammerDemarrage()

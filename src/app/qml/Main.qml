@@ -25,6 +25,7 @@ import Tarnis.Autoguidage
 import Tarnis.Ntrip
 import Tarnis.Champs
 import Tarnis.Coque
+import Tarnis.Vehicules
 
 Window {
     id: fenetre
@@ -39,6 +40,7 @@ Window {
         objectName: "Scene3D"
         anchors.fill: parent
         pose: poseVehicule
+        vehicule: controleManuel
 
         CouvertureChamp {}
         LimiteChamp {}
@@ -77,6 +79,13 @@ Window {
             font.pixelSize: 18
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+
+        CommandesManuelles {
+            controle: controleManuel
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
         }
 
         // Lives from launch to exit: it owns the caster connection.

@@ -8,6 +8,8 @@ View3D {
     property bool vueDessus: false
     // Pose of the vehicle in the field's frame; the terminal binds it to the mover.
     property var pose: null
+    // The vehicle object's colours and wheel angles; the terminal binds it.
+    property var vehicule: null
 
     camera: vueDessus ? cameraDessus : cameraPrincipale
 
@@ -37,6 +39,7 @@ View3D {
         xEst: vue.pose ? vue.pose.xEst : 0
         zNord: vue.pose ? vue.pose.zNord : 0
         cap: vue.pose ? vue.pose.cap : 0
+        vehicule: vue.vehicule
         // Main camera behind and above the vehicle, looking ahead.
         PerspectiveCamera {
             id: cameraPrincipale
