@@ -5,6 +5,7 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
+#include "CamerasScene.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
 #include "ControleManuel.h"
@@ -37,6 +38,7 @@ struct Terminal::Objets
     // Declared last: they let go of the vehicle object before it goes.
     std::unique_ptr<PoseVehiculeScene> pose;
     std::unique_ptr<ControleManuel> controleManuel;
+    std::unique_ptr<CamerasScene> cameras;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
@@ -85,6 +87,13 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     o.controleManuel = std::make_unique<ControleManuel>(o.chaine.simule);
     o.chaine.BrancherControleManuel(*o.controleManuel);
     moteur.rootContext()->setContextProperty(QStringLiteral("controleManuel"), o.controleManuel.get());
+    // The ground tiles are laid around the vehicle object.
+    o.cameras = std::make_unique<CamerasScene>();
+    o.cameras->positionSpectateur = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return std::pair<double, double>(p.x, p.z);
+    };
+    moteur.rootContext()->setContextProperty(QStringLiteral("camerasScene"), o.cameras.get());
 }
 
 void Terminal::ProgrammerDemarrage()

@@ -35,12 +35,22 @@ Window {
     title: "Tarnis"
     color: "black"
 
+    // The cameras watch every touch of the window; taps find the ground through the 3D view.
+    Component.onCompleted: {
+        camerasScene.surveiller(fenetre)
+        camerasScene.objetTouche = function(x, y) {
+            var r = scene.pick(x, y)
+            return r.objectHit ? r.objectHit.objectName : ""
+        }
+    }
+
     Scene3D {
         id: scene
         objectName: "Scene3D"
         anchors.fill: parent
         pose: poseVehicule
         vehicule: controleManuel
+        cameras: camerasScene
 
         CouvertureChamp {}
         LimiteChamp {}
@@ -79,6 +89,13 @@ Window {
             font.pixelSize: 18
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+
+        MenuBas {
+            cameras: camerasScene
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
         }
 
         CommandesManuelles {
