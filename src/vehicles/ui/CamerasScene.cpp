@@ -20,6 +20,9 @@ void Collecter(QQuickItem* item, const QPointF& point, std::vector<std::string>&
     const auto enfants = item->childItems();
     for (QQuickItem* enfant : enfants)
         Collecter(enfant, point, noms);
+    // The 3D view takes presses for its own use: it is the ground, not an interface element.
+    if (item->inherits("QQuick3DViewport"))
+        return;
     if (item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents())
         return;
     if (item->contains(item->mapFromScene(point)) && !item->objectName().isEmpty())
@@ -86,12 +89,13 @@ std::vector<std::string> CamerasScene::ElementsSous(double x, double y) const
 
 void CamerasScene::Toucher(int id, const QPointF& position, bool presse, bool relache)
 {
+    auto it = doigts_.find(id);
     if (relache)
     {
-        doigts_.erase(id);
+        if (it != doigts_.end())
+            it->second.relache = true;
         return;
     }
-    auto it = doigts_.find(id);
     if (presse || it == doigts_.end())
     {
         doigts_[id] = Doigt{position, {}, true};
@@ -142,6 +146,7 @@ void CamerasScene::Frame()
         d.debut = false;
         d.deplacement = {};
     }
+    std::erase_if(doigts_, [](const auto& e) { return e.second.relache; });
     cameras_.Frame(touches, Horloge::DeltaTemps(), Horloge::Temps());
 
     if (positionSpectateur)

@@ -57,6 +57,7 @@ public:
 
     MultipleCameras& Cameras() { return cameras_; }
     TerrainInfini& Terrain() { return terrain_; }
+    const TerrainInfini& Terrain() const { return terrain_; }
 
     double cameraX() const { return cameras_.Camera().x; }
     double cameraY() const { return cameras_.Camera().y; }
@@ -86,6 +87,7 @@ private:
         QPointF position;
         QPointF deplacement; // since the previous frame
         bool debut = true;
+        bool relache = false; // lifted since the last frame: the frame still sees it once
     };
     void Toucher(int id, const QPointF& position, bool presse, bool relache);
     std::vector<std::string> ElementsSous(double x, double y) const;
