@@ -9,6 +9,8 @@
 #include "Champ.h"
 #include "ControleManuel.h"
 #include "ConvertisseurPosition.h"
+#include "LigneC.h"
+#include "LigneDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "Vehicule.h"
@@ -44,6 +46,17 @@ ChaineTerminal::ChaineTerminal()
         return AutoGuidage::ConvertirValeurDecimalEnDegres(valeur);
     };
 
+    // Validating another implement weighs the current guidance line (its save and deletion
+    // come with the lines page).
+    CanvasOutils::LiensSelection().ligneValide = [] { return CanvasLignes::LigneValide; };
+    CanvasOutils::LiensSelection().ligneNonSauvee = [] {
+        const auto& courbe = CanvasLignes::LigneCourbeActive();
+        if (courbe && !courbe->save)
+            return true;
+        const auto& droite = CanvasLignes::LigneDroiteActive();
+        return droite && !droite->save;
+    };
+
     // Coverage follows the implement and vehicle choices.
     ComposantsCouverture::Principal(&couverture);
     CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&) {
@@ -62,6 +75,8 @@ ChaineTerminal::~ChaineTerminal()
     if (ComposantsCouverture::Principal() == &couverture)
         ComposantsCouverture::Principal(nullptr);
     CanvasOutils::LiensSelection().initSectionOutil = nullptr;
+    CanvasOutils::LiensSelection().ligneValide = nullptr;
+    CanvasOutils::LiensSelection().ligneNonSauvee = nullptr;
     CanvasVehicule::LiensSelection().initSectionVehicule = nullptr;
     CanvasVehicule::LiensSelection().couleursCarrosserie = nullptr;
     CanvasChamps::Liens().suppressionPeinture = nullptr;
