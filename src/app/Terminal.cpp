@@ -5,6 +5,7 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
+#include "BranchementVehicules.h"
 #include "CamerasScene.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
@@ -42,7 +43,11 @@ struct Terminal::Objets
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
-Terminal::~Terminal() { Coque::Reinitialiser(); }
+Terminal::~Terminal()
+{
+    DebrancherPagesVehicules();
+    Coque::Reinitialiser();
+}
 
 void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
@@ -63,6 +68,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     }
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
+    BrancherPagesVehicules();
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);

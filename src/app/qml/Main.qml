@@ -118,7 +118,13 @@ Window {
 
         // Pages of the right menu.
         Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
-        Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasVehiculesEtOutils
+            objectName: "CanvasVehiculesEtOutils"
+            anchors.fill: parent
+            visible: false
+            CanvasVehiculesEtOutils { anchors.fill: parent }
+        }
         Item {
             id: canvasLignesABetChamps
             objectName: "CanvasLignesABetChamps"
