@@ -19,6 +19,7 @@ VehiculeSimule::VehiculeSimule(DeplacementVehicules& deplacement, std::unique_pt
 {
     controle.chaine = &deplacement.chaine;
     controle.definirPose = [this](const PoseVehicule& p) { deplacement_.DefinirPose(p); };
+    controle.lirePose = [this] { return deplacement_.Pose(); };
     idPasFixe_ = BoucleFrame::AjouterPasFixe([this] {
         const double dt = BoucleFrame::PasFixe();
         controle.PasPhysique(dt);

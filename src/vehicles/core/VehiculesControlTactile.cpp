@@ -14,6 +14,7 @@ void VehiculesControlTactile::Actif(bool actif, const PoseVehicule& poseActuelle
     if (actif && !enabled)
         corps_.Placer(Vector3d(poseActuelle.x, 0.0, poseActuelle.z), poseActuelle.cap);
     enabled = actif;
+    posePubliee_ = false;
     corps_.Simule(actif);
 }
 
@@ -89,11 +90,19 @@ void VehiculesControlTactile::Frame()
 {
     if (!enabled)
         return;
+    if (posePubliee_ && lirePose)
+    {
+        const PoseVehicule ailleurs = lirePose();
+        if (!(ailleurs == dernierePose_))
+            corps_.Placer(Vector3d(ailleurs.x, 0.0, ailleurs.z), ailleurs.cap);
+    }
     const Vector3d p = corps_.Position();
     const double cap = corps_.Cap();
+    dernierePose_ = PoseVehicule{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
+                                 static_cast<float>(cap)};
+    posePubliee_ = true;
     if (definirPose)
-        definirPose(PoseVehicule{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
-                                 static_cast<float>(cap)});
+        definirPose(dernierePose_);
     if (vehiculeActif && vehiculeActif() && outilActif && outilActif() && chaine && chaine->peintureSection)
     {
         TRA::pitch = pitch;

@@ -64,12 +64,16 @@ public:
     // The chain in manual order: lightbar, pass search, painting, cut-off; the steering step
     // (guidageAutonome) runs on the physics step.
     const ChaineParFix* chaine = nullptr;
-    // The vehicle object's transform (DeplacementVehicules.DefinirPose).
+    // The vehicle object's transform (DeplacementVehicules.DefinirPose and Pose). Moved by
+    // someone else (a task restore), the body follows it to the new place.
     std::function<void(const PoseVehicule&)> definirPose;
+    std::function<PoseVehicule()> lirePose;
 
     ICorpsVehicule& Corps() { return corps_; }
 
 private:
     ICorpsVehicule& corps_;
     bool enabled = false;
+    bool posePubliee_ = false;
+    PoseVehicule dernierePose_;
 };

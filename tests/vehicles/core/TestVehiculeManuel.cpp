@@ -288,6 +288,15 @@ TEST(VehiculeSimule, BasculeEtBoucleDeFrames)
     EXPECT_GT(Localisation::Vitesse(), 0.0);
     EXPECT_GT(simule.roues.RotationArriere(), 0.0f);
 
+    // A task restore places the vehicle object: the body goes there and drives on from it.
+    deplacement.DefinirPose({-40.0f, 0.0f, 70.0f, 180.0f});
+    BoucleFrame::Pas(1.0 / 120.0);
+    EXPECT_NEAR(simule.corps->Position().x, -40.0, 1e-6);
+    EXPECT_NEAR(simule.corps->Cap(), 180.0, 1e-6);
+    for (int i = 0; i < 120; ++i)
+        BoucleFrame::Pas(1.0 / 120.0);
+    EXPECT_LT(deplacement.Pose().z, 70.0f) << "heading south from the restored place";
+
     simule.ModeManuel(false);
     EXPECT_TRUE(deplacement.Actif());
     EXPECT_FALSE(simule.corps->Simule());
