@@ -227,11 +227,10 @@ void CanvasVehicule::AfficherInfosVehicule(const std::shared_ptr<Vehicule>& v)
     if (!v)
         return;
     vehiculeSelect = v;
+    // Calibration is for the active vehicle only.
+    details.calibrationVisible = vehiculeActif && v->indexVehicule == vehiculeActif->indexVehicule;
     if (vehiculeActif)
-    {
         SelectVehiculeEnSurbrillance(vehiculeActif->indexVehicule, false);
-        details.calibrationVisible = v->indexVehicule == vehiculeActif->indexVehicule;
-    }
     details.marque = "Marque : " + v->marque;
     details.modele = "Modèle : " + v->modele;
     details.protocole = "Protocole de guidage : " + v->protocoleAutoguidage;
