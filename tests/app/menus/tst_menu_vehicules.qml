@@ -86,6 +86,13 @@ Item {
             tryCompare(findChild(page, "textMarque"), "text", "Marque : Beta")
             mouseClick(findChild(page, "btnRetour"))
             tryCompare(canvasVehiculesEtOutils, "visible", false)
+            compare(page.page.visible, false)
+
+            // Hidden by the shell rather than by "Retour": the tabs stop too.
+            mouseClick(btnVehicule)
+            tryCompare(page, "visible", true)
+            canvasVehiculesEtOutils.visible = false
+            compare(page.page.visible, false)
         }
     }
 }

@@ -16,6 +16,15 @@ Item {
         interrupteur.checked = Qt.binding(lecture)
     }
 
+    // The slot hidden by another route (another menu entry): the tabs stop as on "Retour".
+    Connections {
+        target: racine.parent
+        function onVisibleChanged() {
+            if (!racine.parent.visible && racine.page.visible)
+                racine.page.desactiveCanvas()
+        }
+    }
+
     Rectangle { anchors.fill: parent; color: "#202428" }
     MouseArea { anchors.fill: parent } // nothing underneath takes the touches
 
@@ -148,14 +157,10 @@ Item {
                         onClicked: racine.page.modifierVehicule()
                     }
                 }
-                Switch {
+                Interrupteur {
                     id: interrupteurExterne
                     objectName: "toggleEngagementExterne"
                     text: "Bouton d'engagement externe"
-                    font.pixelSize: 18
-                    Layout.preferredHeight: 64
-                    palette.windowText: "white"
-                    palette.text: "white"
                     enabled: racine.page.modificationVehicule
                     checked: racine.page.engagementExterne
                     onToggled: {
@@ -163,14 +168,10 @@ Item {
                         racine.relier(interrupteurExterne, function() { return racine.page.engagementExterne })
                     }
                 }
-                Switch {
+                Interrupteur {
                     id: interrupteurEngagerDesengager
                     objectName: "toggleEngagerDesengager"
                     text: "Engager et désengager"
-                    font.pixelSize: 18
-                    Layout.preferredHeight: 64
-                    palette.windowText: "white"
-                    palette.text: "white"
                     visible: racine.page.modesVisibles
                     checked: racine.page.engagerDesengager
                     onToggled: {
@@ -178,14 +179,10 @@ Item {
                         racine.relier(interrupteurEngagerDesengager, function() { return racine.page.engagerDesengager })
                     }
                 }
-                Switch {
+                Interrupteur {
                     id: interrupteurEngagerSeulement
                     objectName: "toggleEngagerSeulement"
                     text: "Engager seulement"
-                    font.pixelSize: 18
-                    Layout.preferredHeight: 64
-                    palette.windowText: "white"
-                    palette.text: "white"
                     visible: racine.page.modesVisibles
                     checked: racine.page.engagerSeulement
                     onToggled: {
@@ -242,14 +239,24 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                objectName: "detailsOutil"
+            // The details scroll when they outgrow the page, so the actions stay at the bottom.
+            Flickable {
+                id: defilementOutil
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                clip: true
+                contentHeight: detailsOutil.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator { active: defilementOutil.contentHeight > defilementOutil.height }
+            ColumnLayout {
+                id: detailsOutil
+                objectName: "detailsOutil"
+                width: defilementOutil.width
                 spacing: 4
                 Image {
                     objectName: "imageOutil"
                     source: racine.page.imageOutil !== "" ? "qrc:/" + racine.page.imageOutil : ""
+                    visible: source != ""
                     Layout.preferredHeight: 80
                     Layout.fillWidth: true
                     fillMode: Image.PreserveAspectFit
@@ -263,17 +270,13 @@ Item {
                                      "textAnticipationFermeture"][index]
                         text: racine.page.detailsOutil[index]
                         color: "white"
-                        font.pixelSize: index === 0 ? 22 : 18
+                        font.pixelSize: index === 0 ? 22 : 17
                     }
                 }
-                Switch {
+                Interrupteur {
                     id: interrupteurPeinture
                     objectName: "togglePeintureAutoAvecAutoguidage"
                     text: "Peinture avec l'autoguidage"
-                    font.pixelSize: 18
-                    Layout.preferredHeight: 64
-                    palette.windowText: "white"
-                    palette.text: "white"
                     enabled: racine.page.modificationOutil
                     checked: racine.page.peintureAvecAutoguidage
                     onToggled: {
@@ -308,7 +311,7 @@ Item {
                         onClicked: racine.page.modifierOutil()
                     }
                 }
-                Item { Layout.fillHeight: true }
+            }
             }
         }
 

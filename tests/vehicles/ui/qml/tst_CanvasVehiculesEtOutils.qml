@@ -56,12 +56,15 @@ Item {
             tryVerify(function() { return texteLigne(prefixe, i, nom) === attendu }, 5000,
                       prefixe + i + "." + nom + " = " + attendu + " (" + texteLigne(prefixe, i, nom) + ")")
         }
+        // A screenshot for review; the picture itself must show the page, not one flat colour.
         function capture(nom) {
-            wait(50)
+            waitForRendering(page)
             var image = grabImage(fenetre)
-            var chemin = BancPageVehicules.dossierCaptures() + "/" + nom + ".png"
-            image.save(chemin)
-            verify(BancPageVehicules.captureLisible(chemin), chemin)
+            compare(image.width, 1280)
+            // Background at the corner, the "Ajouter" button at the bottom left.
+            verify(!Qt.colorEqual(image.pixel(5, 5), image.pixel(100, 752)),
+                   "the page is drawn: " + image.pixel(5, 5) + " " + image.pixel(100, 752))
+            image.save(BancPageVehicules.dossierCaptures() + "/" + nom + ".png")
         }
 
         function test_vehicules() {
@@ -113,7 +116,8 @@ Item {
             var seulement = enfant("toggleEngagerSeulement")
             var desengager = enfant("toggleEngagerDesengager")
             tryCompare(seulement, "visible", true)
-            // The two switches have just appeared: press them where they are drawn.
+            // The two switches have just appeared: press them once laid out under the first.
+            tryVerify(function() { return desengager.y > externe.y && seulement.y > desengager.y }, 5000, "laid out")
             waitForRendering(page)
             compare(desengager.checked, true)
             mouseClick(desengager)
