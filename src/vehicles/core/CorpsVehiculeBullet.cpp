@@ -132,8 +132,11 @@ void CorpsVehiculeBullet::Pas(double dt)
 
 Vector3d CorpsVehiculeBullet::Position() const
 {
+    // Resting on its springs the body sits lower by the weight each one carries: that height
+    // is the ground's.
+    const double tassement = dimensions_.masse * 9.81 / NombreRoues / Raideur;
     const btVector3& p = monde_->caisse->getWorldTransform().getOrigin();
-    return Vector3d(p.x(), p.y() - HauteurCaisse, p.z());
+    return Vector3d(p.x(), p.y() - (HauteurCaisse - tassement), p.z());
 }
 
 Vector3d CorpsVehiculeBullet::Vitesse() const

@@ -237,7 +237,7 @@ TEST_F(VehiculeManuelBullet, VitesseTenueDesVingtSecondes)
                 ecartMax = std::max(ecartMax, std::fabs(VitesseKmh() - cible));
         }
         EXPECT_LE(ecartMax, 0.5);
-        EXPECT_NEAR(corps.Position().y, 0.0, 0.3) << "the body rests on its wheels";
+        EXPECT_NEAR(corps.Position().y, 0.0, 0.1) << "the body rests on its wheels";
         EXPECT_NEAR(corps.Cap(), 0.0, 0.5) << "straight ahead";
         EXPECT_GT(corps.Position().z, cible / 3.6 * 15.0);
     }
