@@ -98,11 +98,13 @@ Window {
             anchors.bottomMargin: 16
         }
 
+        // Clear of the left side menu.
         CommandesManuelles {
             controle: controleManuel
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.margins: 16
+            anchors.leftMargin: 140
+            anchors.bottomMargin: 16
         }
 
         // Lives from launch to exit: it owns the caster connection.
