@@ -56,8 +56,11 @@ void CamerasScene::surveiller(QQuickWindow* fenetre)
     if (fenetre_)
         fenetre_->removeEventFilter(this);
     fenetre_ = fenetre;
-    if (fenetre_)
-        fenetre_->installEventFilter(this);
+    if (!fenetre_)
+        return;
+    fenetre_->installEventFilter(this);
+    // The pick function belongs to the window's engine: let go of it with the window.
+    connect(fenetre_, &QObject::destroyed, this, [this] { objetTouche_ = QJSValue(); });
 }
 
 void CamerasScene::switchCam()
