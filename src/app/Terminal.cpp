@@ -5,8 +5,11 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
+#include "BranchementVehicules.h"
+#include "CamerasScene.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
+#include "ControleManuel.h"
 #include "DemarrageVehicules.h"
 #include "DialoguesPagesChamps.h"
 #include "LiensPagesChamps.h"
@@ -35,12 +38,18 @@ struct Terminal::Objets
     // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
     std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
     CanvasPortSerie portSerie;
-    // Declared last: it lets go of the mover before the mover goes.
+    // Declared last: they let go of the vehicle object before it goes.
     std::unique_ptr<PoseVehiculeScene> pose;
+    std::unique_ptr<ControleManuel> controleManuel;
+    std::unique_ptr<CamerasScene> cameras;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
-Terminal::~Terminal() { Coque::Reinitialiser(); }
+Terminal::~Terminal()
+{
+    DebrancherPagesVehicules();
+    Coque::Reinitialiser();
+}
 
 void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
@@ -62,6 +71,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     }
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
+    BrancherPagesVehicules();
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
@@ -74,12 +84,22 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     BranchementChamps::Brancher(o.chaine.pagesChamps);
 
     // Manual touch driving takes the vehicle away from the fixes.
-    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
+    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
 
     BrancherCoque(o.chaine);
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());
+    o.controleManuel = std::make_unique<ControleManuel>(o.chaine.simule);
+    o.chaine.BrancherControleManuel(*o.controleManuel);
+    moteur.rootContext()->setContextProperty(QStringLiteral("controleManuel"), o.controleManuel.get());
+    // The ground tiles are laid around the vehicle object.
+    o.cameras = std::make_unique<CamerasScene>();
+    o.cameras->positionSpectateur = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return std::pair<double, double>(p.x, p.z);
+    };
+    moteur.rootContext()->setContextProperty(QStringLiteral("camerasScene"), o.cameras.get());
 }
 
 void Terminal::ProgrammerDemarrage()

@@ -26,6 +26,7 @@ import Tarnis.Autoguidage
 import Tarnis.Ntrip
 import Tarnis.Champs
 import Tarnis.Coque
+import Tarnis.Vehicules
 
 Window {
     id: fenetre
@@ -35,11 +36,22 @@ Window {
     title: "Tarnis"
     color: "black"
 
+    // The cameras watch every touch of the window; taps find the ground through the 3D view.
+    Component.onCompleted: {
+        camerasScene.surveiller(fenetre)
+        camerasScene.objetTouche = function(x, y) {
+            var r = scene.pick(x, y)
+            return r.objectHit ? r.objectHit.objectName : ""
+        }
+    }
+
     Scene3D {
         id: scene
         objectName: "Scene3D"
         anchors.fill: parent
         pose: poseVehicule
+        vehicule: controleManuel
+        cameras: camerasScene
 
         CouvertureChamp {}
         LimiteChamp {}
@@ -100,6 +112,22 @@ Window {
             Accessible.name: text
         }
 
+        MenuBas {
+            cameras: camerasScene
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+        }
+
+        // Clear of the left side menu.
+        CommandesManuelles {
+            controle: controleManuel
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 140
+            anchors.bottomMargin: 16
+        }
+
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
 
@@ -119,7 +147,13 @@ Window {
 
         // Pages of the right menu.
         Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
-        Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasVehiculesEtOutils
+            objectName: "CanvasVehiculesEtOutils"
+            anchors.fill: parent
+            visible: false
+            CanvasVehiculesEtOutils { anchors.fill: parent }
+        }
         Item {
             id: canvasLignesABetChamps
             objectName: "CanvasLignesABetChamps"
