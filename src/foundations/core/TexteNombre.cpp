@@ -33,7 +33,7 @@ std::string Former(T valeur, const std::string& separateur)
     std::string texte = negatif ? "-" : "";
     if (valeur == 0)
         return texte + "0";
-    if (exposant >= 15 || exposant < -5)
+    if (exposant >= 15 || exposant < -4)
     {
         texte += chiffres[0];
         if (chiffres.size() > 1)

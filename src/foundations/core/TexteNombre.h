@@ -2,7 +2,7 @@
 #include <string>
 
 // Numbers as the tablet writes them in its general format: the shortest digits that read back
-// to the same value, scientific only from 1E+15 (or below 1E-05), no group separator, "NaN",
+// to the same value, scientific only from 1E+15 and up to 1E-05, no group separator, "NaN",
 // "∞" and "-∞". The decimal separator is the caller's (the culture's); receiver commands use '.'.
 class TexteNombre
 {
