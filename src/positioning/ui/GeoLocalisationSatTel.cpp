@@ -3,6 +3,7 @@
 #include "AzimutVrai.h"
 #include "BoucleFrame.h"
 #include "Calcul.h"
+#include "CanvasSatellite.h"
 #include "DonnesLocalisation.h"
 #include "FormatNombre.h"
 #include "Horloge.h"
@@ -19,13 +20,17 @@ GeoLocalisationSatTel::GeoLocalisationSatTel()
         if (actif_)
             RecupDonneesSat();
     });
+    CanvasSatellite::EnregistrerOnglet(CanvasSatellite::OngletTel, [this](bool a) { Activer(a); });
 }
 
 GeoLocalisationSatTel::~GeoLocalisationSatTel()
 {
     BoucleFrame::Retirer(idFrame_);
     if (instance == this)
+    {
         instance = nullptr;
+        CanvasSatellite::RetirerOnglet(CanvasSatellite::OngletTel);
+    }
 }
 
 GeoLocalisationSatTel* GeoLocalisationSatTel::Instance() { return instance; }

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tarnis.Fondations
+import Tarnis.Positionnement
+
+// The raw data page: the serial receiver's chunks, 50 pooled rows, pause, NMEA filter,
+// command line; and the tablet's own gyroscope read-out.
+Rectangle {
+    id: racine
+    objectName: "PageCanvasDonnees"
+    property alias page: donnees
+    visible: donnees.actif
+    color: "#181818"
+    implicitWidth: 1280
+    implicitHeight: 800
+    PageDonnees { id: donnees }
+
+    Label {
+        id: titre
+        text: "Données brutes"
+        anchors.top: parent.top; anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        font.pixelSize: 28; color: "white"
+    }
+    BoutonTexte {
+        objectName: "btnQuitter"; texte: "Retour"; implicitHeight: 64
+        anchors.top: parent.top; anchors.left: parent.left; anchors.margins: 8
+        onAppuiCourt: donnees.quitter()
+    }
+
+    Flickable {
+        id: scrollRect
+        objectName: "scrollRect"
+        anchors.top: titre.bottom; anchors.topMargin: 24
+        anchors.left: parent.left; anchors.right: gyro.left; anchors.margins: 12
+        anchors.bottom: barre.top
+        clip: true
+        contentHeight: transformScrollViewContent.height
+        // Made once: 50 rows whose texts change, never created again.
+        Column {
+            id: transformScrollViewContent
+            objectName: "transformScrollViewContent"
+            width: scrollRect.width
+            spacing: 4
+            Repeater {
+                id: lignes
+                objectName: "lignes"
+                model: donnees.nombreLignes
+                delegate: Text {
+                    required property int index
+                    objectName: "ligne" + index
+                    width: transformScrollViewContent.width
+                    visible: index >= donnees.nombreLignes - donnees.nombreActives
+                    text: donnees.textes[index] || ""
+                    color: "#e0e0e0"
+                    font.family: "monospace"
+                    font.pixelSize: 16
+                    wrapMode: Text.WrapAnywhere
+                }
+            }
+        }
+        Connections {
+            target: donnees
+            function onDefilementsChanged() {
+                scrollRect.contentY = Math.max(0, scrollRect.contentHeight - scrollRect.height)
+            }
+        }
+    }
+
+    Column {
+        id: gyro
+        objectName: "ScrollViewGyro"
+        anchors.top: titre.bottom; anchors.topMargin: 24
+        anchors.right: parent.right; anchors.margins: 12
+        width: 380
+        spacing: 6
+        Switch {
+            id: montrerGyro
+            objectName: "toggleGyro"
+            text: "Gyroscope de la tablette"
+            onToggled: donnees.afficherGyro(checked)
+        }
+        Repeater {
+            model: montrerGyro.checked ? donnees.textesGyro : []
+            delegate: Text { required property string modelData; text: modelData; color: "white"; font.pixelSize: 16 }
+        }
+    }
+
+    RowLayout {
+        id: barre
+        anchors.bottom: parent.bottom; anchors.left: parent.left; anchors.right: parent.right
+        anchors.margins: 12
+        spacing: 16
+        Switch {
+            objectName: "toggleNmea"
+            text: "NMEA"
+            checked: donnees.onOffNmea
+            onToggled: donnees.filtreNmea(checked)
+        }
+        BoutonTexte {
+            objectName: "btnPause"; implicitHeight: 64
+            texte: donnees.autoScroll ? "Pause" : "Reprendre"
+            onAppuiCourt: donnees.onPause()
+        }
+        TextField {
+            objectName: "inputFieldCommande"
+            Layout.fillWidth: true
+            implicitHeight: 64
+            font.pixelSize: 20
+            placeholderText: "Commande au récepteur"
+            text: donnees.inputFieldCommande
+            onTextEdited: donnees.inputFieldCommande = text
+        }
+        BoutonTexte { objectName: "btnEnvoiCommande"; texte: "Envoyer"; implicitHeight: 64; onAppuiCourt: donnees.envoiCmds() }
+    }
+}
