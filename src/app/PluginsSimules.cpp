@@ -1,6 +1,7 @@
 #include "PluginsSimules.h"
 
 #include "UtilitairesSimules.h"
+#include "PluginUsbSimule.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,4 +16,5 @@ void PluginsSimules::Enregistrer()
 {
     // One line per simulated plug-in.
     UtilitairesSimules::Enregistrer();
+    PluginUsbSimule::Enregistrer();
 }

@@ -2,11 +2,22 @@
 
 #include "BoucleFrame.h"
 #include "BranchementChamps.h"
+#include "Calibration.h"
+#include "CanvasChamps.h"
+#include "CanvasDonnees.h"
+#include "CanvasPeripheriquesUsb.h"
+#include "Champ.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
 #include "BranchementVehicules.h"
 #include "CamerasScene.h"
+#include "CanvasVehicule.h"
+#include "GeoLocalisationSatTel.h"
+#include "ParamNtrip.h"
+#include "PluginUsbSerieLinux.h"
+#include "Scene.h"
+#include "ServicesTablette.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
 #include "ControleManuel.h"
@@ -38,6 +49,12 @@ struct Terminal::Objets
     // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
     std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
     CanvasPortSerie portSerie;
+    // The receiver page and the pages of its tabs live from launch to exit.
+    CanvasSatellite satellite;
+    CanvasPeripheriquesUsb usb;
+    GeoLocalisationSatTel localisationTablette;
+    CanvasDonnees donnees;
+    Calibration calibration;
     // Declared last: they let go of the vehicle object before it goes.
     std::unique_ptr<PoseVehiculeScene> pose;
     std::unique_ptr<ControleManuel> controleManuel;
@@ -56,8 +73,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
     PluginsUtilitairesLinux::Enregistrer();
+    PluginUsbSerieLinux::Enregistrer();
     if (PluginsSimules::Demandes())
         PluginsSimules::Enregistrer();
+    ServicesTablette::BatterieLinux();
+    ServicesTablette::InternetQt();
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
@@ -85,6 +105,27 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
+    CanvasSatellite::seuilVitesseVehiculeActif = []() -> std::optional<double> {
+        if (auto& v = CanvasVehicule::VehiculeActif())
+            return v->seuilVitesseMinimunAutoguidage;
+        return std::nullopt;
+    };
+    CanvasSatellite::referenceChampActif = []() -> std::optional<std::pair<double, double>> {
+        if (auto& c = CanvasChamps::ChampActif())
+            return std::make_pair(c->refLatitude, c->refLongitude);
+        return std::nullopt;
+    };
+    CanvasSatellite::afficherNtrip = [] {
+        if (auto* ntrip = qobject_cast<ParamNtrip*>(Scene::Trouver(ParamNtrip::NomScene)))
+            ntrip->Afficher();
+    };
+    Calibration::mesuresVehiculeActif = []() -> std::optional<MesuresAntenne> {
+        auto& v = CanvasVehicule::VehiculeActif();
+        if (!v)
+            return std::nullopt;
+        return MesuresAntenne{v->hauteur_Antenne, v->decalageAntenne_Avant_Arriere, v->decalageAntenne_Gauche_Droite,
+                              v->rayonDeRoue};
+    };
 
     BrancherCoque(o.chaine);
 
