@@ -7,7 +7,8 @@
 
 namespace
 {
-// Digits and decimal exponent from the shortest scientific form "d.ddde±xx".
+// Digits and decimal exponent from the shortest scientific form "d.ddde±xx", built on the
+// stack: pages format numbers every frame.
 template <typename T>
 std::string Former(T valeur, const std::string& separateur)
 {
@@ -16,40 +17,70 @@ std::string Former(T valeur, const std::string& separateur)
     if (std::isinf(valeur))
         return valeur < 0 ? "-∞" : "∞";
 
-    char tampon[64];
-    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific);
+    char sci[64];
+    auto [fin, ec] = std::to_chars(sci, sci + sizeof sci, valeur, std::chars_format::scientific);
     (void)ec;
-    std::string sci(tampon, fin);
-    const bool negatif = sci.front() == '-';
+    const char* p = sci;
+    const bool negatif = *p == '-';
     if (negatif)
-        sci.erase(0, 1);
-    const auto e = sci.find('e');
-    std::string chiffres;
-    for (std::size_t i = 0; i < e; ++i)
-        if (sci[i] != '.')
-            chiffres += sci[i];
-    const int exposant = std::atoi(sci.c_str() + e + 1);
+        ++p;
+    char chiffres[48];
+    std::size_t n = 0;
+    for (; p < fin && *p != 'e'; ++p)
+        if (*p != '.')
+            chiffres[n++] = *p;
+    const int exposant = std::atoi(p + 1);
 
-    std::string texte = negatif ? "-" : "";
+    char sortie[96];
+    std::size_t k = 0;
+    auto ajouter = [&](const char* t, std::size_t l) {
+        std::memcpy(sortie + k, t, l);
+        k += l;
+    };
+    if (negatif)
+        sortie[k++] = '-';
     if (valeur == 0)
-        return texte + "0";
+    {
+        sortie[k++] = '0';
+        return std::string(sortie, k);
+    }
     if (exposant >= 15 || exposant < -4)
     {
-        texte += chiffres[0];
-        if (chiffres.size() > 1)
-            texte += separateur + chiffres.substr(1);
-        texte += exposant < 0 ? "E-" : "E+";
+        sortie[k++] = chiffres[0];
+        if (n > 1)
+        {
+            ajouter(separateur.data(), separateur.size());
+            ajouter(chiffres + 1, n - 1);
+        }
+        ajouter(exposant < 0 ? "E-" : "E+", 2);
         const int a = std::abs(exposant);
         if (a < 10)
-            texte += '0';
-        return texte + std::to_string(a);
+            sortie[k++] = '0';
+        auto r = std::to_chars(sortie + k, sortie + sizeof sortie, a);
+        k = static_cast<std::size_t>(r.ptr - sortie);
+        return std::string(sortie, k);
     }
     if (exposant < 0)
-        return texte + "0" + separateur + std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+    {
+        sortie[k++] = '0';
+        ajouter(separateur.data(), separateur.size());
+        for (int z = 0; z < -exposant - 1; ++z)
+            sortie[k++] = '0';
+        ajouter(chiffres, n);
+        return std::string(sortie, k);
+    }
     const auto entiers = static_cast<std::size_t>(exposant) + 1;
-    if (chiffres.size() <= entiers)
-        return texte + chiffres + std::string(entiers - chiffres.size(), '0');
-    return texte + chiffres.substr(0, entiers) + separateur + chiffres.substr(entiers);
+    if (n <= entiers)
+    {
+        ajouter(chiffres, n);
+        for (std::size_t z = n; z < entiers; ++z)
+            sortie[k++] = '0';
+        return std::string(sortie, k);
+    }
+    ajouter(chiffres, entiers);
+    ajouter(separateur.data(), separateur.size());
+    ajouter(chiffres + entiers, n - entiers);
+    return std::string(sortie, k);
 }
 } // namespace
 

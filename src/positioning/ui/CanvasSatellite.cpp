@@ -330,10 +330,15 @@ void CanvasSatellite::GroupeRapide()
         prevVitesseRounded = r;
     }
 
-    if (std::string ha = FormatNombre::Std(Info::Hectare()); ha != prevHectares)
+    // The same area gives the same text: format only a new value.
+    if (const double h = Info::Hectare(); !(h == prevHectaresValeur_))
     {
-        Ecrire(vue_.textHectares, ha + " ha");
-        prevHectares = std::move(ha);
+        prevHectaresValeur_ = h;
+        if (std::string ha = FormatNombre::Std(h); ha != prevHectares)
+        {
+            Ecrire(vue_.textHectares, ha + " ha");
+            prevHectares = std::move(ha);
+        }
     }
 
     const auto& qualite = Localisation::IndicateurQualite();
@@ -375,10 +380,19 @@ void CanvasSatellite::GroupeRapide()
         prevInternetReachability = internet;
     }
 
+    // Rotations every frame; their texts only when the angle changed (same angle, same text).
     vue_.rotationPitch = -TRA::pitch;
     vue_.rotationRoll = TRA::roll;
-    vue_.textPitchImg = "Pitch: " + FormatNombre::Std(TRA::pitch);
-    vue_.textRollImg = "Roll: " + FormatNombre::Std(TRA::roll);
+    if (!(TRA::pitch == pitchImg_))
+    {
+        pitchImg_ = TRA::pitch;
+        vue_.textPitchImg = "Pitch: " + FormatNombre::Std(TRA::pitch);
+    }
+    if (!(TRA::roll == rollImg_))
+    {
+        rollImg_ = TRA::roll;
+        vue_.textRollImg = "Roll: " + FormatNombre::Std(TRA::roll);
+    }
 }
 
 void CanvasSatellite::Reinitialiser()

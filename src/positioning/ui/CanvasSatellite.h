@@ -2,6 +2,7 @@
 #include "ModeAntennes.h"
 #include "Vector3d.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -140,5 +141,6 @@ private:
     int prevFrequenceGGA = -1, prevFrequenceVTG = -1, prevFreqDepVe = -1, prevFreqTRA = -1, prevModeAntSerie = -1,
         prevBatteryLevel = -1, prevBatteryStatus = -1, prevInternetReachability = -1;
     std::optional<std::string> prevNbSat, prevHectares, prevAgeCorrection, prevRefId, prevIndicateurQualite;
+    double prevHectaresValeur_ = NAN, pitchImg_ = NAN, rollImg_ = NAN;
     friend class AccesCanvasSatellite;
 };

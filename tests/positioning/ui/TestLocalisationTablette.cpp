@@ -77,7 +77,7 @@ TEST_F(TestLocalisationTablette, VitesseEtCapParFenetres)
     EXPECT_EQ(page.txtVitesse.substr(0, 3), "18.");
 }
 
-TEST_F(TestLocalisationTablette, SansSourceOuSansPermission)
+TEST_F(TestLocalisationTablette, PermissionRefuseeLaisseLeServiceArrete)
 {
     setenv("TARNIS_LOCALISATION_NMEA", "socket://127.0.0.1:1", 1);
     DonnesLocalisation::permissionAccordee = [] { return false; };
@@ -87,4 +87,19 @@ TEST_F(TestLocalisationTablette, SansSourceOuSansPermission)
     EXPECT_TRUE(page.permissionDemandee);
     EXPECT_EQ(page.textInfo, "Statut : Stopped");
     EXPECT_EQ(page.textLatitude, "");
+}
+
+TEST_F(TestLocalisationTablette, SourceEnErreur)
+{
+    // Nobody listens on that port: the source reports an error.
+    QTcpServer serveur;
+    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
+    const auto port = serveur.serverPort();
+    serveur.close();
+    setenv("TARNIS_LOCALISATION_NMEA", ("socket://127.0.0.1:" + std::to_string(port)).c_str(), 1);
+    GeoLocalisationSatTel page;
+    page.Activer(true);
+    ASSERT_TRUE(AttendreES([] { return DonnesLocalisation::GetStatut() == DonnesLocalisation::Failed; }));
+    Frames(1);
+    EXPECT_EQ(page.textInfo, "Statut : Failed");
 }

@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 // The receiver page's refresh, questions and alerts, on the hand-driven clock.
@@ -245,4 +248,28 @@ TEST_F(TestPageRecepteur, BoutonsDesPagesLiees)
     Localisation::PositionLocale(Vector3d(1, 0, 2));
     page->InfosTest();
     EXPECT_EQ(Vue().textPosVe, "PosRef: 45,5, 3,25\r\n\r\n(0.00000, 0.00000, 0.00000)\r\n\r\nlocalPosVec3D: 1, 0, 2");
+}
+
+TEST_F(TestPageRecepteur, BatterieLueDansLeDossierDuSysteme)
+{
+    const auto dossier = Dossier() / "power_supply";
+    auto ecrire = [](const std::filesystem::path& f, const std::string& t) { std::ofstream(f) << t << "\n"; };
+    ServicesTablette::BatterieLinux(dossier.string());
+    EXPECT_EQ(ServicesTablette::NiveauBatterie(), -1.0f); // no battery at all
+
+    std::filesystem::create_directories(dossier / "AC");
+    ecrire(dossier / "AC" / "type", "Mains");
+    std::filesystem::create_directories(dossier / "BAT0");
+    ecrire(dossier / "BAT0" / "type", "Battery");
+    ecrire(dossier / "BAT0" / "capacity", "73");
+    ecrire(dossier / "BAT0" / "status", "Charging");
+    EXPECT_EQ(ServicesTablette::NiveauBatterie(), -1.0f); // read at most once a second
+    Horloge::AvancerReel(1.0);
+    EXPECT_FLOAT_EQ(ServicesTablette::NiveauBatterie(), 0.73f);
+    EXPECT_EQ(ServicesTablette::StatutBatterie(), ServicesTablette::BatterieEnCharge);
+    page.reset();
+    page = std::make_unique<CanvasSatellite>();
+    Frames(1);
+    EXPECT_EQ(Vue().textBatterie, "73 %");
+    EXPECT_EQ(Vue().spriteBatterie, 3);
 }
