@@ -29,7 +29,12 @@ std::string Former(T valeur, const std::string& separateur)
     for (; p < fin && *p != 'e'; ++p)
         if (*p != '.')
             chiffres[n++] = *p;
-    const int exposant = std::atoi(p + 1);
+    int exposant = 0;
+    // to_chars writes no terminator: read the exponent within the written characters only.
+    const char* e = p + 1;
+    if (e < fin && *e == '+')
+        ++e;
+    std::from_chars(e, fin, exposant);
 
     char sortie[96];
     std::size_t k = 0;

@@ -69,10 +69,15 @@ TEST_F(TestPageRecepteur, EntreeEtSortieDuModeManuel)
     EXPECT_EQ(CanvasSatellite::ModeAntennes().mode, 1);
     EXPECT_FALSE(Info::GyroscopeValide());
 
+    // The receiver reported its inertial unit not ready: manual driving withdraws the warning.
+    serie.OnReceptionDonnees("INS_HARDFAULT\r\n");
+    ASSERT_TRUE(serie.Vue().gyroscopeVisible);
     reponse = 0;
     page->QuestionModeManuel();
     reponse = 1;
     Frames(2);
+    EXPECT_FALSE(serie.Vue().gyroscopeVisible);
+    EXPECT_FALSE(serie.Vue().chargementVisible);
     EXPECT_EQ(CanvasSatellite::ModeAntennes().mode, 0);
     EXPECT_EQ(SauvegardesPositionnement::ChargerModeAntennes()->mode, 0);
     EXPECT_TRUE(Info::GyroscopeValide());
