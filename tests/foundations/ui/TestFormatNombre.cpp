@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <charconv>
 #include <limits>
+#include <random>
 
 TEST(TestFormatNombre, EcritureCourteSansSeparateurDeMilliers)
 {
@@ -43,4 +45,29 @@ TEST(TestFormatNombre, SimplePrecisionGardeSesPropresChiffres)
     EXPECT_EQ(FormatNombre::Texte(45.12345f, fr), QStringLiteral("45,12345"));
     EXPECT_EQ(FormatNombre::Texte(static_cast<float>(4.8567891234), fr), QStringLiteral("4,856789"));
     EXPECT_EQ(FormatNombre::Std(3.6f, QLocale::c()), "3.6");
+}
+
+// Every shortest text reads back to the very same number, whatever its magnitude.
+TEST(TestFormatNombre, ReLectureExacte)
+{
+    std::mt19937_64 alea(12345);
+    std::uniform_real_distribution<double> mantisse(-10.0, 10.0);
+    std::uniform_int_distribution<int> exposant(-30, 30);
+    for (int i = 0; i < 20000; ++i)
+    {
+        const double v = mantisse(alea) * std::pow(10.0, exposant(alea));
+        const std::string t = TexteNombre::Court(v);
+        double relu = 0;
+        std::from_chars(t.data(), t.data() + t.size(), relu);
+        EXPECT_EQ(relu, v) << t;
+        const float f = static_cast<float>(v);
+        const std::string tf = TexteNombre::Court(f);
+        float reluf = 0;
+        std::from_chars(tf.data(), tf.data() + tf.size(), reluf);
+        EXPECT_EQ(reluf, f) << tf;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(TexteNombre::Fixe(0.125, 2), "0.12");
+    EXPECT_EQ(TexteNombre::Fixe(-3.14159, 5, ","), "-3,14159");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 TEST(TestReglesRecepteur, ClasseEtIconeDeLaQualite)
 {
     struct Cas
@@ -115,4 +117,24 @@ TEST(TestReglesRecepteur, LaListeRecycleSesCinquanteLignes)
     EXPECT_EQ(liste.NombreActives(), 0u);
     EXPECT_TRUE(liste.OnOffNmea());
     EXPECT_EQ(DonneesBrutes::LignesCreees(), creees);
+}
+
+// Any bytes from the port: the filter returns a trimmed part of the chunk or nothing.
+TEST(TestReglesRecepteur, FiltreSurOctetsQuelconques)
+{
+    std::mt19937 alea(7);
+    const std::string alphabet = "$\r\n ,*GPAabc0\t";
+    for (int i = 0; i < 5000; ++i)
+    {
+        std::string morceau(alea() % 40, ' ');
+        for (auto& c : morceau)
+            c = alphabet[alea() % alphabet.size()];
+        auto r = DonneesBrutes::RemoveNmeaData(morceau);
+        if (!r)
+            continue;
+        ASSERT_FALSE(r->empty());
+        ASSERT_LE(r->size(), morceau.size());
+        ASSERT_TRUE(std::string(" \t\r\n").find(r->front()) == std::string::npos);
+        ASSERT_TRUE(std::string(" \t\r\n").find(r->back()) == std::string::npos);
+    }
 }
