@@ -106,6 +106,10 @@ TEST_F(TestCalibration, SequenceCompleteSurLePort)
         calibration->OnBoutonPrincipal(); // does nothing while counting
     }
     EXPECT_EQ(pty.Lire(), "");
+    // Shown again mid-way (the page was left and reopened): the calibration goes on.
+    calibration->Afficher();
+    calibration->OnBoutonPrincipal();
+    EXPECT_EQ(calibration->EtatCourant(), Calibration::Etat::Decompte1);
     Secondes(1); // 16 s after Valider
     EXPECT_EQ(calibration->Vue().textTimer, "0 secondes");
     EXPECT_FALSE(calibration->Vue().textTimerVisible);
