@@ -79,6 +79,15 @@ Rectangle {
             id: montrerGyro
             objectName: "toggleGyro"
             text: "Gyroscope de la tablette"
+            implicitHeight: 64
+            font.pixelSize: 18
+            contentItem: Text {
+                text: parent.text
+                font: parent.font
+                color: "white"
+                verticalAlignment: Text.AlignVCenter
+                leftPadding: parent.indicator.width + parent.spacing
+            }
             onToggled: donnees.afficherGyro(checked)
         }
         Repeater {
@@ -95,6 +104,15 @@ Rectangle {
         Switch {
             objectName: "toggleNmea"
             text: "NMEA"
+            implicitHeight: 64
+            font.pixelSize: 18
+            contentItem: Text {
+                text: parent.text
+                font: parent.font
+                color: "white"
+                verticalAlignment: Text.AlignVCenter
+                leftPadding: parent.indicator.width + parent.spacing
+            }
             checked: donnees.onOffNmea
             onToggled: donnees.filtreNmea(checked)
         }

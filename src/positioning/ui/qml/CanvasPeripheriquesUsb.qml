@@ -24,16 +24,21 @@ Item {
             objectName: "btnDeconnexion"; texte: "Déconnexion"; implicitHeight: 64
             couleur: "#c62828"; onAppuiCourt: page.deconnexion()
         }
-        Label {
-            objectName: "txtListUsb"; text: page.txtListUsb; color: "white"; font.pixelSize: 20
-            Accessible.name: text
-        }
+    }
+    Label {
+        id: statut
+        objectName: "txtListUsb"
+        anchors.top: actions.bottom; anchors.topMargin: 8
+        anchors.left: parent.left; anchors.right: parent.right; anchors.margins: 12
+        text: page.txtListUsb; color: "white"; font.pixelSize: 20
+        wrapMode: Text.WordWrap
+        Accessible.name: text
     }
 
     // Buttons at their local positions about the tab's centre (y upwards).
     Item {
         id: zone
-        anchors.top: actions.bottom
+        anchors.top: statut.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
