@@ -190,19 +190,24 @@ TEST_F(TestPageRecepteur, BatterieEtInternet)
 
 TEST_F(TestPageRecepteur, VitesseSelonLeSeuilDuVehicule)
 {
-    Localisation::Vitesse(3.04);
-    Frames(1);
-    EXPECT_EQ(Vue().txtVitesse, "0"); // no active vehicle
     std::optional<double> seuil = 3.0;
     CanvasSatellite::seuilVitesseVehiculeActif = [&] { return seuil; };
-    Localisation::Vitesse(3.0);
     Localisation::Vitesse(3.04);
+    Frames(1);
+    EXPECT_EQ(Vue().txtVitesse, "3"); // 3.0 in the general format
     Localisation::Vitesse(2.96); // rounds to the same 3.0: nothing is rewritten
     Frames(1);
-    EXPECT_EQ(Vue().txtVitesse, "0");
+    EXPECT_EQ(Vue().txtVitesse, "3");
+    Localisation::Vitesse(2.94);
+    Frames(1);
+    EXPECT_EQ(Vue().txtVitesse, "0"); // under the threshold
     Localisation::Vitesse(3.14);
     Frames(1);
     EXPECT_EQ(Vue().txtVitesse, "3,1");
+    seuil.reset(); // no active vehicle
+    Localisation::Vitesse(5.0);
+    Frames(1);
+    EXPECT_EQ(Vue().txtVitesse, "0");
 }
 
 TEST_F(TestPageRecepteur, GroupeLentSeulementPageAffichee)
