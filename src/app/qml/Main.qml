@@ -27,6 +27,7 @@ import Tarnis.Ntrip
 import Tarnis.Champs
 import Tarnis.Coque
 import Tarnis.Vehicules
+import Tarnis.Positionnement
 
 Window {
     id: fenetre
@@ -128,6 +129,14 @@ Window {
             anchors.bottomMargin: 16
         }
 
+        // Receiver status on the work screen: satellites, fix quality, battery, internet.
+        StatutPrincipal {
+            anchors.top: parent.top
+            anchors.topMargin: 4
+            anchors.left: parent.left
+            anchors.leftMargin: 132 // clear of the left menu and of the line number
+        }
+
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
 
@@ -146,7 +155,13 @@ Window {
         }
 
         // Pages of the right menu.
-        Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasSatellite
+            objectName: "CanvasSatellite"
+            anchors.fill: parent
+            visible: false
+            CanvasSatellite { anchors.fill: parent }
+        }
         Item {
             id: canvasVehiculesEtOutils
             objectName: "CanvasVehiculesEtOutils"
@@ -199,6 +214,9 @@ Window {
 
         // The appearance page's colour picker, over the working screen so the ground shows.
         SelecteurCouleur { material: scene.materielSol }
+
+        // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
+        Calibration { anchors.fill: parent }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

@@ -10,21 +10,25 @@ Rectangle {
     objectName: "PageCalibration"
     property alias page: page
     visible: page.visible
-    color: "#202020"
+    color: "#1f272b"
     implicitWidth: 1280
     implicitHeight: 800
     PageCalibration { id: page }
+    // Presses on the page stop here, not on the work screen beneath.
+    MouseArea { anchors.fill: parent }
 
+    // The title bar, as on every page of the terminal.
+    Rectangle { id: barre; anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; height: 88; color: "#263238" }
     Label {
         text: "Calibration de l'antenne"
-        anchors.top: parent.top; anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
-        font.pixelSize: 28; color: "white"
+        anchors.centerIn: barre
+        font.pixelSize: 28; font.bold: true; color: "white"
+        Accessible.role: Accessible.Heading; Accessible.name: text
     }
     BoutonTexte {
         objectName: "btnRetour"; texte: "Retour"; implicitHeight: 64
         visible: page.btnRetourVisible
-        anchors.top: parent.top; anchors.left: parent.left; anchors.margins: 8
+        anchors.verticalCenter: barre.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 12
         onAppuiCourt: page.retour()
     }
 

@@ -11,30 +11,34 @@ Rectangle {
     objectName: "PageCanvasDonnees"
     property alias page: donnees
     visible: donnees.actif
-    color: "#181818"
+    color: "#1f272b"
     implicitWidth: 1280
     implicitHeight: 800
     PageDonnees { id: donnees }
+    // Presses on the page stop here, not on the work screen beneath.
+    MouseArea { anchors.fill: parent }
 
+    // The title bar, as on every page of the terminal.
+    Rectangle { id: barre; anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; height: 88; color: "#263238" }
     Label {
         id: titre
         text: "Données brutes"
-        anchors.top: parent.top; anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
-        font.pixelSize: 28; color: "white"
+        anchors.centerIn: barre
+        font.pixelSize: 28; font.bold: true; color: "white"
+        Accessible.role: Accessible.Heading; Accessible.name: text
     }
     BoutonTexte {
         objectName: "btnQuitter"; texte: "Retour"; implicitHeight: 64
-        anchors.top: parent.top; anchors.left: parent.left; anchors.margins: 8
+        anchors.verticalCenter: barre.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 12
         onAppuiCourt: donnees.quitter()
     }
 
     Flickable {
         id: scrollRect
         objectName: "scrollRect"
-        anchors.top: titre.bottom; anchors.topMargin: 24
+        anchors.top: barre.bottom; anchors.topMargin: 16
         anchors.left: parent.left; anchors.right: gyro.left; anchors.margins: 12
-        anchors.bottom: barre.top
+        anchors.bottom: barreActions.top
         clip: true
         contentHeight: transformScrollViewContent.height
         // Made once: 50 rows whose texts change, never created again.
@@ -71,7 +75,7 @@ Rectangle {
     Column {
         id: gyro
         objectName: "ScrollViewGyro"
-        anchors.top: titre.bottom; anchors.topMargin: 24
+        anchors.top: barre.bottom; anchors.topMargin: 16
         anchors.right: parent.right; anchors.margins: 12
         width: 380
         spacing: 6
@@ -97,7 +101,7 @@ Rectangle {
     }
 
     RowLayout {
-        id: barre
+        id: barreActions
         anchors.bottom: parent.bottom; anchors.left: parent.left; anchors.right: parent.right
         anchors.margins: 12
         spacing: 16

@@ -13,10 +13,12 @@ Rectangle {
     property alias page: page
     // The shell's slot is this page's canvas.
     property Item slot: parent && parent.objectName === "CanvasSatellite" ? parent : null
-    color: "#202020"
+    color: "#1f272b"
     implicitWidth: 1280
     implicitHeight: 800
     PageSatellite { id: page }
+    // Presses on the page stop here, not on the work screen beneath.
+    MouseArea { anchors.fill: parent }
 
     Connections {
         target: racine.slot
@@ -24,16 +26,18 @@ Rectangle {
     }
     Component.onCompleted: if (!slot || slot.visible) page.afficher()
 
+    // The title bar, as on every page of the terminal.
+    Rectangle { id: barre; anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; height: 88; color: "#263238" }
     Label {
         id: titre
         text: "Récepteur GNSS"
-        anchors.top: parent.top; anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
-        font.pixelSize: 28; color: "white"
+        anchors.centerIn: barre
+        font.pixelSize: 28; font.bold: true; color: "white"
+        Accessible.role: Accessible.Heading; Accessible.name: text
     }
     BoutonTexte {
         objectName: "btnRetour"; texte: "Retour"; implicitHeight: 64
-        anchors.top: parent.top; anchors.left: parent.left; anchors.margins: 8
+        anchors.verticalCenter: barre.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 12
         onAppuiCourt: {
             page.retour()
             if (racine.slot)
@@ -44,7 +48,7 @@ Rectangle {
     // Source buttons: the selected one is drawn lighter and says so.
     ColumnLayout {
         id: sources
-        anchors.top: titre.bottom; anchors.topMargin: 32
+        anchors.top: barre.bottom; anchors.topMargin: 16
         anchors.left: parent.left; anchors.leftMargin: 12
         width: 200
         spacing: 16
@@ -73,7 +77,7 @@ Rectangle {
     Item {
         id: onglets
         objectName: "conteneurOnglets"
-        anchors.top: titre.bottom; anchors.topMargin: 32
+        anchors.top: barre.bottom; anchors.topMargin: 16
         anchors.left: sources.right; anchors.leftMargin: 16
         anchors.right: etat.left; anchors.rightMargin: 16
         anchors.bottom: actions.top; anchors.bottomMargin: 16
@@ -97,7 +101,7 @@ Rectangle {
     GridLayout {
         id: etat
         objectName: "etatRecepteur"
-        anchors.top: titre.bottom; anchors.topMargin: 32
+        anchors.top: barre.bottom; anchors.topMargin: 16
         anchors.right: parent.right; anchors.rightMargin: 16
         width: 420
         columns: 2
