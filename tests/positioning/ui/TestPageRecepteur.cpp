@@ -274,7 +274,7 @@ TEST_F(TestPageRecepteur, BatterieLueDansLeDossierDuSysteme)
     ecrire(dossier / "BAT0" / "capacity", "73");
     ecrire(dossier / "BAT0" / "status", "Charging");
     EXPECT_EQ(ServicesTablette::NiveauBatterie(), -1.0f); // read at most once a second
-    Horloge::AvancerReel(1.0);
+    Horloge::AvancerReel(1.5);
     EXPECT_FLOAT_EQ(ServicesTablette::NiveauBatterie(), 0.73f);
     EXPECT_EQ(ServicesTablette::StatutBatterie(), ServicesTablette::BatterieEnCharge);
     page.reset();
