@@ -65,6 +65,7 @@ Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal()
 {
     DebrancherPagesVehicules();
+    CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     Coque::Reinitialiser();
 }
 
@@ -92,6 +93,8 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();
+    // Until a calibration hub exists, the vehicle page's calibration button opens the antenna's.
+    CanvasVehicule::LiensSelection().afficherCalibration = [] { Calibration::Ouvrir(); };
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
