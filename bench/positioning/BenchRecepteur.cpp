@@ -80,9 +80,10 @@ BENCHMARK(BM_RafraichissementToutChange);
 // One received chunk into the raw data list, shown whole or without its first sentence.
 void BM_MorceauDonneesBrutes(benchmark::State& etat)
 {
-    const std::string morceau = "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*47\r\n"
-                                "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*48\r\n"
-                                "MCU Version: 2.1.0\r\n";
+    const std::string morceau =
+        "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*47\r\n"
+        "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*48\r\n"
+        "MCU Version: 2.1.0\r\n";
     DonneesBrutes liste;
     liste.Ouvrir();
     liste.OnOffNmea(etat.range(0) != 0);

@@ -18,9 +18,9 @@ public:
 
     // The script, read at each call.
     std::optional<TextesPlugin> peripheriques = TextesPlugin{"Récepteur USB simulé"};
-    std::string erreurListe;                 // non-empty: getListeUsb fails with it
+    std::string erreurListe;                          // non-empty: getListeUsb fails with it
     std::map<std::int64_t, EntiersPlugin> interfaces; // by device index; missing gives {1}
-    std::string erreurInterfaces;            // non-empty: getInterfaceName fails with it
+    std::string erreurInterfaces;                     // non-empty: getInterfaceName fails with it
     std::string texteConnexion = "Connexion réussie";
     std::string texteDeconnexion = "Déconnexion réussie";
     bool creationRefusee = false;

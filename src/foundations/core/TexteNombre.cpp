@@ -9,8 +9,7 @@ namespace
 {
 // Digits and decimal exponent from the shortest scientific form "d.ddde±xx", built on the
 // stack: pages format numbers every frame.
-template <typename T>
-std::string Former(T valeur, const std::string& separateur)
+template <typename T> std::string Former(T valeur, const std::string& separateur)
 {
     if (std::isnan(valeur))
         return "NaN";
@@ -38,7 +37,8 @@ std::string Former(T valeur, const std::string& separateur)
 
     char sortie[96];
     std::size_t k = 0;
-    auto ajouter = [&](const char* t, std::size_t l) {
+    auto ajouter = [&](const char* t, std::size_t l)
+    {
         std::memcpy(sortie + k, t, l);
         k += l;
     };
@@ -89,8 +89,14 @@ std::string Former(T valeur, const std::string& separateur)
 }
 } // namespace
 
-std::string TexteNombre::Court(double valeur, const std::string& separateur) { return Former(valeur, separateur); }
-std::string TexteNombre::Court(float valeur, const std::string& separateur) { return Former(valeur, separateur); }
+std::string TexteNombre::Court(double valeur, const std::string& separateur)
+{
+    return Former(valeur, separateur);
+}
+std::string TexteNombre::Court(float valeur, const std::string& separateur)
+{
+    return Former(valeur, separateur);
+}
 
 std::string TexteNombre::Fixe(double valeur, int decimales, const std::string& separateur)
 {

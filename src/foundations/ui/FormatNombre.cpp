@@ -17,8 +17,14 @@ const std::string& SeparateurDefaut(const QLocale& langue)
 }
 } // namespace
 
-QString FormatNombre::Texte(double valeur, const QLocale& langue) { return QString::fromStdString(Std(valeur, langue)); }
-QString FormatNombre::Texte(float valeur, const QLocale& langue) { return QString::fromStdString(Std(valeur, langue)); }
+QString FormatNombre::Texte(double valeur, const QLocale& langue)
+{
+    return QString::fromStdString(Std(valeur, langue));
+}
+QString FormatNombre::Texte(float valeur, const QLocale& langue)
+{
+    return QString::fromStdString(Std(valeur, langue));
+}
 std::string FormatNombre::Std(double valeur, const QLocale& langue)
 {
     return TexteNombre::Court(valeur, SeparateurDefaut(langue));

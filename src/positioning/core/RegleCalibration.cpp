@@ -4,10 +4,14 @@ int RegleCalibration::QualiteRequise(int modeSerie)
 {
     switch (modeSerie)
     {
-    case 0: return 2;
-    case 1: return 4;
-    case 2: return 15;
-    default: return -1;
+    case 0:
+        return 2;
+    case 1:
+        return 4;
+    case 2:
+        return 15;
+    default:
+        return -1;
     }
 }
 
@@ -21,9 +25,13 @@ std::string_view RegleCalibration::TexteRefus(int modeSerie)
 {
     switch (modeSerie)
     {
-    case 0: return "Vous devez être en dGPS pour calibrer l'antenne.";
-    case 1: return "Vous devez être en RTK pour calibrer l'antenne.";
-    case 2: return "Vous devez être en WAAS (15) pour calibrer l'antenne.";
-    default: return TexteModeInconnu;
+    case 0:
+        return "Vous devez être en dGPS pour calibrer l'antenne.";
+    case 1:
+        return "Vous devez être en RTK pour calibrer l'antenne.";
+    case 2:
+        return "Vous devez être en WAAS (15) pour calibrer l'antenne.";
+    default:
+        return TexteModeInconnu;
     }
 }

@@ -4,11 +4,16 @@ int RegleQualite::Classe(int q, int modeSerie)
 {
     switch (q)
     {
-    case 1: return 1;
-    case 2: return modeSerie == 0 ? 0 : 1;
-    case 4: return 0;
-    case 5: return 1;
-    default: return -1;
+    case 1:
+        return 1;
+    case 2:
+        return modeSerie == 0 ? 0 : 1;
+    case 4:
+        return 0;
+    case 5:
+        return 1;
+    default:
+        return -1;
     }
 }
 
@@ -16,11 +21,15 @@ int RegleQualite::ValeurIcone(int source, int classeQualite, int statutLocalisat
 {
     switch (source)
     {
-    case 0: return 0;
+    case 0:
+        return 0;
     case 1:
-    case 2: return classeQualite;
-    case 3: return statutLocalisation == 2 ? 0 : statutLocalisation == 1 ? 1 : -1;
-    default: return -1;
+    case 2:
+        return classeQualite;
+    case 3:
+        return statutLocalisation == 2 ? 0 : statutLocalisation == 1 ? 1 : -1;
+    default:
+        return -1;
     }
 }
 

@@ -34,7 +34,10 @@ Calibration::~Calibration()
         instance = nullptr;
 }
 
-Calibration* Calibration::Instance() { return instance; }
+Calibration* Calibration::Instance()
+{
+    return instance;
+}
 
 void Calibration::Ouvrir()
 {
@@ -61,16 +64,26 @@ void Calibration::OnRetourClick()
     Fermer();
 }
 
-void Calibration::Fermer() { vue_.visible = false; }
+void Calibration::Fermer()
+{
+    vue_.visible = false;
+}
 
 void Calibration::OnBoutonPrincipal()
 {
     switch (liaison_)
     {
-    case Liaison::Etape1: OnCalibrationClickEtape1(); break;
-    case Liaison::Etape2: OnCalibrationClickEtape2(); break;
-    case Liaison::Etape3: OnCalibrationClickEtape3(); break;
-    case Liaison::Aucune: break;
+    case Liaison::Etape1:
+        OnCalibrationClickEtape1();
+        break;
+    case Liaison::Etape2:
+        OnCalibrationClickEtape2();
+        break;
+    case Liaison::Etape3:
+        OnCalibrationClickEtape3();
+        break;
+    case Liaison::Aucune:
+        break;
     }
 }
 
@@ -248,7 +261,8 @@ void Calibration::ParFrame(double dt)
             Fermer();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

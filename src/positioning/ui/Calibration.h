@@ -33,7 +33,17 @@ struct VueCalibration
 class Calibration
 {
 public:
-    enum class Etat { Repos, Confirmation, Etape2, Decompte1, Etape3, Decompte2, Sauvegarde, Termine };
+    enum class Etat
+    {
+        Repos,
+        Confirmation,
+        Etape2,
+        Decompte1,
+        Etape3,
+        Decompte2,
+        Sauvegarde,
+        Termine
+    };
 
     static constexpr int DureeDecompte = 16;
     static constexpr double updateInterval = 0.1;
@@ -72,7 +82,13 @@ public:
     static void Reinitialiser();
 
 private:
-    enum class Liaison { Aucune, Etape1, Etape2, Etape3 };
+    enum class Liaison
+    {
+        Aucune,
+        Etape1,
+        Etape2,
+        Etape3
+    };
 
     void ParFrame(double dt);
     void VerifierQualite();

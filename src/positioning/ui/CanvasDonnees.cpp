@@ -8,7 +8,10 @@ namespace
 CanvasDonnees* instance = nullptr;
 }
 
-CanvasDonnees::CanvasDonnees() { instance = this; }
+CanvasDonnees::CanvasDonnees()
+{
+    instance = this;
+}
 
 CanvasDonnees::~CanvasDonnees()
 {
@@ -17,7 +20,10 @@ CanvasDonnees::~CanvasDonnees()
         instance = nullptr;
 }
 
-CanvasDonnees* CanvasDonnees::Instance() { return instance; }
+CanvasDonnees* CanvasDonnees::Instance()
+{
+    return instance;
+}
 
 void CanvasDonnees::Activer(bool actif)
 {

@@ -15,7 +15,8 @@ CanvasPeripheriquesUsb::CanvasPeripheriquesUsb()
     : lectureUsb(UsbManager::LectureUsb()), routines_(std::make_unique<GestionnaireRoutines>())
 {
     instance = this;
-    CanvasParamAntenne::envoiUsb = [](std::string_view commande) {
+    CanvasParamAntenne::envoiUsb = [](std::string_view commande)
+    {
         if (instance)
             instance->EnvoiCmds(commande);
     };
@@ -33,7 +34,10 @@ CanvasPeripheriquesUsb::~CanvasPeripheriquesUsb()
     }
 }
 
-CanvasPeripheriquesUsb* CanvasPeripheriquesUsb::Instance() { return instance; }
+CanvasPeripheriquesUsb* CanvasPeripheriquesUsb::Instance()
+{
+    return instance;
+}
 
 void CanvasPeripheriquesUsb::ArreterAttente()
 {
@@ -42,7 +46,10 @@ void CanvasPeripheriquesUsb::ArreterAttente()
     attente_ = 0;
 }
 
-bool CanvasPeripheriquesUsb::AttenteEnCours() const { return attente_ && routines_->EnCours(attente_); }
+bool CanvasPeripheriquesUsb::AttenteEnCours() const
+{
+    return attente_ && routines_->EnCours(attente_);
+}
 
 void CanvasPeripheriquesUsb::Rechercher()
 {
@@ -75,17 +82,19 @@ void CanvasPeripheriquesUsb::Rechercher()
     deconnexionLiee_ = true;
     if (!peripheriqueUsb->Rechercher())
         return;
-    attente_ = routines_->Demarrer([](CanvasPeripheriquesUsb* page) -> Routine {
-        while (true)
+    attente_ = routines_->Demarrer(
+        [](CanvasPeripheriquesUsb* page) -> Routine
         {
-            if (page->lectureUsb && page->lectureUsb->IsConnected)
+            while (true)
             {
-                page->lectureUsb->DefinirReception([page](const std::string& d) { page->OnDataReceived(d); });
-                co_return;
+                if (page->lectureUsb && page->lectureUsb->IsConnected)
+                {
+                    page->lectureUsb->DefinirReception([page](const std::string& d) { page->OnDataReceived(d); });
+                    co_return;
+                }
+                co_await AttendreSecondes{1.0};
             }
-            co_await AttendreSecondes{1.0};
-        }
-    }(this));
+        }(this));
 }
 
 void CanvasPeripheriquesUsb::Deconnexion()

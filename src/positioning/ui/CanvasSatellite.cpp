@@ -1,9 +1,11 @@
 #include "CanvasSatellite.h"
 
+#include "BoucleFrame.h"
 #include "CanvasDonnees.h"
 #include "CanvasPortSerie.h"
 #include "DonnesLocalisation.h"
 #include "FormatNombre.h"
+#include "Horloge.h"
 #include "Info.h"
 #include "LectureNombre.h"
 #include "Localisation.h"
@@ -15,8 +17,6 @@
 #include "SauvegardesPositionnement.h"
 #include "ServicesTablette.h"
 #include "TRA.h"
-#include "BoucleFrame.h"
-#include "Horloge.h"
 #include "TexteNombre.h"
 
 #include <cmath>
@@ -45,7 +45,10 @@ void CanvasSatellite::EnregistrerOnglet(const std::string& nom, std::function<vo
     Onglets()[nom] = std::move(activation);
 }
 
-void CanvasSatellite::RetirerOnglet(const std::string& nom) { Onglets().erase(nom); }
+void CanvasSatellite::RetirerOnglet(const std::string& nom)
+{
+    Onglets().erase(nom);
+}
 
 CanvasSatellite::CanvasSatellite()
     : routines_(std::make_unique<GestionnaireRoutines>()), prevLatitude(NAN), prevLongitude(NAN), prevAltitude(NAN),
@@ -62,7 +65,10 @@ CanvasSatellite::~CanvasSatellite()
         instance = nullptr;
 }
 
-CanvasSatellite* CanvasSatellite::Instance() { return instance; }
+CanvasSatellite* CanvasSatellite::Instance()
+{
+    return instance;
+}
 
 void CanvasSatellite::InitDernierModeAnt()
 {
@@ -78,10 +84,18 @@ void CanvasSatellite::ModeAntennesSelect(const ::ModeAntennes& record)
     modeAntennes = record;
     switch (record.mode)
     {
-    case ::ModeAntennes::PortSerie: ModePortSerie(); break;
-    case ::ModeAntennes::Usb: ModeAntenneUsb(); break;
-    case ::ModeAntennes::Telephone: ModeAntenneTel(); break;
-    default: ModeManuel(); break;
+    case ::ModeAntennes::PortSerie:
+        ModePortSerie();
+        break;
+    case ::ModeAntennes::Usb:
+        ModeAntenneUsb();
+        break;
+    case ::ModeAntennes::Telephone:
+        ModeAntenneTel();
+        break;
+    default:
+        ModeManuel();
+        break;
     }
 }
 
@@ -123,9 +137,18 @@ void CanvasSatellite::DesactivationControlTactile()
     slidersVisibles = false;
 }
 
-void CanvasSatellite::ModePortSerie() { ModeRecepteur(OngletPortSerie); }
-void CanvasSatellite::ModeAntenneUsb() { ModeRecepteur(OngletUsb); }
-void CanvasSatellite::ModeAntenneTel() { ModeRecepteur(OngletTel); }
+void CanvasSatellite::ModePortSerie()
+{
+    ModeRecepteur(OngletPortSerie);
+}
+void CanvasSatellite::ModeAntenneUsb()
+{
+    ModeRecepteur(OngletUsb);
+}
+void CanvasSatellite::ModeAntenneTel()
+{
+    ModeRecepteur(OngletTel);
+}
 
 void CanvasSatellite::ModeManuel()
 {
@@ -162,20 +185,22 @@ void CanvasSatellite::QuestionModeManuel()
         question->ActiveMessageAlerteQuestion("Attention !", TexteQuestionManuel);
         reponse = [question] { return question->OuiNon(); };
     }
-    routines_->Demarrer([](std::function<int()> ouiNon) -> Routine {
-        while (true)
+    routines_->Demarrer(
+        [](std::function<int()> ouiNon) -> Routine
         {
-            const int r = ouiNon();
-            if (r == 1)
+            while (true)
             {
-                ModeManuel();
-                co_return;
+                const int r = ouiNon();
+                if (r == 1)
+                {
+                    ModeManuel();
+                    co_return;
+                }
+                if (r == -1)
+                    co_return;
+                co_await AttendreFrame{};
             }
-            if (r == -1)
-                co_return;
-            co_await AttendreFrame{};
-        }
-    }(std::move(reponse)));
+        }(std::move(reponse)));
 }
 
 void CanvasSatellite::AffCanvasNtrip()
@@ -232,8 +257,8 @@ void CanvasSatellite::TestIndicateurQualite(const std::optional<std::string>& in
 
 void CanvasSatellite::TestSat(int mode, std::optional<int> couleurForcer)
 {
-    const int v = couleurForcer ? *couleurForcer
-                                : RegleQualite::ValeurIcone(mode, indicQuality, DonnesLocalisation::GetStatut());
+    const int v =
+        couleurForcer ? *couleurForcer : RegleQualite::ValeurIcone(mode, indicQuality, DonnesLocalisation::GetStatut());
     vue_.spriteSat = RegleQualite::SpriteQualite(v);
     ++vue_.ecritures;
 }
@@ -247,8 +272,9 @@ void CanvasSatellite::InfosTest()
     const Vector3d scene = positionVehiculeScene ? positionVehiculeScene() : Vector3d{};
     const Vector3d local = Localisation::PositionLocale();
     vue_.textPosVe = "PosRef: " + FormatNombre::Std(ref->first) + ", " + FormatNombre::Std(ref->second) + "\r\n\r\n(" +
-                     cinq(scene.x) + ", " + cinq(scene.y) + ", " + cinq(scene.z) + ")\r\n\r\nlocalPosVec3D: " +
-                     FormatNombre::Std(local.x) + ", " + FormatNombre::Std(local.y) + ", " + FormatNombre::Std(local.z);
+                     cinq(scene.x) + ", " + cinq(scene.y) + ", " + cinq(scene.z) +
+                     ")\r\n\r\nlocalPosVec3D: " + FormatNombre::Std(local.x) + ", " + FormatNombre::Std(local.y) +
+                     ", " + FormatNombre::Std(local.z);
 }
 
 void CanvasSatellite::Ecrire(std::string& texte, std::string valeur)
@@ -273,7 +299,8 @@ void CanvasSatellite::ParFrame(double dt)
 
 void CanvasSatellite::GroupeLent()
 {
-    auto coord = [this](double valeur, double& cache, std::string& texte) {
+    auto coord = [this](double valeur, double& cache, std::string& texte)
+    {
         if (valeur == cache)
             return;
         cache = valeur;
@@ -297,7 +324,8 @@ void CanvasSatellite::GroupeLent()
         prevRefId = ref;
         Ecrire(vue_.textRefId, ref);
     }
-    auto frequence = [this](double hz, int& cache, std::string& texte) {
+    auto frequence = [this](double hz, int& cache, std::string& texte)
+    {
         const int r = static_cast<int>(std::nearbyint(hz));
         if (r == cache)
             return;
@@ -308,7 +336,8 @@ void CanvasSatellite::GroupeLent()
     frequence(Info::FrequenceNmeaHzVTG(), prevFrequenceVTG, vue_.textFrequenceVTG);
     frequence(Info::FrequenceNmeaHzDeplacementVehicule(), prevFreqDepVe, vue_.textFrequenceDepVe);
     frequence(Info::FrequenceNmeaHzTRA(), prevFreqTRA, vue_.textFrequenceTRA);
-    auto angle = [this](double valeur, double& cache, std::string& texte) {
+    auto angle = [this](double valeur, double& cache, std::string& texte)
+    {
         if (valeur == cache)
             return;
         cache = valeur;

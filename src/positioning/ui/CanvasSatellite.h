@@ -19,12 +19,12 @@ struct VueSatellite
 {
     std::string textLat, textLon, textAlt, textCap, textAgeCorrection, textRefId;
     std::string textFrequenceGGA, textFrequenceVTG, textFrequenceDepVe, textFrequenceTRA, textRoll, textPitch;
-    std::string txtVitesse, textHectares, textIndicateurQualiteRtk, textFixQualite, textNbSat,
-        textNbSatCanvasPrincipal, textBatterie;
+    std::string txtVitesse, textHectares, textIndicateurQualiteRtk, textFixQualite, textNbSat, textNbSatCanvasPrincipal,
+        textBatterie;
     std::string textPitchImg, textRollImg, textPosVe;
     int spriteSat = 0;
     int spriteBatterie = 0;
-    int couleurWifi = -1; // -1 not yet known, 0 red (no internet), 1 green
+    int couleurWifi = -1;                       // -1 not yet known, 0 red (no internet), 1 green
     double rotationPitch = 0, rotationRoll = 0; // degrees about the screen's normal
     // Texts and icons written since creation: unchanged values are never rewritten.
     std::uint64_t ecritures = 0;

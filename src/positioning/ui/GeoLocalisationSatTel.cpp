@@ -16,10 +16,12 @@ GeoLocalisationSatTel* instance = nullptr;
 GeoLocalisationSatTel::GeoLocalisationSatTel()
 {
     instance = this;
-    idFrame_ = BoucleFrame::AjouterParFrame([this] {
-        if (actif_)
-            RecupDonneesSat();
-    });
+    idFrame_ = BoucleFrame::AjouterParFrame(
+        [this]
+        {
+            if (actif_)
+                RecupDonneesSat();
+        });
     CanvasSatellite::EnregistrerOnglet(CanvasSatellite::OngletTel, [this](bool a) { Activer(a); });
 }
 
@@ -33,7 +35,10 @@ GeoLocalisationSatTel::~GeoLocalisationSatTel()
     }
 }
 
-GeoLocalisationSatTel* GeoLocalisationSatTel::Instance() { return instance; }
+GeoLocalisationSatTel* GeoLocalisationSatTel::Instance()
+{
+    return instance;
+}
 
 void GeoLocalisationSatTel::Activer(bool actif)
 {
@@ -75,7 +80,8 @@ void GeoLocalisationSatTel::RecupDonneesSat()
     }
     else if (const double ecoule = t - tempDepart; ecoule >= 1.0)
     {
-        speed = ecoule > 0 ? Calcul::DistanceMetreR(lastLat, lastLon, lat, lon) / ecoule * static_cast<double>(3.6f) : -1;
+        speed =
+            ecoule > 0 ? Calcul::DistanceMetreR(lastLat, lastLon, lat, lon) / ecoule * static_cast<double>(3.6f) : -1;
         cap = CalculateTrueAzimuth(lastLat, lastLon, lat, lon);
         tempDepart = 0;
     }

@@ -17,7 +17,10 @@ QByteArray BackendReel()
 }
 } // namespace
 
-bool Gyroscope::Enabled() { return capteur && capteur->isActive(); }
+bool Gyroscope::Enabled()
+{
+    return capteur && capteur->isActive();
+}
 
 void Gyroscope::Enabled(bool actif)
 {
@@ -53,4 +56,7 @@ float Gyroscope::UpdateInterval()
     return 1.0f / static_cast<float>(capteur->dataRate());
 }
 
-void Gyroscope::Reinitialiser() { delete capteur.data(); }
+void Gyroscope::Reinitialiser()
+{
+    delete capteur.data();
+}

@@ -4,7 +4,10 @@
 
 LectureUsbAndroid::LectureUsbAndroid() = default;
 
-LectureUsbAndroid::~LectureUsbAndroid() { DefinirReception(nullptr); }
+LectureUsbAndroid::~LectureUsbAndroid()
+{
+    DefinirReception(nullptr);
+}
 
 int LectureUsbAndroid::Initialisation()
 {
@@ -16,7 +19,8 @@ int LectureUsbAndroid::Initialisation()
         deviceListerObject = Plugin::Creer(ClassePluginUsb, {std::monostate{}});
         auto reception = reception_;
         deviceListerObject->DefinirEcouteur(InterfaceEcouteur,
-                                            [reception](const std::string& methode, const ArgumentsPlugin& arguments) {
+                                            [reception](const std::string& methode, const ArgumentsPlugin& arguments)
+                                            {
                                                 if (methode != "onDataReceived" || arguments.empty())
                                                     return;
                                                 std::lock_guard<std::mutex> g(reception->verrou);
@@ -63,11 +67,20 @@ std::string LectureUsbAndroid::Connexion(int interfaceUsb)
     return ValeursPlugin::EnTexte(Objet().Appeler("connexion", {std::int64_t{interfaceUsb}}));
 }
 
-std::string LectureUsbAndroid::Deconnexion() { return ValeursPlugin::EnTexte(Objet().Appeler("deconnexion", {})); }
+std::string LectureUsbAndroid::Deconnexion()
+{
+    return ValeursPlugin::EnTexte(Objet().Appeler("deconnexion", {}));
+}
 
-void LectureUsbAndroid::Ecrire(const OctetsPlugin& octets) { Objet().Appeler("ecrireDonnees", {octets}); }
+void LectureUsbAndroid::Ecrire(const OctetsPlugin& octets)
+{
+    Objet().Appeler("ecrireDonnees", {octets});
+}
 
-void LectureUsbAndroid::Ecrire(const std::string& texte) { Objet().Appeler("ecrireDonneesString", {texte}); }
+void LectureUsbAndroid::Ecrire(const std::string& texte)
+{
+    Objet().Appeler("ecrireDonneesString", {texte});
+}
 
 void LectureUsbAndroid::DefinirReception(std::function<void(const std::string&)> reception)
 {
@@ -75,4 +88,7 @@ void LectureUsbAndroid::DefinirReception(std::function<void(const std::string&)>
     reception_->rappel = std::move(reception);
 }
 
-std::unique_ptr<UsbInterface> UsbManager::LectureUsb() { return std::make_unique<LectureUsbAndroid>(); }
+std::unique_ptr<UsbInterface> UsbManager::LectureUsb()
+{
+    return std::make_unique<LectureUsbAndroid>();
+}

@@ -21,7 +21,10 @@ PageCalibration::PageCalibration(QObject* parent) : QObject(parent)
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }
 
-PageCalibration::~PageCalibration() { BoucleFrame::Retirer(idFrame_); }
+PageCalibration::~PageCalibration()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
 void PageCalibration::Rafraichir()
 {
@@ -33,6 +36,18 @@ void PageCalibration::Rafraichir()
     emit vueChanged();
 }
 
-void PageCalibration::afficher() { Page().Afficher(); Rafraichir(); }
-void PageCalibration::retour() { Page().OnRetourClick(); Rafraichir(); }
-void PageCalibration::boutonPrincipal() { Page().OnBoutonPrincipal(); Rafraichir(); }
+void PageCalibration::afficher()
+{
+    Page().Afficher();
+    Rafraichir();
+}
+void PageCalibration::retour()
+{
+    Page().OnRetourClick();
+    Rafraichir();
+}
+void PageCalibration::boutonPrincipal()
+{
+    Page().OnBoutonPrincipal();
+    Rafraichir();
+}

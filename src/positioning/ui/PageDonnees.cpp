@@ -11,13 +11,19 @@ PageDonnees::PageDonnees(QObject* parent) : QObject(parent)
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }
 
-PageDonnees::~PageDonnees() { BoucleFrame::Retirer(idFrame_); }
+PageDonnees::~PageDonnees()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
 QStringList PageDonnees::textesGyro() const
 {
-    return {QString::fromStdString(gyro_.textEnabled), QString::fromStdString(gyro_.textAttitude),
-            QString::fromStdString(gyro_.textGravity), QString::fromStdString(gyro_.textRotationRate),
-            QString::fromStdString(gyro_.textRotationRateUnbiased), QString::fromStdString(gyro_.textUpdateInterval),
+    return {QString::fromStdString(gyro_.textEnabled),
+            QString::fromStdString(gyro_.textAttitude),
+            QString::fromStdString(gyro_.textGravity),
+            QString::fromStdString(gyro_.textRotationRate),
+            QString::fromStdString(gyro_.textRotationRateUnbiased),
+            QString::fromStdString(gyro_.textUpdateInterval),
             QString::fromStdString(gyro_.textUserAcceleration)};
 }
 
@@ -28,7 +34,10 @@ void PageDonnees::filtreNmea(bool montrer)
     Rafraichir();
 }
 
-void PageDonnees::afficherGyro(bool visible) { gyro_.Activer(visible); }
+void PageDonnees::afficherGyro(bool visible)
+{
+    gyro_.Activer(visible);
+}
 
 void PageDonnees::Rafraichir()
 {

@@ -40,9 +40,21 @@ public:
     void setInputFieldCommande(const QString& t) { Page().inputFieldCommande = t.toStdString(); }
     QStringList textesGyro() const;
 
-    Q_INVOKABLE void ouvrir() { Page().Activer(true); Rafraichir(); }
-    Q_INVOKABLE void quitter() { Page().Quitter(); Rafraichir(); }
-    Q_INVOKABLE void onPause() { Page().OnPause(); Rafraichir(); }
+    Q_INVOKABLE void ouvrir()
+    {
+        Page().Activer(true);
+        Rafraichir();
+    }
+    Q_INVOKABLE void quitter()
+    {
+        Page().Quitter();
+        Rafraichir();
+    }
+    Q_INVOKABLE void onPause()
+    {
+        Page().OnPause();
+        Rafraichir();
+    }
     Q_INVOKABLE void filtreNmea(bool montrer);
     Q_INVOKABLE void envoiCmds() { Page().EnvoiCmds(); }
     Q_INVOKABLE void afficherGyro(bool visible);

@@ -9,7 +9,10 @@ PageLocalisationTel::PageLocalisationTel(QObject* parent) : QObject(parent)
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }
 
-PageLocalisationTel::~PageLocalisationTel() { BoucleFrame::Retirer(idFrame_); }
+PageLocalisationTel::~PageLocalisationTel()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
 void PageLocalisationTel::Rafraichir()
 {

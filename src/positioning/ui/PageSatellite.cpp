@@ -9,11 +9,20 @@ PageSatellite::PageSatellite(QObject* parent) : QObject(parent)
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }
 
-PageSatellite::~PageSatellite() { BoucleFrame::Retirer(idFrame_); }
+PageSatellite::~PageSatellite()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
-CanvasSatellite& PageSatellite::Page() const { return propre_ ? *propre_ : *CanvasSatellite::Instance(); }
+CanvasSatellite& PageSatellite::Page() const
+{
+    return propre_ ? *propre_ : *CanvasSatellite::Instance();
+}
 
-bool PageSatellite::canvasActif() const { return Page().CanvasActif(); }
+bool PageSatellite::canvasActif() const
+{
+    return Page().CanvasActif();
+}
 
 QString PageSatellite::nomEnfant() const
 {
@@ -43,13 +52,50 @@ void PageSatellite::Rafraichir()
 }
 
 // Actions refresh at once, so the page does not wait a frame to show their result.
-void PageSatellite::afficher() { Page().Afficher(); Rafraichir(); }
-void PageSatellite::retour() { Page().DesactiveCanvas(CanvasSatellite::NomEnfant().value_or("")); Rafraichir(); }
-void PageSatellite::questionModeManuel() { Page().QuestionModeManuel(); }
-void PageSatellite::modePortSerie() { CanvasSatellite::ModePortSerie(); Rafraichir(); }
-void PageSatellite::modeAntenneUsb() { CanvasSatellite::ModeAntenneUsb(); Rafraichir(); }
-void PageSatellite::modeAntenneTel() { CanvasSatellite::ModeAntenneTel(); Rafraichir(); }
-void PageSatellite::affCanvasNtrip() { Page().AffCanvasNtrip(); }
-void PageSatellite::affCanvasDonnees() { Page().AffCanvasDonnees(); }
-void PageSatellite::modeVolant(bool etat) { CanvasSatellite::ModeVolant(etat); Rafraichir(); }
-void PageSatellite::infosTest() { Page().InfosTest(); Rafraichir(); }
+void PageSatellite::afficher()
+{
+    Page().Afficher();
+    Rafraichir();
+}
+void PageSatellite::retour()
+{
+    Page().DesactiveCanvas(CanvasSatellite::NomEnfant().value_or(""));
+    Rafraichir();
+}
+void PageSatellite::questionModeManuel()
+{
+    Page().QuestionModeManuel();
+}
+void PageSatellite::modePortSerie()
+{
+    CanvasSatellite::ModePortSerie();
+    Rafraichir();
+}
+void PageSatellite::modeAntenneUsb()
+{
+    CanvasSatellite::ModeAntenneUsb();
+    Rafraichir();
+}
+void PageSatellite::modeAntenneTel()
+{
+    CanvasSatellite::ModeAntenneTel();
+    Rafraichir();
+}
+void PageSatellite::affCanvasNtrip()
+{
+    Page().AffCanvasNtrip();
+}
+void PageSatellite::affCanvasDonnees()
+{
+    Page().AffCanvasDonnees();
+}
+void PageSatellite::modeVolant(bool etat)
+{
+    CanvasSatellite::ModeVolant(etat);
+    Rafraichir();
+}
+void PageSatellite::infosTest()
+{
+    Page().InfosTest();
+    Rafraichir();
+}

@@ -11,14 +11,20 @@ PageUsb::PageUsb(QObject* parent) : QObject(parent)
     idFrame_ = BoucleFrame::AjouterParFrame([this] { Rafraichir(); });
 }
 
-PageUsb::~PageUsb() { BoucleFrame::Retirer(idFrame_); }
+PageUsb::~PageUsb()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
 QVariantList PageUsb::Liste(const std::vector<BoutonUsb>& boutons)
 {
     QVariantList liste;
     for (auto& b : boutons)
-        liste << QVariantMap{{"numero", b.numero}, {"texte", QString::fromStdString(b.texte)}, {"x", b.x},
-                             {"y", b.y}, {"tailleTexte", b.tailleTexte}};
+        liste << QVariantMap{{"numero", b.numero},
+                             {"texte", QString::fromStdString(b.texte)},
+                             {"x", b.x},
+                             {"y", b.y},
+                             {"tailleTexte", b.tailleTexte}};
     return liste;
 }
 
@@ -33,7 +39,23 @@ void PageUsb::Rafraichir()
     emit vueChanged();
 }
 
-void PageUsb::rechercher() { Page().Rechercher(); Rafraichir(); }
-void PageUsb::deconnexion() { Page().Deconnexion(); Rafraichir(); }
-void PageUsb::choisirPeripherique(int index) { Page().ChoisirPeripherique(index); Rafraichir(); }
-void PageUsb::choisirInterface(int numero) { Page().ChoisirInterface(numero); Rafraichir(); }
+void PageUsb::rechercher()
+{
+    Page().Rechercher();
+    Rafraichir();
+}
+void PageUsb::deconnexion()
+{
+    Page().Deconnexion();
+    Rafraichir();
+}
+void PageUsb::choisirPeripherique(int index)
+{
+    Page().ChoisirPeripherique(index);
+    Rafraichir();
+}
+void PageUsb::choisirInterface(int numero)
+{
+    Page().ChoisirInterface(numero);
+    Rafraichir();
+}

@@ -75,7 +75,8 @@ private:
         const QString chemin = QString::fromStdString(choisi_);
         QMetaObject::invokeMethod(
             contexte_,
-            [this, chemin, &resultat] {
+            [this, chemin, &resultat]
+            {
                 port_ = new QSerialPort(chemin, contexte_);
                 port_->setBaudRate(115200);
                 port_->setDataBits(QSerialPort::Data8);
@@ -89,17 +90,20 @@ private:
                     port_ = nullptr;
                     return;
                 }
-                QObject::connect(port_, &QSerialPort::readyRead, port_, [this] {
-                    const QByteArray lu = port_->readAll();
-                    std::function<void(const std::string&, const ArgumentsPlugin&)> ecouteur;
-                    {
-                        std::lock_guard<std::mutex> g(verrouEcouteur_);
-                        if (auto it = ecouteurs_.begin(); it != ecouteurs_.end())
-                            ecouteur = it->second;
-                    }
-                    if (ecouteur)
-                        ecouteur("onDataReceived", {std::string(lu.constData(), std::size_t(lu.size()))});
-                });
+                QObject::connect(port_, &QSerialPort::readyRead, port_,
+                                 [this]
+                                 {
+                                     const QByteArray lu = port_->readAll();
+                                     std::function<void(const std::string&, const ArgumentsPlugin&)> ecouteur;
+                                     {
+                                         std::lock_guard<std::mutex> g(verrouEcouteur_);
+                                         if (auto it = ecouteurs_.begin(); it != ecouteurs_.end())
+                                             ecouteur = it->second;
+                                     }
+                                     if (ecouteur)
+                                         ecouteur("onDataReceived",
+                                                  {std::string(lu.constData(), std::size_t(lu.size()))});
+                                 });
                 ouvert_ = true;
                 resultat = "Connecté à " + chemin.toStdString();
             },
@@ -116,10 +120,12 @@ private:
             Log::Avertissement("[UsbSerieLinux] Écriture sans port ouvert, ignorée");
             return -1;
         }
-        QMetaObject::invokeMethod(contexte_, [this, octets] {
-            if (port_)
-                port_->write(octets);
-        });
+        QMetaObject::invokeMethod(contexte_,
+                                  [this, octets]
+                                  {
+                                      if (port_)
+                                          port_->write(octets);
+                                  });
         return octets.size();
     }
 
@@ -130,7 +136,8 @@ private:
             return;
         QMetaObject::invokeMethod(
             contexte_,
-            [this] {
+            [this]
+            {
                 if (port_)
                     port_->close();
                 port_ = nullptr;
@@ -155,7 +162,10 @@ private:
 };
 } // namespace
 
-void PluginUsbSerieLinux::Enregistrer() { Plugin::Enregistrer(NomClasse, std::make_shared<PluginUsbSerieLinux>()); }
+void PluginUsbSerieLinux::Enregistrer()
+{
+    Plugin::Enregistrer(NomClasse, std::make_shared<PluginUsbSerieLinux>());
+}
 
 std::vector<std::string> PluginUsbSerieLinux::Peripheriques()
 {
@@ -170,4 +180,7 @@ std::vector<std::string> PluginUsbSerieLinux::Peripheriques()
     return liste;
 }
 
-std::shared_ptr<ObjetPlugin> PluginUsbSerieLinux::Creer(const ArgumentsPlugin&) { return std::make_shared<ObjetUsbSerie>(); }
+std::shared_ptr<ObjetPlugin> PluginUsbSerieLinux::Creer(const ArgumentsPlugin&)
+{
+    return std::make_shared<ObjetUsbSerie>();
+}

@@ -5,11 +5,9 @@
 #include "Gyroscope.h"
 #include "Horloge.h"
 
-
 namespace
 {
-template <std::size_t N>
-std::string Vecteur(const std::array<float, N>& v, int decimales)
+template <std::size_t N> std::string Vecteur(const std::array<float, N>& v, int decimales)
 {
     std::string t = "(";
     for (std::size_t i = 0; i < N; ++i)
@@ -20,19 +18,24 @@ std::string Vecteur(const std::array<float, N>& v, int decimales)
 
 ScrollViewGyro::ScrollViewGyro()
 {
-    idFrame_ = BoucleFrame::AjouterParFrame([this] {
-        if (!actif_)
-            return;
-        temps_ += Horloge::DeltaTemps();
-        if (temps_ >= Intervalle)
+    idFrame_ = BoucleFrame::AjouterParFrame(
+        [this]
         {
-            temps_ = 0;
-            UpdateUIText();
-        }
-    });
+            if (!actif_)
+                return;
+            temps_ += Horloge::DeltaTemps();
+            if (temps_ >= Intervalle)
+            {
+                temps_ = 0;
+                UpdateUIText();
+            }
+        });
 }
 
-ScrollViewGyro::~ScrollViewGyro() { BoucleFrame::Retirer(idFrame_); }
+ScrollViewGyro::~ScrollViewGyro()
+{
+    BoucleFrame::Retirer(idFrame_);
+}
 
 void ScrollViewGyro::Activer(bool actif)
 {

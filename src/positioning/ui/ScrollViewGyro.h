@@ -17,8 +17,8 @@ public:
     bool Actif() const { return actif_; }
     void UpdateUIText();
 
-    std::string textEnabled, textAttitude, textGravity, textRotationRate, textRotationRateUnbiased,
-        textUpdateInterval, textUserAcceleration;
+    std::string textEnabled, textAttitude, textGravity, textRotationRate, textRotationRateUnbiased, textUpdateInterval,
+        textUserAcceleration;
 
 private:
     bool actif_ = false;

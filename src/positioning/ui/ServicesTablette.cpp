@@ -62,11 +62,13 @@ void ServicesTablette::BatterieLinux(const std::string& dossier)
 {
     auto etat = std::make_shared<EtatBatterie>();
     etat->dossier = dossier;
-    niveauBatterie = [etat] {
+    niveauBatterie = [etat]
+    {
         etat->Lire();
         return etat->niveau;
     };
-    statutBatterie = [etat] {
+    statutBatterie = [etat]
+    {
         etat->Lire();
         return etat->statut;
     };
@@ -76,7 +78,8 @@ void ServicesTablette::InternetQt()
 {
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    internet = [] {
+    internet = []
+    {
         auto* info = QNetworkInformation::instance();
         if (!info || info->reachability() != QNetworkInformation::Reachability::Online)
             return InternetAucun;

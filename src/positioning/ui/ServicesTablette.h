@@ -8,8 +8,8 @@ class ServicesTablette
 {
 public:
     // Battery status values.
-    static constexpr int BatterieInconnue = 0, BatterieEnCharge = 1, BatterieDecharge = 2,
-                         BatterieNeChargePas = 3, BatteriePleine = 4;
+    static constexpr int BatterieInconnue = 0, BatterieEnCharge = 1, BatterieDecharge = 2, BatterieNeChargePas = 3,
+                         BatteriePleine = 4;
     // Reachability values.
     static constexpr int InternetAucun = 0, InternetMobile = 1, InternetReseauLocal = 2;
 

@@ -13,7 +13,7 @@ TEST(TestReglesRecepteur, ClasseEtIconeDeLaQualite)
     struct Cas
     {
         int q, modeSerie, classe;
-    } cas[] = {{-1, 1, -1}, {0, 1, -1}, {1, 1, 1}, {2, 0, 0}, {2, 1, 1}, {3, 1, -1},
+    } cas[] = {{-1, 1, -1}, {0, 1, -1}, {1, 1, 1},   {2, 0, 0},   {2, 1, 1},  {3, 1, -1},
                {4, 0, 0},   {5, 1, 1},  {15, 2, -1}, {16, 2, -1}, {42, 1, -1}};
     for (auto& c : cas)
         EXPECT_EQ(RegleQualite::Classe(c.q, c.modeSerie), c.classe) << c.q << " en mode " << c.modeSerie;
@@ -36,8 +36,7 @@ TEST(TestReglesRecepteur, IconeDeLaBatterie)
     struct Cas
     {
         int niveau, statut, sprite;
-    } cas[] = {{-100, 0, 0}, {29, 2, 0}, {30, 2, 1}, {69, 2, 1}, {70, 2, 2},
-               {100, 4, 2},  {101, 2, 3}, {10, 1, 3}};
+    } cas[] = {{-100, 0, 0}, {29, 2, 0}, {30, 2, 1}, {69, 2, 1}, {70, 2, 2}, {100, 4, 2}, {101, 2, 3}, {10, 1, 3}};
     for (auto& c : cas)
         EXPECT_EQ(RegleQualite::SpriteBatterie(c.niveau, c.statut), c.sprite) << c.niveau;
 }

@@ -37,7 +37,8 @@ public:
     Q_INVOKABLE int reponsesAuxQuestions(int reponse)
     {
         reponse_ = reponse;
-        auto poser = [this](const std::string&, const std::string&) {
+        auto poser = [this](const std::string&, const std::string&)
+        {
             ++questions_;
             return std::function<int()>([this] { return reponse_; });
         };

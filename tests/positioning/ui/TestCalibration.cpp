@@ -1,6 +1,6 @@
 #include "Calibration.h"
-#include "PluginPortSerieLinux.h"
 #include "OutilsPortSerie.h"
+#include "PluginPortSerieLinux.h"
 
 #include <QLocale>
 
@@ -21,7 +21,8 @@ protected:
         CanvasSatellite::ModePortSerie();
         AttendreES([&] { return serie->lectureSeriePort2 && serie->lectureSeriePort2->IsOpen(); });
         Calibration::afficherAlerte = [this](const std::string&, const std::string& t) { alertes.push_back(t); };
-        Calibration::poserQuestion = [this](const std::string&, const std::string&) {
+        Calibration::poserQuestion = [this](const std::string&, const std::string&)
+        {
             ++questions;
             return std::function<int()>([this] { return reponse; });
         };
@@ -61,10 +62,12 @@ protected:
     std::string Recu(const std::string& attendu)
     {
         std::string tout;
-        AttendreES([&] {
-            tout += pty.Lire();
-            return tout.find(attendu) != std::string::npos;
-        });
+        AttendreES(
+            [&]
+            {
+                tout += pty.Lire();
+                return tout.find(attendu) != std::string::npos;
+            });
         return tout;
     }
 

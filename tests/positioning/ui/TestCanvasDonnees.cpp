@@ -30,10 +30,12 @@ TEST_F(TestCanvasDonnees, MorceauxDuPortEtCommandes)
     page.inputFieldCommande = "log sysconfig";
     page.EnvoiCmds();
     std::string recu;
-    EXPECT_TRUE(AttendreES([&] {
-        recu += pty.Lire();
-        return recu == "log sysconfig\r\n";
-    }));
+    EXPECT_TRUE(AttendreES(
+        [&]
+        {
+            recu += pty.Lire();
+            return recu == "log sysconfig\r\n";
+        }));
     EXPECT_EQ(page.inputFieldCommande, "log sysconfig");
     CanvasSatellite::ModeAntennes().mode = 2; // the USB source: nothing goes out
     page.EnvoiCmds();

@@ -51,7 +51,8 @@ TEST_F(TestLocalisationTablette, VitesseEtCapParFenetres)
     ASSERT_TRUE(AttendreES([&] { return serveur.hasPendingConnections(); }));
     QTcpSocket* client = serveur.nextPendingConnection();
     // 10 m due west at latitude 45°: 10 / (111194.93 * cos 45°) degrees of longitude.
-    const double dLon = 10.0 / (6371000.0 * 3.14159265358979323846 / 180.0 * std::cos(45.0 * 3.14159265358979323846 / 180.0));
+    const double dLon =
+        10.0 / (6371000.0 * 3.14159265358979323846 / 180.0 * std::cos(45.0 * 3.14159265358979323846 / 180.0));
     char lon1[32], lon2[32];
     std::snprintf(lon1, sizeof lon1, "00300.000000");
     std::snprintf(lon2, sizeof lon2, "002%09.6f", 60.0 - dLon * 60.0); // 2° and nearly 60'

@@ -23,7 +23,8 @@ protected:
         ServicesTablette::internet = [this] { return internet; };
         CanvasSatellite::afficherAlerte = [this](const std::string&, const std::string& t) { alertes.push_back(t); };
         CanvasSatellite::fermerAlerte = [this] { ++fermetures; };
-        CanvasSatellite::poserQuestion = [this](const std::string&, const std::string& t) {
+        CanvasSatellite::poserQuestion = [this](const std::string&, const std::string& t)
+        {
             questions.push_back(t);
             return std::function<int()>([this] { return reponse; });
         };
@@ -195,7 +196,7 @@ TEST_F(TestPageRecepteur, VitesseSelonLeSeuilDuVehicule)
     Localisation::Vitesse(3.04);
     Frames(1);
     EXPECT_EQ(Vue().txtVitesse, "3"); // 3.0 in the general format
-    Localisation::Vitesse(2.96); // rounds to the same 3.0: nothing is rewritten
+    Localisation::Vitesse(2.96);      // rounds to the same 3.0: nothing is rewritten
     Frames(1);
     EXPECT_EQ(Vue().txtVitesse, "3");
     Localisation::Vitesse(2.94);
@@ -219,7 +220,7 @@ TEST_F(TestPageRecepteur, GroupeLentSeulementPageAffichee)
     Info::Hectare(12000.5);
     TRA::roll = NAN;
     Frames(120, 0.01);
-    EXPECT_EQ(Vue().textLat, ""); // canvas hidden
+    EXPECT_EQ(Vue().textLat, "");                // canvas hidden
     EXPECT_EQ(Vue().textHectares, "12000,5 ha"); // fast group, no group separator
 
     page->Afficher();

@@ -144,10 +144,12 @@ TEST_F(TestUsb, PluginLinuxSurPseudoTerminal)
     CanvasSatellite::ModeAntennes().mode = 2;
     CanvasParamAntenne::EnvoiCmds("$CMD,540*57\r\n");
     std::string recu;
-    EXPECT_TRUE(AttendreES([&] {
-        recu += pty.Lire();
-        return recu.size() >= 13;
-    }));
+    EXPECT_TRUE(AttendreES(
+        [&]
+        {
+            recu += pty.Lire();
+            return recu.size() >= 13;
+        }));
     EXPECT_EQ(recu, "$CMD,540*57\r\n");
 
     pty.Ecrire("INS_SOLUTION_GOOD\r\n");
