@@ -405,6 +405,7 @@ Routine PageLignes::NouvelleLigneRoutine(Genre genre)
         co_return;
     }
     bool reponse = false;
+    std::shared_ptr<std::function<int()>> ouiNon;
     // A recorded path is never offered for saving.
     const auto& c = CanvasLignes::ligneCourbeActive;
     const auto& d = CanvasLignes::ligneDroiteActive;
@@ -412,9 +413,10 @@ Routine PageLignes::NouvelleLigneRoutine(Genre genre)
     {
         if (liens_.dialogues)
         {
-            auto ouiNon = liens_.dialogues->Question(Titre, "Des lignes sont déjà créées !\r\nVoulez-vous les sauvegarder ?");
-            co_await AttendreQue{[ouiNon] { return ouiNon() != 0; }};
-            reponse = ouiNon() == 1;
+            ouiNon = std::make_shared<std::function<int()>>(
+                liens_.dialogues->Question(Titre, "Des lignes sont déjà créées !\r\nVoulez-vous les sauvegarder ?"));
+            co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+            reponse = (*ouiNon)() == 1;
         }
     }
     if (reponse)
@@ -690,6 +692,7 @@ Routine PageLignes::RoutineSauvegarde(bool typeLigneManuel, bool forcerSauvegard
     }
     bool sauvegardeVoulue = true;
     bool ligneNonSauvee = false;
+    std::shared_ptr<std::function<int()>> ouiNon;
     const auto c = CanvasLignes::ligneCourbeActive;
     const auto d = CanvasLignes::ligneDroiteActive;
     if ((c && !c->save) || (d && !d->save))
@@ -698,9 +701,10 @@ Routine PageLignes::RoutineSauvegarde(bool typeLigneManuel, bool forcerSauvegard
         sauvegardeVoulue = false;
         if (liens_.dialogues)
         {
-            auto ouiNon = liens_.dialogues->Question(Titre, "Voulez-vous sauvegarder la ligne ?");
-            co_await AttendreQue{[ouiNon] { return ouiNon() != 0; }};
-            sauvegardeVoulue = ouiNon() == 1;
+            ouiNon = std::make_shared<std::function<int()>>(
+                liens_.dialogues->Question(Titre, "Voulez-vous sauvegarder la ligne ?"));
+            co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+            sauvegardeVoulue = (*ouiNon)() == 1;
         }
     }
     if (forcerSauvegardeBtn)
@@ -756,10 +760,12 @@ Routine PageLignes::ValiderLigneSelect(bool forcerLigne)
         if (!chargerLesLignesDroite && c)
             CanvasLignes::ligneDroiteActive.reset();
     }
+    // Waits hold plain pointers into the frame: this compiler mishandles copied captures there.
+    std::function<bool()> fini;
     if (((d && !d->save) || (c && !c->save)) && liens_.objets && liens_.objets->NombreEnfants() > 0)
     {
-        auto fini = SauvegarderLigne(false, false);
-        co_await AttendreQue{fini};
+        fini = SauvegarderLigne(false, false);
+        co_await AttendreQue{[f = &fini] { return (*f)(); }};
     }
     ChargerLaLigneSelectionner();
     SauvegarderDerniereLigneUtiliser();
@@ -1035,9 +1041,10 @@ Routine PageLignes::RoutineSuppression()
     const std::string dossier = droite ? DossierDroites(champ->nom) : DossierCourbes(champ->nom);
     if (!liens_.dialogues)
         co_return;
-    auto ouiNon = liens_.dialogues->Question(Titre, "Voulez-vous vraiment supprimer la ligne << " + nom + " >> ?");
-    co_await AttendreQue{[ouiNon] { return ouiNon() != 0; }};
-    if (ouiNon() != 1)
+    auto ouiNon = std::make_shared<std::function<int()>>(
+        liens_.dialogues->Question(Titre, "Voulez-vous vraiment supprimer la ligne << " + nom + " >> ?"));
+    co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+    if ((*ouiNon)() != 1)
         co_return;
     // The pressed row's own record; a selection not taken from the list goes by name.
     auto supprimer = [&](auto type) {
