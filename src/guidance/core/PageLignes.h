@@ -246,6 +246,8 @@ public:
 
     const IFormatNombres& Format() const { return liens_.format ? *liens_.format : formatC_; }
     IAfficheurDeLignes* Affichage() const { return affichage_; }
+    // The display is the scene's: it may come after the page.
+    void Affichage(IAfficheurDeLignes* affichage) { affichage_ = affichage; }
     GestionnaireRoutines& Routines() { return routines_; }
 
     // Folders of a field's saved lines.
