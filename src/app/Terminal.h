@@ -19,8 +19,6 @@ public:
     void ProgrammerDemarrage();
 
 private:
-    // The lines page's hooks for the shell, the field pages and steering.
-    static void BrancherLignes();
     struct Objets;
     std::unique_ptr<Objets> objets_;
 };

@@ -121,7 +121,7 @@ ModeleLignes::ModeleLignes(QObject* parent) : QObject(parent), ecran_(std::make_
             liensHaut_.supprimerTourniere(a, b);
     };
     page_ = std::make_unique<PageLignes>(nullptr, std::move(l));
-    auto notifier = [this] { emit changement(); };
+    auto notifier = [this] { Notifier(); };
     page_->changement = notifier;
     page_->onglets.changement = notifier;
     page_->sauvegardeLignes.changement = notifier;
@@ -156,7 +156,18 @@ void ModeleLignes::setInputDecalageLigne(const QString& texte)
     emit changement();
 }
 
-QVariantList ModeleLignes::rangs() const
+void ModeleLignes::Notifier()
+{
+    QVariantList r = LireRangs();
+    if (r != rangs_)
+    {
+        rangs_ = std::move(r);
+        emit rangsChanged();
+    }
+    emit changement();
+}
+
+QVariantList ModeleLignes::LireRangs() const
 {
     QVariantList liste;
     for (const auto& r : page_->rangs)

@@ -33,7 +33,7 @@ class ModeleLignes : public QObject
     Q_PROPERTY(QString textDistanceDeclageLigne READ textDistanceDeclageLigne NOTIFY changement)
     Q_PROPERTY(QString inputDecalageLigne READ inputDecalageLigne WRITE setInputDecalageLigne NOTIFY changement)
     Q_PROPERTY(bool chargerLesLignesDroite READ chargerLesLignesDroite NOTIFY changement)
-    Q_PROPERTY(QVariantList rangs READ rangs NOTIFY changement)
+    Q_PROPERTY(QVariantList rangs READ rangs NOTIFY rangsChanged)
 
     Q_PROPERTY(bool ongletsVisible READ ongletsVisible WRITE setOngletsVisible NOTIFY changement)
     Q_PROPERTY(QString ongletActif READ ongletActif NOTIFY changement)
@@ -81,7 +81,7 @@ public:
     QString inputDecalageLigne() const { return QString::fromStdString(page_->inputDecalageLigne); }
     void setInputDecalageLigne(const QString& texte);
     bool chargerLesLignesDroite() const { return page_->chargerLesLignesDroite; }
-    QVariantList rangs() const;
+    QVariantList rangs() const { return rangs_; }
 
     bool ongletsVisible() const { return page_->onglets.visible; }
     void setOngletsVisible(bool visible);
@@ -130,12 +130,17 @@ public:
 
 signals:
     void changement();
+    // Only when the rows' content changed: the list is rebuilt from it.
+    void rangsChanged();
 
 private:
     class Ecran;
     std::unique_ptr<Ecran> ecran_;
     std::unique_ptr<PageLignes> page_;
     QPointer<QObject> calque_;
+    QVariantList rangs_;
+    QVariantList LireRangs() const;
+    void Notifier();
     int idFrame_ = 0;
     static inline ModeleLignes* instance_ = nullptr;
     static inline LiensHaut liensHaut_;

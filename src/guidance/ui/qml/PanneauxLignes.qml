@@ -39,11 +39,17 @@ Item {
             id: rangeeAB
             anchors.centerIn: parent
             spacing: 16
-            BoutonLigne { objectName: "btnA"; texte: "A"; visible: ModeleLignes.btnA; onAppuiCourt: ModeleLignes.boutonA() }
-            BoutonLigne { objectName: "btnB"; texte: "B"; visible: ModeleLignes.btnB; onAppuiCourt: ModeleLignes.boutonB() }
+            // A and B share one place, so the buttons beside them never move under a finger.
+            Item {
+                implicitWidth: 140
+                implicitHeight: 64
+                BoutonLigne { objectName: "btnA"; anchors.fill: parent; texte: "A"; visible: ModeleLignes.btnA; onAppuiCourt: ModeleLignes.boutonA() }
+                BoutonLigne { objectName: "btnB"; anchors.fill: parent; texte: "B"; visible: ModeleLignes.btnB; onAppuiCourt: ModeleLignes.boutonB() }
+            }
             BoutonLigne {
                 objectName: "btnPlayPauseRecupPointLigneCourbe"
-                visible: ModeleLignes.btnPause
+                enabled: ModeleLignes.btnPause
+                opacity: enabled ? 1 : 0
                 texte: ModeleLignes.imagePause === 0 ? "Pause" : "Reprendre"
                 couleur: "#455a64"
                 onAppuiCourt: ModeleLignes.playPause()

@@ -27,7 +27,7 @@ BoutonsClick {
         readonly property color couleurTexte: rang.rang.surbrillance ? "#102027" : "white"
         Text {
             objectName: "Image"
-            text: rang.rang.typeLigne === 1 ? "〰" : "⟋"
+            text: rang.rang.typeLigne === 1 ? "~" : "/"
             color: parent.couleurTexte
             font.pixelSize: 28
         }
