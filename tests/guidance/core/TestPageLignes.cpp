@@ -703,3 +703,54 @@ TEST_F(TestPageLignes, ParFrameMarqueursEtAutoguidageSansLigne)
     EXPECT_TRUE(AutoGuidage::Autoguidage);
 }
 } // namespace
+
+namespace
+{
+TEST_F(TestPageLignes, BoutonSauvegarderOuvreLeNommageQuelleQueSoitLaReponse)
+{
+    // A saved line: no question; an unsaved one: asked, and the dialog opens on a no too.
+    ChargerDroite({0, 0, 0}, {0, 0, 50});
+    page->BoutonSauvegarder();
+    Frames(1);
+    EXPECT_TRUE(dialogues.questions.empty());
+    EXPECT_TRUE(page->sauvegardeLignes.visible);
+    page->sauvegardeLignes.Fermer();
+
+    LigneDroiteAB({0, 0, 0}, {0, 0, 10});
+    dialogues.Repondre(-1);
+    Frames(1);
+    page->BoutonSauvegarder();
+    Frames(1);
+    ASSERT_EQ(dialogues.questions.size(), 2u);
+    dialogues.Repondre(-1);
+    Frames(2);
+    EXPECT_TRUE(page->sauvegardeLignes.visible);
+    EXPECT_FALSE(page->sauvegardeLignes.ModeModifier);
+}
+
+TEST_F(TestPageLignes, ValiderUneCourbeRetireLesTournieres)
+{
+    CanvasLignes::tournieres = std::make_shared<EnsembleFactice>();
+    CanvasLignes::LigneValide = true;
+    ChargerCourbe(DroiteNord());
+    EXPECT_FALSE(CanvasLignes::tournieres);
+    ASSERT_TRUE(CanvasLignes::ligneCourbeActive);
+    EXPECT_EQ(CanvasLignes::lignesCourbe, page->lignesCourbe);
+    EXPECT_TRUE(CanvasLignes::LigneValide);
+    EXPECT_TRUE(fs::exists(ParamCourbe()));
+}
+
+TEST_F(TestPageLignes, PauseEtRepriseDeLEnregistrement)
+{
+    page->NouvelleLigne(PageLignes::Genre::courbe);
+    EXPECT_TRUE(page->btnPause);
+    Aller({0, 0, 0});
+    page->BoutonA();
+    page->PlayPause();
+    EXPECT_FALSE(page->lignesCourbe->PlayPause());
+    EXPECT_EQ(page->imagePause, 1);
+    page->PlayPause();
+    EXPECT_TRUE(page->lignesCourbe->PlayPause());
+    EXPECT_EQ(page->imagePause, 0);
+}
+} // namespace
