@@ -2,6 +2,7 @@
 
 #include "AutoGuidage.h"
 #include "CanvasChamps.h"
+#include "CanvasOutils.h"
 #include "LiensCoque.h"
 #include "ModeleLignes.h"
 
@@ -32,6 +33,14 @@ void BrancherLignes()
     });
     CanvasChamps::Liens().chargerDernierreLigneUtiliser =
         SurLaPage([](PageLignes& p, const std::shared_ptr<Champ>& champ) { p.ChargerDernierreLigneUtiliser(champ); });
+
+    // The implement page waits for the save question's end before it changes implement.
+    CanvasOutils::LiensSelection().sauvegarderLigne = []() -> std::function<bool()> {
+        if (ModeleLignes* m = ModeleLignes::Instance())
+            return m->Page().SauvegarderLigne(false, false);
+        return [] { return true; };
+    };
+    CanvasOutils::LiensSelection().supprimerLesLignes = SurLaPage([](PageLignes& p) { p.SupprimerLesLignes(true, true); });
 }
 
 void DebrancherLignes()
@@ -42,4 +51,6 @@ void DebrancherLignes()
     Coque::Liens().menuGauche3 = nullptr;
     CanvasChamps::Liens().supprimerLesLignes = nullptr;
     CanvasChamps::Liens().chargerDernierreLigneUtiliser = nullptr;
+    CanvasOutils::LiensSelection().sauvegarderLigne = nullptr;
+    CanvasOutils::LiensSelection().supprimerLesLignes = nullptr;
 }
