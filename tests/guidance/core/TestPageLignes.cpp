@@ -657,6 +657,16 @@ TEST_F(TestPageLignes, DecalageImpossibleGardeLaCourbe)
     EXPECT_TRUE(CanvasLignes::LigneValide);
     EXPECT_EQ(page->distanceDecalageLigne, 0.0);
     EXPECT_EQ(page->textDistanceDeclageLigne, "Décalage de 0 cm");
+
+    // Recentring it the same: the loop and its record stay.
+    dialogues.alertes.clear();
+    const auto record = CanvasLignes::ligneCourbeActive;
+    Aller({3, 0, 5});
+    page->BoutonRecentrage();
+    EXPECT_TRUE(dialogues.AAlerte("Décalage impossible"));
+    EXPECT_EQ(page->lignesCourbe, set);
+    EXPECT_EQ(CanvasLignes::ligneCourbeActive, record);
+    EXPECT_TRUE(fs::exists(ParamCourbe()));
 }
 
 TEST_F(TestPageLignes, RecentrageDUneLigneDroiteEtDUneCourbe)
