@@ -1,9 +1,13 @@
 #include "PluginsSimules.h"
 
+#include "ControleurSectionsSimule.h"
 #include "UtilitairesSimules.h"
 
 #include <cstdlib>
 #include <cstring>
+
+PluginsSimules::PluginsSimules() = default;
+PluginsSimules::~PluginsSimules() = default;
 
 bool PluginsSimules::Demandes()
 {
@@ -11,8 +15,12 @@ bool PluginsSimules::Demandes()
     return v && std::strcmp(v, "1") == 0;
 }
 
-void PluginsSimules::Enregistrer()
+std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
 {
+    std::unique_ptr<PluginsSimules> p(new PluginsSimules);
     // One line per simulated plug-in.
     UtilitairesSimules::Enregistrer();
+    p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
+    p->controleurSections_->EnregistrerTous();
+    return p;
 }
