@@ -14,6 +14,7 @@
 #include "Champ.h"
 #include "DecodeNMEA.h"
 #include "DossierApplication.h"
+#include "DossierBanc.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "LignesDroite.h"
@@ -42,27 +43,15 @@ constexpr int Troncons = 6;
 constexpr double DebutTroncon = 50, FinTroncon = 450;
 constexpr std::size_t FixesParTroncon = 2000; // (FinTroncon - DebutTroncon) / Pas
 
-// A data folder of its own for the run, removed at exit.
-struct DossierBanc
+void Preparer()
 {
-    std::filesystem::path chemin =
-        std::filesystem::temp_directory_path() / ("tarnis_bench_chaine_" + std::to_string(::getpid()));
-    DossierBanc()
-    {
-        Log::Silencieux(true);
-        Horloge::PiloterALaMain(true);
-        std::filesystem::create_directories(chemin);
-        DossierApplication::Definir(chemin.string());
-        SauvegardesBinaire::Reinitialiser();
-    }
-    ~DossierBanc()
-    {
-        std::error_code e;
-        std::filesystem::remove_all(chemin, e);
-    }
-};
-
-void Preparer() { static DossierBanc dossier; }
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    static DossierBanc dossier("chaine");
+    Horloge::PiloterALaMain(true);
+}
 
 struct Terrain
 {

@@ -1,10 +1,14 @@
 #include "PluginsSimules.h"
 
+#include "ControleurSectionsSimule.h"
 #include "UtilitairesSimules.h"
 #include "PluginUsbSimule.h"
 
 #include <cstdlib>
 #include <cstring>
+
+PluginsSimules::PluginsSimules() = default;
+PluginsSimules::~PluginsSimules() = default;
 
 bool PluginsSimules::Demandes()
 {
@@ -12,9 +16,13 @@ bool PluginsSimules::Demandes()
     return v && std::strcmp(v, "1") == 0;
 }
 
-void PluginsSimules::Enregistrer()
+std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
 {
+    std::unique_ptr<PluginsSimules> p(new PluginsSimules);
     // One line per simulated plug-in.
     UtilitairesSimules::Enregistrer();
     PluginUsbSimule::Enregistrer();
+    p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
+    p->controleurSections_->EnregistrerTous();
+    return p;
 }

@@ -20,7 +20,6 @@
 #include "Scene.h"
 #include "ServicesTablette.h"
 #include "ChaineTerminal.h"
-#include "ControleurSectionsSimule.h"
 #include "ControleManuel.h"
 #include "DemarrageVehicules.h"
 #include "DialoguesPagesChamps.h"
@@ -39,16 +38,13 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
-#include <cstdlib>
-#include <cstring>
-
 struct Terminal::Objets
 {
     ChaineTerminal chaine;
     // Declared after the chain: it lets go of the coverage components before they go.
     CanvasSections sections;
-    // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
-    std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
+    // The simulated controllers when TARNIS_PLUGINS_SIMULES=1; they go before the link does.
+    std::unique_ptr<PluginsSimules> pluginsSimules;
     CanvasPortSerie portSerie;
     // The receiver page and the pages of its tabs live from launch to exit.
     CanvasSatellite satellite;
@@ -77,21 +73,16 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     PluginPortSerieLinux::Enregistrer();
     PluginsUtilitairesLinux::Enregistrer();
     PluginUsbSerieLinux::Enregistrer();
-    if (PluginsSimules::Demandes())
-        PluginsSimules::Enregistrer();
     ServicesTablette::BatterieLinux();
     ServicesTablette::InternetQt();
+    auto& o = *objets_;
+    // A demonstration without hardware: simulated services and controllers answer in their own formats.
+    if (PluginsSimules::Demandes())
+        o.pluginsSimules = PluginsSimules::Enregistrer();
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
 
-    auto& o = *objets_;
-    // A demonstration without hardware: simulated controllers answer in their own formats.
-    if (const char* simules = std::getenv("TARNIS_PLUGINS_SIMULES"); simules && std::strcmp(simules, "1") == 0)
-    {
-        o.controleurSectionsSimule = std::make_unique<ControleurSectionsSimule>();
-        o.controleurSectionsSimule->EnregistrerTous();
-    }
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();

@@ -17,6 +17,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tarnis_FondationsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarnis_CoquePlugin)
+Q_IMPORT_QML_PLUGIN(Tarnis_ChampsPlugin)
 
 namespace fs = std::filesystem;
 
