@@ -92,15 +92,19 @@ std::string MigrationSauvegardesRecursive::DernierComposant(std::string_view dos
 void MigrationSauvegardesRecursive::SupprimerTousLesJson(std::string_view dossier)
 {
     auto chemin = CheminsSauvegarde::SousDossier(dossier);
-    if (!chemin || !fs::is_directory(*chemin))
+    std::error_code ec;
+    if (!chemin || !fs::is_directory(*chemin, ec))
         return;
     std::vector<fs::path> fichiers;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(*chemin))
+    for (auto it = fs::recursive_directory_iterator(*chemin, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
     {
-        const std::string nom = e.path().filename().string();
-        if (e.is_regular_file() && nom.size() >= 5 && nom.compare(nom.size() - 5, 5, ".json") == 0)
-            fichiers.push_back(e.path());
+        const std::string nom = it->path().filename().string();
+        if (it->is_regular_file(ec) && nom.size() >= 5 && nom.compare(nom.size() - 5, 5, ".json") == 0)
+            fichiers.push_back(it->path());
     }
+    if (ec)
+        throw ErreurSauvegarde("Lecture impossible du dossier " + chemin->string() + " : " + ec.message());
     for (const fs::path& f : fichiers)
-        fs::remove(f);
+        AccesFichier::Supprimer(f);
 }

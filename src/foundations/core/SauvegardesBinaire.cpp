@@ -97,8 +97,7 @@ static void SupprimerSiFichier(const fs::path& chemin)
     fs::file_status etat = fs::symlink_status(chemin, ec);
     if (!fs::is_regular_file(etat) && !fs::is_symlink(etat))
         return;
-    if (!fs::remove(chemin, ec) && ec)
-        throw ErreurSauvegarde("Suppression impossible de " + chemin.string() + " : " + ec.message());
+    AccesFichier::Supprimer(chemin);
 }
 
 void SauvegardesBinaire::SupprimerFichier(std::string_view dossier, std::string_view nomFichier)
