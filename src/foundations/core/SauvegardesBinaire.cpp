@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <mutex>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -68,6 +70,36 @@ bool LireMorceau(LecteurBinaire& r, std::vector<Vector3>& sommets, std::vector<s
     r.LireOctets(indices.data() + depart, lus * sizeof(std::int32_t));
     return lus == static_cast<std::size_t>(n);
 }
+
+// End of the last whole chunk of a journal, and the vertices before it.
+std::pair<std::size_t, std::size_t> FinDesMorceauxEntiers(const std::vector<std::uint8_t>& octets)
+{
+    std::size_t position = 0, sommets = 0;
+    auto lire = [&](std::size_t p, std::int32_t& v) {
+        if (octets.size() - p < 4)
+            return false;
+        std::memcpy(&v, octets.data() + p, 4);
+        return v >= 0;
+    };
+    for (;;)
+    {
+        std::int32_t v = 0, n = 0;
+        std::size_t p = position;
+        if (!lire(p, v) || (octets.size() - p - 4) / 12 < static_cast<std::size_t>(v))
+            break;
+        p += 4 + 12 * static_cast<std::size_t>(v);
+        if (!lire(p, n) || (octets.size() - p - 4) / 4 < static_cast<std::size_t>(n))
+            break;
+        position = p + 4 + 4 * static_cast<std::size_t>(n);
+        sommets += static_cast<std::size_t>(v);
+    }
+    return {position, sommets};
+}
+
+// The journal last appended to and its length then: later appends to it need not read it again.
+std::mutex verrouJournal;
+fs::path dernierJournal;
+std::uint64_t longueurDernierJournal = 0;
 
 void AvertirCoupe(const fs::path& chemin)
 {
@@ -188,7 +220,7 @@ std::vector<Maillage> SauvegardesBinaire::LoadMeshes(std::string_view path, std:
 }
 
 void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
-                                                     const std::vector<std::int32_t>& newIndices)
+                                                     const std::vector<std::int32_t>& newIndices, bool synchroniser)
 {
     auto base = CheminsSauvegarde::Chemin(path);
     if (!base)
@@ -198,7 +230,28 @@ void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, cons
     AccesFichier::CreerDossier(chemin.parent_path());
     EcrivainBinaire w;
     EcrireMaillage(w, newVertices, newIndices);
-    AccesFichier::Ajouter(chemin, w.Octets());
+
+    std::lock_guard<std::mutex> g(verrouJournal);
+    // A torn last chunk (a multi-page write cut by a power cut) would hide every chunk put
+    // after it: the journal is first cut back to its last whole chunk.
+    const std::optional<std::uint64_t> taille = AccesFichier::Taille(chemin);
+    if (taille && *taille > 0 && !(chemin == dernierJournal && *taille == longueurDernierJournal))
+    {
+        const auto octets = AccesFichier::LireTout(chemin);
+        const std::size_t entier = octets ? FinDesMorceauxEntiers(*octets).first : 0;
+        if (octets && entier < octets->size())
+        {
+            Log::Avertissement("[SauvegardesBinaire] Dernier morceau coupé retiré du journal : " + chemin.string());
+            AccesFichier::Tronquer(chemin, entier);
+        }
+    }
+    dernierJournal.clear();
+    AccesFichier::Ajouter(chemin, w.Octets(), synchroniser);
+    if (auto apres = AccesFichier::Taille(chemin))
+    {
+        dernierJournal = chemin;
+        longueurDernierJournal = *apres;
+    }
 }
 
 void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_view nomFichier,
@@ -215,7 +268,16 @@ void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_v
     LecteurBinaire r(octets->data(), octets->size());
     bool entier = true;
     while (entier && !r.Fin())
+    {
+        const std::size_t sommetsAvant = vertices.size(), indicesAvant = indices.size();
         entier = LireMorceau(r, vertices, indices);
+        if (!entier)
+        {
+            // Only whole chunks count: a torn one is what a cut write left.
+            vertices.resize(sommetsAvant);
+            indices.resize(indicesAvant);
+        }
+    }
     if (Maillage::GarderTrianglesValides(indices, vertices.size()) > 0 || !entier)
         AvertirCoupe(*chemin);
 }

@@ -91,11 +91,12 @@ public:
     // cut short gives the whole part; triangles naming no vertex are dropped.
     static std::vector<Maillage> LoadMeshes(std::string_view path, std::string_view nomFichier);
     // Appends one chunk (V, vertices, I, indices) to path + "_Mesh.bin"; indices count from the
-    // first vertex of the whole file.
+    // first vertex of the whole file. A torn last chunk is cut away first. Without synchroniser
+    // the caller syncs later (AccesFichier::Synchroniser). Any thread, one append at a time.
     static void AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
-                                            const std::vector<std::int32_t>& newIndices);
-    // Concatenates every chunk of the journal; empty lists when missing. A chunk cut short keeps
-    // what is whole, and triangles naming no vertex or left incomplete are dropped.
+                                            const std::vector<std::int32_t>& newIndices, bool synchroniser = true);
+    // Concatenates every whole chunk of the journal; empty lists when missing. A torn last chunk
+    // is left out, and triangles naming no vertex or left incomplete are dropped.
     static void LoadMeshFromBinary(std::string_view path, std::string_view nomFichier, std::vector<Vector3>& vertices,
                                    std::vector<std::int32_t>& indices);
 };
