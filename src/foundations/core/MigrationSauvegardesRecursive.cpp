@@ -108,3 +108,30 @@ void MigrationSauvegardesRecursive::SupprimerTousLesJson(std::string_view dossie
     for (const fs::path& f : fichiers)
         AccesFichier::Supprimer(f);
 }
+
+fs::path MigrationSauvegardesRecursive::ConversionEnCours(const fs::path& json, std::size_t tailleAvant)
+{
+    fs::path aside = json;
+    aside += ".conversion" + std::to_string(tailleAvant);
+    return aside;
+}
+
+std::vector<std::pair<fs::path, std::size_t>> MigrationSauvegardesRecursive::ConversionsEnCours(const fs::path& json)
+{
+    std::vector<std::pair<fs::path, std::size_t>> trouvees;
+    const std::string prefixe = json.filename().string() + ".conversion";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(json.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+    {
+        const std::string nom = it->path().filename().string();
+        if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0)
+            continue;
+        const std::string chiffres = nom.substr(prefixe.size());
+        if (chiffres.size() > 9 || chiffres.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        trouvees.emplace_back(it->path(), static_cast<std::size_t>(std::stoul(chiffres)));
+    }
+    std::sort(trouvees.begin(), trouvees.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return trouvees;
+}
