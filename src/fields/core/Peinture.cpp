@@ -7,6 +7,7 @@
 #include "Info.h"
 #include "Log.h"
 #include "Outil.h"
+#include "PliageJournal.h"
 #include "PointDansLimite.h"
 #include "Vehicule.h"
 #include "Voisins.h"
@@ -216,14 +217,14 @@ void Peinture::RebatirCouverture()
         Indexer(mesh, 0);
 }
 
-bool Peinture::EcrireListe()
+bool Peinture::Plier()
 {
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return true;
     try
     {
-        FichiersCouverture::EcrireListe(dossier, NomListe, listeMeshs_);
+        PliageJournal::Plier(dossier, NomListe, NomJournal, listeMeshs_);
         return true;
     }
     catch (const std::exception& e)
@@ -233,22 +234,14 @@ bool Peinture::EcrireListe()
     }
 }
 
-void Peinture::SupprimerJournal()
-{
-    const std::string dossier = Voisins::DossierTachesActif();
-    if (!dossier.empty())
-        FichiersCouverture::Supprimer(dossier, NomJournal);
-}
-
 void Peinture::CreateNewMesh()
 {
     if (!listeMeshs_.empty() && indexMesh_ >= 0 && indexMesh_ < static_cast<int>(listeMeshs_.size()))
     {
         // The journal is the only copy of the current mesh until the list holds it: when the
         // list cannot be written, keep both and carry on in the current mesh.
-        if (!EcrireListe())
+        if (!Plier())
             return;
-        SupprimerJournal();
     }
     listeMeshs_.emplace_back();
     indexMesh_ = static_cast<int>(listeMeshs_.size()) - 1;
@@ -337,7 +330,7 @@ void Peinture::SuppressionPeinture(bool viderFichiersLive)
     const std::string dossier = viderFichiersLive ? Voisins::DossierTachesActif() : std::string();
     if (!dossier.empty())
     {
-        FichiersCouverture::Supprimer(dossier, NomJournal);
+        PliageJournal::Supprimer(dossier, NomJournal);
         FichiersCouverture::Supprimer(dossier, NomListe);
     }
 }
@@ -370,7 +363,7 @@ void Peinture::InitDernierPeinture()
     MeshCouverture journal;
     try
     {
-        journal = FichiersCouverture::LireJournal(dossier, NomJournal);
+        journal = PliageJournal::LireNonPlie(dossier, NomListe, NomJournal);
     }
     catch (const std::exception& e)
     {
@@ -385,8 +378,7 @@ void Peinture::InitDernierPeinture()
         ++versionListe_;
     }
     GenerateListeMesh();
-    if (EcrireListe())
-        SupprimerJournal();
+    Plier();
     const double x = FichiersCouverture::SurfaceEnHectares(listeMeshs_);
     if (compteurHectares_ != nullptr)
         compteurHectares_->InitCompteurHectare(x);

@@ -92,9 +92,9 @@ private:
     void AssurerPlace();
     void Indexer(const MeshCouverture& mesh, std::size_t premierIndice);
     void RebatirCouverture();
-    // False when the list could not be written (the error is logged).
-    bool EcrireListe();
-    void SupprimerJournal();
+    // Folds the journal into the mesh list, safely against power cuts; false when the list
+    // could not be written (the error is logged and the journal kept).
+    bool Plier();
     std::pair<Vector3d, Vector3d> BoutsOutil() const;
     Routine AttendreFinPremiereFrame();
 

@@ -256,6 +256,8 @@ void AccesFichier::Ajouter(const fs::path& chemin, const std::vector<std::uint8_
     VerifierNoms(chemin);
     struct stat existant{};
     const bool nouveau = ::stat(chemin.c_str(), &existant) != 0;
+    if (nouveau)
+        Etape(EtapeFichier::Creation, chemin);
     Descripteur d(chemin, O_WRONLY | O_CREAT | O_APPEND, "Ouverture impossible de");
     struct stat avant{};
     bool tailleConnue = ::fstat(d.fd(), &avant) == 0;

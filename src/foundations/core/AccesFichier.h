@@ -7,6 +7,7 @@
 // The steps of the file layer, each seen by the test seam before it is done.
 enum class EtapeFichier
 {
+    Creation,               // a file appended to comes into being
     Ecriture,               // bytes written into a file (one step per call, whatever its size)
     Synchronisation,        // a file's data synced to the disk
     Renommage,              // a rename inside a folder

@@ -265,7 +265,16 @@ void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_v
     auto octets = AccesFichier::LireTout(*chemin);
     if (!octets)
         return;
-    LecteurBinaire r(octets->data(), octets->size());
+    if (!LireJournal(*octets, vertices, indices))
+        AvertirCoupe(*chemin);
+}
+
+bool SauvegardesBinaire::LireJournal(const std::vector<std::uint8_t>& octets, std::vector<Vector3>& vertices,
+                                     std::vector<std::int32_t>& indices)
+{
+    vertices = {};
+    indices = {};
+    LecteurBinaire r(octets.data(), octets.size());
     bool entier = true;
     while (entier && !r.Fin())
     {
@@ -278,6 +287,5 @@ void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_v
             indices.resize(indicesAvant);
         }
     }
-    if (Maillage::GarderTrianglesValides(indices, vertices.size()) > 0 || !entier)
-        AvertirCoupe(*chemin);
+    return Maillage::GarderTrianglesValides(indices, vertices.size()) == 0 && entier;
 }

@@ -99,4 +99,7 @@ public:
     // is left out, and triangles naming no vertex or left incomplete are dropped.
     static void LoadMeshFromBinary(std::string_view path, std::string_view nomFichier, std::vector<Vector3>& vertices,
                                    std::vector<std::int32_t>& indices);
+    // The same on journal bytes already read; false when something was torn or dropped.
+    static bool LireJournal(const std::vector<std::uint8_t>& octets, std::vector<Vector3>& vertices,
+                            std::vector<std::int32_t>& indices);
 };

@@ -1,9 +1,13 @@
 #include "AutoGuidage.h"
+#include "DisqueSimule.h"
 #include "FichiersCouverture.h"
 #include "FixtureCouverture.h"
 #include "Log.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 namespace
 {
@@ -217,6 +221,121 @@ TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
     redemarre.peinture.InitDernierPeinture();
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15005);
+}
+
+std::string LireOctets(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void EcrireOctets(const std::filesystem::path& p, const std::string& octets)
+{
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << octets;
+}
+
+MeshCouverture Rectangle(float x0, float z0, float x1, float z1, int premier = 0)
+{
+    MeshCouverture m;
+    m.sommets = {{x0, 0.01f, z0}, {x1, 0.01f, z0}, {x1, 0.01f, z1}, {x0, 0.01f, z1}};
+    m.indices = {premier + 0, premier + 1, premier + 2, premier + 0, premier + 2, premier + 3};
+    return m;
+}
+
+// A power cut before any step of the fold at field opening (list rewritten, journal removed),
+// then the field opened again: every mesh once and the area once, whatever the step.
+TEST_F(Painting, CoupureDeCourantPendantLePliageALOuverture)
+{
+    ActiverChamp("Parcelle");
+    const std::string taches = Taches().string();
+    FichiersCouverture::EcrireListe(taches, Peinture::NomListe, {Rectangle(0, 0, 100, 100)});
+    const MeshCouverture a = Rectangle(0, 100, 100, 150), b = Rectangle(0, 150, 100, 200, 4);
+    FichiersCouverture::AjouterAuJournal(taches, Peinture::NomJournal, a.sommets, a.indices);
+    FichiersCouverture::AjouterAuJournal(taches, Peinture::NomJournal, b.sommets, b.indices);
+    std::map<std::string, std::string> depart;
+    for (const auto& e : std::filesystem::directory_iterator(Taches()))
+        depart[e.path().filename().string()] = LireOctets(e.path());
+    Log::Silencieux(true);
+    for (int n = 0;; ++n)
+    {
+        std::filesystem::remove_all(Taches());
+        for (const auto& [nom, octets] : depart)
+            EcrireOctets(Taches() / nom, octets);
+        bool coupe = false;
+        {
+            DisqueSimule disque;
+            disque.CouperAvant(n);
+            ComposantsCouverture ouverture;
+            ASSERT_NO_THROW(ouverture.peinture.InitDernierPeinture()) << n;
+            coupe = disque.Coupe();
+        }
+        for (int fois = 0; fois < 2; ++fois)
+        {
+            ComposantsCouverture rouverte;
+            rouverte.peinture.InitDernierPeinture();
+            EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), 6u) << "coupure avant l'étape " << n;
+            EXPECT_DOUBLE_EQ(Info::hectare, 2.0) << "coupure avant l'étape " << n;
+        }
+        if (!coupe)
+            break;
+    }
+    Log::Silencieux(false);
+}
+
+// The same at a mesh rollover while painting: the full mesh is reopened once, from the list or
+// from the journal, never from both.
+TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
+{
+    Log::Silencieux(true);
+    for (int n = 0;; ++n)
+    {
+        CanvasChamps::champActif.reset();
+        std::filesystem::remove_all(dossier_ / "Sauvegardes");
+        ComposantsCouverture c;
+        c.Demarrer();
+        Frames(1, 0.1);
+        Choisir(c, FaireVehicule(), outil_);
+        for (int i : {0, 1, 2, 3})
+            c.controleDeSections.AllumerSection(i, 0);
+        c.peinture.SuppressionPeinture();
+        auto paire = [&](double z) {
+            c.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
+            c.peinture.AjoutPointsListes();
+        };
+        double z = 0;
+        paire(z);
+        for (int k = 0; k < 14991; ++k)
+            paire(z += 1);
+        // The field's journal holds the whole current mesh, as if it had been active all along.
+        ActiverChamp("Parcelle");
+        const MeshCouverture& courant = c.peinture.ListeMeshs().back();
+        FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
+        for (int k = 0; k < 10; ++k)
+            paire(z += 1); // 60,004 vertices: the next update rolls over
+        bool coupe = false;
+        {
+            DisqueSimule disque;
+            disque.CouperAvant(n);
+            paire(z += 1);
+            paire(z += 1);
+            coupe = disque.Coupe();
+        }
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        const std::size_t t = Triangles(rouverte.peinture.ListeMeshs());
+        if (coupe)
+        {
+            // The full mesh, from the list or from the journal, and what of the new mesh got out.
+            EXPECT_TRUE(t == 2u * 15001 || t == 2u * 15002 || t == 2u * 15003) << t << ", coupure avant l'étape " << n;
+        }
+        else
+        {
+            EXPECT_EQ(t, 2u * 15003);
+            break;
+        }
+    }
+    Log::Silencieux(false);
 }
 
 // Journal written while painting, then a restart: objects rebuilt from the files give back
