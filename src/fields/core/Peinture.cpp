@@ -1,6 +1,8 @@
 #include "Peinture.h"
 
+#include "AccesFichier.h"
 #include "BoucleFrame.h"
+#include "CheminsSauvegarde.h"
 #include "CompteurHectares.h"
 #include "ControleDeSections.h"
 #include "FichiersCouverture.h"
@@ -29,6 +31,7 @@ Peinture::Peinture() = default;
 
 Peinture::~Peinture()
 {
+    ViderJournal();
     if (rappelFrame_ != 0)
         BoucleFrame::Retirer(rappelFrame_);
     if (abonnement_ != 0 && controleDeSections_ != nullptr)
@@ -184,16 +187,46 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return;
-    try
+    if (dossier != dossierJournal_)
     {
-        FichiersCouverture::AjouterAuJournal(dossier, NomJournal,
-                                             std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
-                                             nouveaux);
+        // Resolved and its folder made once per field, so that each fix only queues the chunk.
+        try
+        {
+            auto chemin = CheminsSauvegarde::Chemin(dossier + "/" + NomJournal + "_Mesh.bin");
+            if (!chemin)
+                return;
+            AccesFichier::CreerDossier(chemin->parent_path());
+            fichierJournal_ = *chemin;
+            dossierJournal_ = dossier;
+        }
+        catch (const std::exception& e)
+        {
+            Log::Erreur(std::string("[Peinture] Journal non écrit : ") + e.what());
+            return;
+        }
     }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Peinture] Journal non écrit : ") + e.what());
-    }
+    if (!ecrivain_)
+        ecrivain_ = std::make_unique<EcrivainJournal>();
+    ecrivain_->Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
+                       nouveaux);
+    SignalerErreursJournal();
+}
+
+void Peinture::ViderJournal()
+{
+    if (!ecrivain_)
+        return;
+    ecrivain_->Vider();
+    SignalerErreursJournal();
+}
+
+void Peinture::SignalerErreursJournal()
+{
+    if (!ecrivain_ || !ecrivain_->ErreursEnAttente())
+        return;
+    for (const std::string& e : ecrivain_->Erreurs())
+        Log::Erreur("[Peinture] Journal non écrit : " + e);
+    dossierJournal_.clear(); // the folder may have gone: made again at the next chunk
 }
 
 void Peinture::Indexer(const MeshCouverture& mesh, std::size_t premierIndice)
@@ -222,6 +255,7 @@ bool Peinture::Plier()
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return true;
+    ViderJournal();
     try
     {
         PliageJournal::Plier(dossier, NomListe, NomJournal, listeMeshs_);
@@ -330,6 +364,7 @@ void Peinture::SuppressionPeinture(bool viderFichiersLive)
     const std::string dossier = viderFichiersLive ? Voisins::DossierTachesActif() : std::string();
     if (!dossier.empty())
     {
+        ViderJournal(); // nothing queued may come back after the files go
         PliageJournal::Supprimer(dossier, NomJournal);
         FichiersCouverture::Supprimer(dossier, NomListe);
     }
@@ -347,6 +382,7 @@ void Peinture::GenerateListeMesh()
 
 void Peinture::InitDernierPeinture()
 {
+    ViderJournal(); // what the previous field queued reaches its journal first
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return;

@@ -228,6 +228,12 @@ void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, cons
     fs::path chemin = *base;
     chemin += FinMaillage;
     AccesFichier::CreerDossier(chemin.parent_path());
+    AjouterAuJournal(chemin, newVertices, newIndices, synchroniser);
+}
+
+void SauvegardesBinaire::AjouterAuJournal(const fs::path& chemin, const std::vector<Vector3>& newVertices,
+                                          const std::vector<std::int32_t>& newIndices, bool synchroniser)
+{
     EcrivainBinaire w;
     EcrireMaillage(w, newVertices, newIndices);
 

@@ -143,6 +143,7 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
     EXPECT_EQ(Triangles(meshes), 2u * (quads + 1 + 3));
     EXPECT_EQ(c_.peinture.Couverture().Nombre(), Triangles(meshes));
     // The list file holds the finished mesh; the journal the current one only.
+    c_.peinture.ViderJournal();
     const auto liste = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].indices, meshes[0].indices);
@@ -217,6 +218,7 @@ TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
     Paire(z += 1);
     Paire(z += 1);
     ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    c_.peinture.ViderJournal();
     ComposantsCouverture redemarre;
     redemarre.peinture.InitDernierPeinture();
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
@@ -313,12 +315,14 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
         FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
         for (int k = 0; k < 10; ++k)
             paire(z += 1); // 60,004 vertices: the next update rolls over
+        c.peinture.ViderJournal();
         bool coupe = false;
         {
             DisqueSimule disque;
             disque.CouperAvant(n);
             paire(z += 1);
             paire(z += 1);
+            c.peinture.ViderJournal();
             coupe = disque.Coupe();
         }
         ComposantsCouverture rouverte;
@@ -338,6 +342,75 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
     Log::Silencieux(false);
 }
 
+// Damaged files at field opening: an index equal to the vertex count (one past the end) is
+// out of range like any other, and the opening keeps the whole triangles without throwing.
+TEST_F(Painting, IndiceUnApresLaFinALOuverture)
+{
+    ActiverChamp("Parcelle");
+    MeshCouverture liste = Rectangle(0, 0, 100, 100), journal = Rectangle(0, 100, 100, 200);
+    liste.indices.insert(liste.indices.end(), {0, 1, 4});
+    journal.indices.insert(journal.indices.end(), {3, 4, 0});
+    FichiersCouverture::EcrireListe(Taches().string(), Peinture::NomListe, {liste});
+    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, journal.sommets, journal.indices);
+    Log::Silencieux(true);
+    ComposantsCouverture rouverte;
+    ASSERT_NO_THROW(rouverte.peinture.InitDernierPeinture());
+    Log::Silencieux(false);
+    EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), 4u);
+    EXPECT_DOUBLE_EQ(Info::hectare, 2.0);
+}
+
+// A field whose mesh list cannot be written (a folder stands where it goes) is opened from its
+// files and keeps its journal, so nothing since the last rollover is lost; once the list can
+// be written the next opening folds it, once.
+TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    for (int k = 0; k < 6; ++k)
+        Paire(z += 2);
+    const std::size_t peints = Triangles(c_.peinture.ListeMeshs());
+    ASSERT_EQ(peints, 10u);
+    c_.peinture.ViderJournal();
+    const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
+    std::filesystem::create_directories(liste);
+    {
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), peints);
+        EXPECT_TRUE(Log::Contient("[Peinture] Liste des maillages non écrite"));
+        EXPECT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+    }
+    std::filesystem::remove(liste);
+    for (int fois = 0; fois < 2; ++fois)
+    {
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), peints);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+}
+
+// A journal append that fails is logged and painting goes on.
+TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    std::filesystem::create_directories(Taches() / "PeinturesTemp_Mesh.bin");
+    Log::Silencieux(true);
+    double z = 0;
+    for (int k = 0; k < 4; ++k)
+        Paire(z += 2);
+    c_.peinture.ViderJournal();
+    Log::Silencieux(false);
+    EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
+    EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 6u);
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), 6u);
+}
+
 // Journal written while painting, then a restart: objects rebuilt from the files give back
 // the same meshes, once, and the area.
 TEST_F(Painting, JournalRouvertIdentique)
@@ -355,6 +428,7 @@ TEST_F(Painting, JournalRouvertIdentique)
     for (const auto& m : c_.peinture.ListeMeshs())
         if (!m.sommets.empty())
             peints.push_back(m);
+    c_.peinture.ViderJournal(); // what a restart would have written on quitting
     ASSERT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
 
     ComposantsCouverture redemarre;
