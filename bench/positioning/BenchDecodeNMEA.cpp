@@ -23,8 +23,11 @@ void BM_TraiterNMEA(benchmark::State& etat)
     for (auto _ : etat)
     {
         decodeur.TraiterNMEA(morceau);
-        benchmark::DoNotOptimize(vehicule.somme);
+        // The whole receiver object, not one member: a member alone was kept as a stale copy.
+        benchmark::DoNotOptimize(vehicule);
     }
+    if (vehicule.somme == 0.0)
+        etat.SkipWithError("aucun fix n'a atteint le vehicule");
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * morceau.size()));
     etat.SetItemsProcessed(etat.iterations());
     // Time per chunk (the target is under 5 us); bytes_per_second gives the throughput.

@@ -20,7 +20,11 @@
 class EcrivainJournal
 {
 public:
-    explicit EcrivainJournal(std::chrono::milliseconds intervalle = std::chrono::seconds(1));
+    // At most one sync per interval: a second, so that a power cut loses at most that.
+    static inline std::chrono::milliseconds IntervalleParDefaut{1000};
+
+    EcrivainJournal() : EcrivainJournal(IntervalleParDefaut) {}
+    explicit EcrivainJournal(std::chrono::milliseconds intervalle);
     // Writes and syncs what is queued, then stops the thread.
     ~EcrivainJournal();
     EcrivainJournal(const EcrivainJournal&) = delete;
