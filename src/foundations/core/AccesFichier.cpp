@@ -193,6 +193,20 @@ std::optional<std::uint64_t> AccesFichier::Taille(const fs::path& chemin)
     return static_cast<std::uint64_t>(infos.st_size);
 }
 
+std::optional<AccesFichier::Etat> AccesFichier::EtatDe(const fs::path& chemin)
+{
+    VerifierNoms(chemin);
+    struct stat infos{};
+    if (::stat(chemin.c_str(), &infos) != 0)
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        Echec("Lecture impossible de", chemin);
+    }
+    return Etat{static_cast<std::uint64_t>(infos.st_ino), static_cast<std::uint64_t>(infos.st_size),
+                static_cast<std::int64_t>(infos.st_mtim.tv_sec) * 1000000000 + infos.st_mtim.tv_nsec};
+}
+
 void AccesFichier::EcrireAtomique(const fs::path& chemin, const std::vector<std::uint8_t>& octets)
 {
     VerifierNoms(chemin);

@@ -45,6 +45,14 @@ public:
     static std::optional<std::vector<std::uint8_t>> LireTout(const std::filesystem::path& chemin);
     // Size of a file; none when it does not exist.
     static std::optional<std::uint64_t> Taille(const std::filesystem::path& chemin);
+    // What tells one state of a file from another: its inode, length and time of change.
+    struct Etat
+    {
+        std::uint64_t inode = 0, taille = 0;
+        std::int64_t modification = 0; // ns
+        bool operator==(const Etat&) const = default;
+    };
+    static std::optional<Etat> EtatDe(const std::filesystem::path& chemin);
     static void EcrireAtomique(const std::filesystem::path& chemin, const std::vector<std::uint8_t>& octets);
     // Writes at an offset of an existing file, then syncs it.
     static void EcrireA(const std::filesystem::path& chemin, std::uint64_t position, const std::uint8_t* octets,

@@ -96,10 +96,11 @@ std::pair<std::size_t, std::size_t> FinDesMorceauxEntiers(const std::vector<std:
     return {position, sommets};
 }
 
-// The journal last appended to and its length then: later appends to it need not read it again.
+// The journal last appended to, as it was then: later appends to it need not read it again
+// while it is the same file with the same length and time of change.
 std::mutex verrouJournal;
 fs::path dernierJournal;
-std::uint64_t longueurDernierJournal = 0;
+AccesFichier::Etat etatDernierJournal;
 
 void AvertirCoupe(const fs::path& chemin)
 {
@@ -240,8 +241,8 @@ void SauvegardesBinaire::AjouterAuJournal(const fs::path& chemin, const std::vec
     std::lock_guard<std::mutex> g(verrouJournal);
     // A torn last chunk (a multi-page write cut by a power cut) would hide every chunk put
     // after it: the journal is first cut back to its last whole chunk.
-    const std::optional<std::uint64_t> taille = AccesFichier::Taille(chemin);
-    if (taille && *taille > 0 && !(chemin == dernierJournal && *taille == longueurDernierJournal))
+    const std::optional<AccesFichier::Etat> etat = AccesFichier::EtatDe(chemin);
+    if (etat && etat->taille > 0 && !(chemin == dernierJournal && *etat == etatDernierJournal))
     {
         const auto octets = AccesFichier::LireTout(chemin);
         const std::size_t entier = octets ? FinDesMorceauxEntiers(*octets).first : 0;
@@ -253,10 +254,10 @@ void SauvegardesBinaire::AjouterAuJournal(const fs::path& chemin, const std::vec
     }
     dernierJournal.clear();
     AccesFichier::Ajouter(chemin, w.Octets(), synchroniser);
-    if (auto apres = AccesFichier::Taille(chemin))
+    if (auto apres = AccesFichier::EtatDe(chemin))
     {
         dernierJournal = chemin;
-        longueurDernierJournal = *apres;
+        etatDernierJournal = *apres;
     }
 }
 

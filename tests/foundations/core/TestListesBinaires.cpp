@@ -289,6 +289,50 @@ TEST_F(ListesBinairesTest, AjoutParUnTypePlusAncienReecritLaListe)
     Log::Silencieux(false);
 }
 
+namespace
+{
+struct TableauEnDernier : IBinaireSerializable
+{
+    std::string nom;
+    std::vector<SectionTest> sections;
+    TARNIS_ENREGISTREMENT
+};
+const DescriptionType& TableauEnDernier::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<TableauEnDernier>(
+        "TableauEnDernier", {ChampStocke("nom", &TableauEnDernier::nom), ChampStocke("sections", &TableauEnDernier::sections)});
+    return d;
+}
+} // namespace
+
+// A last record whose array promises more elements than the file holds, ending right after a
+// whole element (found by fuzzing): the record reads as far as it goes, and an append must
+// not be taken for its missing elements.
+TEST_F(ListesBinairesTest, AjoutApresUnTableauPlusCourtQueSonCompte)
+{
+    TableauEnDernier t;
+    t.nom = "premier";
+    t.sections.resize(1);
+    const auto octets = Ecrire(t);
+    std::string o(octets.begin(), octets.end());
+    const std::string cle = std::string("\x08") + "sections";
+    const auto position = o.find(cle);
+    ASSERT_NE(position, std::string::npos);
+    o.replace(position + cle.size(), 4, Octets().i32(2).b);
+    EcrireFichier(Racine() / "Liste" / "T_TableauEnDernier.bin", Octets().i32(1).b + o);
+    Log::Silencieux(true);
+    ASSERT_EQ(G::ChargerListe<TableauEnDernier>("Liste", "T").size(), 1u);
+    t.nom = "second";
+    G::SauvegardeObjet(t, "Liste", "T");
+    Log::Silencieux(false);
+    const auto lus = G::ChargerListe<TableauEnDernier>("Liste", "T");
+    ASSERT_EQ(lus.size(), 2u);
+    EXPECT_EQ(lus[0].nom, "premier");
+    EXPECT_EQ(lus[0].sections.size(), 1u);
+    EXPECT_EQ(lus[1].nom, "second");
+    EXPECT_EQ(lus[1].sections.size(), 1u);
+}
+
 TEST_F(ListesBinairesTest, ChargementsEtLeursErreurs)
 {
     EXPECT_TRUE(Charger().empty());
