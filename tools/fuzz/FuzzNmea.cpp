@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -15,7 +16,10 @@ struct VehiculeVerifiant : IVehiculeDeplacable
     void DeplacementVehicule(double lat, double lon) override
     {
         if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90.0 || std::fabs(lon) > 180.0)
+        {
+            std::fprintf(stderr, "position hors du globe : %.17g %.17g\n", lat, lon);
             std::abort();
+        }
     }
 };
 } // namespace

@@ -4,14 +4,34 @@
 #include "SauvegardesBinaire.h"
 
 #include <algorithm>
+#include <set>
+
+namespace
+{
+std::mutex verrouVivants;
+std::set<EcrivainJournal*> vivants;
+} // namespace
 
 EcrivainJournal::EcrivainJournal(std::chrono::milliseconds intervalle)
     : intervalle_(intervalle), fil_([this] { Boucle(); })
 {
+    std::lock_guard<std::mutex> g(verrouVivants);
+    vivants.insert(this);
+}
+
+void EcrivainJournal::ViderTous()
+{
+    std::lock_guard<std::mutex> g(verrouVivants);
+    for (EcrivainJournal* e : vivants)
+        e->Vider();
 }
 
 EcrivainJournal::~EcrivainJournal()
 {
+    {
+        std::lock_guard<std::mutex> g(verrouVivants);
+        vivants.erase(this);
+    }
     {
         std::lock_guard<std::mutex> g(verrou_);
         arret_ = true;

@@ -39,6 +39,9 @@ public:
     std::vector<std::string> Erreurs();
     bool ErreursEnAttente() const { return erreursEnAttente_.load(std::memory_order_relaxed); }
 
+    // Vider on every writer alive (tests, before their data folder goes).
+    static void ViderTous();
+
     // Chunks written and syncs done so far (benchmarks and tests).
     std::uint64_t Ecrits() const { return ecrits_.load(); }
     std::uint64_t Synchronisations() const { return synchronisations_.load(); }

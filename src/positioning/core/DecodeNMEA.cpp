@@ -139,8 +139,14 @@ void DecodeNMEA::DecodeGGA(const Nmea& nmea)
     for (std::size_t i = 0; i < champs.size(); ++i)
         GGA::gga[i].assign(champs[i]);
 
-    const double longitude = convertisseurDMS.DMSEnDecimal(GGA::Longitude(), GGA::EstWest());
-    const double latitude = convertisseurDMS.DMSEnDecimal(GGA::Latitude(), GGA::NordSud());
+    double longitude = convertisseurDMS.DMSEnDecimal(GGA::Longitude(), GGA::EstWest());
+    double latitude = convertisseurDMS.DMSEnDecimal(GGA::Latitude(), GGA::NordSud());
+    // The letter decides the degree digits, not the field: an "E" or "W" in the latitude's
+    // place must still give a latitude.
+    if (!(std::fabs(latitude) <= 90.0))
+        latitude = NAN;
+    if (!(std::fabs(longitude) <= 180.0))
+        longitude = NAN;
     lon = longitude;
     lat = latitude;
     if (!std::isfinite(latitude) || !std::isfinite(longitude))

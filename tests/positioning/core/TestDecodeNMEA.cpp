@@ -224,6 +224,7 @@ TEST_F(TestDecodeNMEA, NombresNonFinisEtCoordonneesHorsDuGlobe)
         {"48nan,N,01131.000,E", false},         {"4807.038e999,N,01131.000,E", false},
         {"4807.038,N,011inf,E", false},         {"9907.038,N,01131.000,E", false},
         {"4807.038,S,18107.000,W", false},      {"9000.001,S,01131.000,E", false},
+        {"18000.000,W,01131.000,E", false},     // a longitude's letter in the latitude's place
         {"9000.000,N,18000.000,W", true},       {"4807.038e0,N,01131.000e-999,E", true},
     };
     for (const Cas& c : cas)
