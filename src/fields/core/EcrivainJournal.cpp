@@ -41,11 +41,11 @@ EcrivainJournal::~EcrivainJournal()
 }
 
 void EcrivainJournal::Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets,
-                              std::vector<std::int32_t> indices)
+                              std::vector<std::int32_t> indices, std::optional<std::size_t> premierSommet)
 {
     {
         std::lock_guard<std::mutex> g(verrou_);
-        file_.push_back({std::move(fichier), std::move(sommets), std::move(indices)});
+        file_.push_back({std::move(fichier), std::move(sommets), std::move(indices), premierSommet});
     }
     travail_.notify_one();
 }
@@ -107,7 +107,7 @@ void EcrivainJournal::Boucle()
             {
                 try
                 {
-                    SauvegardesBinaire::AjouterAuJournal(m.fichier, m.sommets, m.indices, false);
+                    SauvegardesBinaire::AjouterAuJournal(m.fichier, m.sommets, m.indices, false, m.premierSommet);
                     if (std::find(aSynchroniser.begin(), aSynchroniser.end(), m.fichier) == aSynchroniser.end())
                         aSynchroniser.push_back(m.fichier);
                 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,8 +32,9 @@ public:
     EcrivainJournal& operator=(const EcrivainJournal&) = delete;
 
     // Queues one chunk for the journal file `fichier` (full path, its folder made already);
-    // returns at once.
-    void Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets, std::vector<std::int32_t> indices);
+    // returns at once. premierSommet: see SauvegardesBinaire::AjouterAuJournal.
+    void Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets, std::vector<std::int32_t> indices,
+                 std::optional<std::size_t> premierSommet = std::nullopt);
     // Returns once everything queued before the call is written and synced.
     void Vider();
     // Messages of the appends and syncs that failed since the last call.
@@ -52,6 +54,7 @@ private:
         std::filesystem::path fichier;
         std::vector<Vector3> sommets;
         std::vector<std::int32_t> indices;
+        std::optional<std::size_t> premierSommet;
     };
     void Boucle();
     void Synchroniser(std::vector<std::filesystem::path>& fichiers);

@@ -207,8 +207,10 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
     }
     if (!ecrivain_)
         ecrivain_ = std::make_unique<EcrivainJournal>();
+    // Where the chunk starts in the journal file: the current mesh may begin in asides of it.
+    const std::size_t dansLeFichier = avant >= sommetsAvantJournal_ ? avant - sommetsAvantJournal_ : avant;
     ecrivain_->Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
-                       nouveaux);
+                       nouveaux, dansLeFichier);
     SignalerErreursJournal();
 }
 
@@ -279,6 +281,7 @@ void Peinture::CreateNewMesh()
     }
     listeMeshs_.emplace_back();
     indexMesh_ = static_cast<int>(listeMeshs_.size()) - 1;
+    sommetsAvantJournal_ = 0; // a new mesh starts a new journal
     ++versionListe_;
 }
 
@@ -399,7 +402,7 @@ void Peinture::InitDernierPeinture()
     MeshCouverture journal;
     try
     {
-        journal = PliageJournal::LireNonPlie(dossier, NomListe, NomJournal);
+        journal = PliageJournal::LireNonPlie(dossier, NomListe, NomJournal, &sommetsAvantJournal_);
     }
     catch (const std::exception& e)
     {

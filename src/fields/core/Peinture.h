@@ -138,4 +138,7 @@ private:
     std::unique_ptr<EcrivainJournal> ecrivain_;
     std::string dossierJournal_;
     std::filesystem::path fichierJournal_;
+    // Vertices of the current mesh that sit in asides of the journal, before its own (a fold
+    // cut short and not yet redone).
+    std::size_t sommetsAvantJournal_ = 0;
 };

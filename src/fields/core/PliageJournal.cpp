@@ -95,8 +95,10 @@ void PliageJournal::Plier(const std::string& dossier, const std::string& nomList
 }
 
 MeshCouverture PliageJournal::LireNonPlie(const std::string& dossier, const std::string& nomListe,
-                                          const std::string& nomJournal)
+                                          const std::string& nomJournal, std::size_t* sommetsDesAsides)
 {
+    if (sommetsDesAsides)
+        *sommetsDesAsides = 0;
     const std::uint64_t taille = TailleListe(dossier, nomListe);
     std::vector<std::uint8_t> octets;
     for (const Aside& a : Asides(dossier, nomJournal))
@@ -115,6 +117,11 @@ MeshCouverture PliageJournal::LireNonPlie(const std::string& dossier, const std:
     if (auto o = AccesFichier::LireTout(Fichier(dossier, nomJournal)))
         octets.insert(octets.end(), o->begin(), o->end());
     SauvegardesBinaire::LireJournal(octets, m.sommets, m.indices);
+    if (sommetsDesAsides)
+    {
+        const std::size_t propres = FichiersCouverture::LireJournal(dossier, nomJournal).sommets.size();
+        *sommetsDesAsides = m.sommets.size() > propres ? m.sommets.size() - propres : 0;
+    }
     return m;
 }
 

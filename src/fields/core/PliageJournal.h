@@ -20,9 +20,10 @@ public:
     static void Plier(const std::string& dossier, const std::string& nomListe, const std::string& nomJournal,
                       const std::vector<MeshCouverture>& meshes);
     // The mesh not yet in the list: the asides not folded, then the journal, joined with their
-    // indices as stored. Asides already folded are removed.
+    // indices as stored. Asides already folded are removed. sommetsDesAsides, when given, gets
+    // the number of its vertices that come from asides (those before the journal's own).
     static MeshCouverture LireNonPlie(const std::string& dossier, const std::string& nomListe,
-                                      const std::string& nomJournal);
+                                      const std::string& nomJournal, std::size_t* sommetsDesAsides = nullptr);
     // Removes the journal and every aside of it.
     static void Supprimer(const std::string& dossier, const std::string& nomJournal);
 

@@ -101,6 +101,7 @@ std::pair<std::size_t, std::size_t> FinDesMorceauxEntiers(const std::vector<std:
 std::mutex verrouJournal;
 fs::path dernierJournal;
 AccesFichier::Etat etatDernierJournal;
+std::size_t sommetsDernierJournal = 0;
 
 void AvertirCoupe(const fs::path& chemin)
 {
@@ -233,31 +234,50 @@ void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, cons
 }
 
 void SauvegardesBinaire::AjouterAuJournal(const fs::path& chemin, const std::vector<Vector3>& newVertices,
-                                          const std::vector<std::int32_t>& newIndices, bool synchroniser)
+                                          const std::vector<std::int32_t>& newIndices, bool synchroniser,
+                                          std::optional<std::size_t> premierSommet)
 {
-    EcrivainBinaire w;
-    EcrireMaillage(w, newVertices, newIndices);
-
     std::lock_guard<std::mutex> g(verrouJournal);
     // A torn last chunk (a multi-page write cut by a power cut) would hide every chunk put
     // after it: the journal is first cut back to its last whole chunk.
     const std::optional<AccesFichier::Etat> etat = AccesFichier::EtatDe(chemin);
-    if (etat && etat->taille > 0 && !(chemin == dernierJournal && *etat == etatDernierJournal))
+    std::size_t sommetsFichier = 0;
+    if (etat && etat->taille > 0)
     {
-        const auto octets = AccesFichier::LireTout(chemin);
-        const std::size_t entier = octets ? FinDesMorceauxEntiers(*octets).first : 0;
-        if (octets && entier < octets->size())
+        if (chemin == dernierJournal && *etat == etatDernierJournal)
+            sommetsFichier = sommetsDernierJournal;
+        else if (const auto octets = AccesFichier::LireTout(chemin))
         {
-            Log::Avertissement("[SauvegardesBinaire] Dernier morceau coupé retiré du journal : " + chemin.string());
-            AccesFichier::Tronquer(chemin, entier);
+            const auto [entier, sommets] = FinDesMorceauxEntiers(*octets);
+            sommetsFichier = sommets;
+            if (entier < octets->size())
+            {
+                Log::Avertissement("[SauvegardesBinaire] Dernier morceau coupé retiré du journal : " + chemin.string());
+                AccesFichier::Tronquer(chemin, entier);
+            }
         }
     }
+    // The caller numbered the indices from where it believes the chunk starts in the file; when
+    // an earlier chunk never reached the file they are moved to where it really starts, so that
+    // a lost chunk costs its own triangles only.
+    EcrivainBinaire w;
+    if (premierSommet && *premierSommet != sommetsFichier)
+    {
+        const auto decalage = static_cast<std::int64_t>(sommetsFichier) - static_cast<std::int64_t>(*premierSommet);
+        std::vector<std::int32_t> decales(newIndices.size());
+        for (std::size_t i = 0; i < newIndices.size(); ++i)
+            decales[i] = static_cast<std::int32_t>(newIndices[i] + decalage);
+        EcrireMaillage(w, newVertices, decales);
+    }
+    else
+        EcrireMaillage(w, newVertices, newIndices);
     dernierJournal.clear();
     AccesFichier::Ajouter(chemin, w.Octets(), synchroniser);
     if (auto apres = AccesFichier::EtatDe(chemin))
     {
         dernierJournal = chemin;
         etatDernierJournal = *apres;
+        sommetsDernierJournal = sommetsFichier + newVertices.size();
     }
 }
 

@@ -95,9 +95,12 @@ public:
     // the caller syncs later (AccesFichier::Synchroniser). Any thread, one append at a time.
     static void AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
                                             const std::vector<std::int32_t>& newIndices, bool synchroniser = true);
-    // The same on the journal file itself (a full path whose folder exists).
+    // The same on the journal file itself (a full path whose folder exists). premierSommet, when
+    // given, is the number in the file that the caller's indices give the chunk's first vertex:
+    // if an earlier chunk never reached the file, the indices are moved to where it really starts.
     static void AjouterAuJournal(const std::filesystem::path& fichier, const std::vector<Vector3>& newVertices,
-                                 const std::vector<std::int32_t>& newIndices, bool synchroniser = true);
+                                 const std::vector<std::int32_t>& newIndices, bool synchroniser = true,
+                                 std::optional<std::size_t> premierSommet = std::nullopt);
     // Concatenates every whole chunk of the journal; empty lists when missing. A torn last chunk
     // is left out, and triangles naming no vertex or left incomplete are dropped.
     static void LoadMeshFromBinary(std::string_view path, std::string_view nomFichier, std::vector<Vector3>& vertices,

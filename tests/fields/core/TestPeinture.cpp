@@ -4,6 +4,7 @@
 #include "FixtureCouverture.h"
 #include "Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -409,6 +410,52 @@ TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
     EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
     EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 6u);
     EXPECT_EQ(c_.peinture.Couverture().Nombre(), 6u);
+}
+
+// A journal chunk lost to a full disk costs its own quad only: the chunks after it are numbered
+// from where they really start in the file, so the reopened coverage is the painted one less
+// that quad, every triangle on its own vertices.
+TEST_F(Painting, MorceauPerduNeDecalePasLesSuivants)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    Paire(z += 2);
+    Paire(z += 2); // quads 0-2 and 2-4
+    c_.peinture.ViderJournal();
+    Log::Silencieux(true);
+    {
+        DisqueSimule disque;
+        disque.OctetsLibres(0);
+        Paire(z += 2); // quad 4-6, never written
+        c_.peinture.ViderJournal();
+    }
+    Log::Silencieux(false);
+    EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
+    for (int k = 0; k < 3; ++k)
+        Paire(z += 2); // quads 6-8, 8-10, 10-12
+    c_.peinture.ViderJournal();
+
+    ComposantsCouverture rouverte;
+    rouverte.peinture.InitDernierPeinture();
+    std::vector<std::pair<float, float>> quads; // z extent of each triangle
+    for (const auto& m : rouverte.peinture.ListeMeshs())
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        {
+            float bas = 1e9f, haut = -1e9f;
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                bas = std::min(bas, m.sommets[static_cast<std::size_t>(m.indices[i + k])].z);
+                haut = std::max(haut, m.sommets[static_cast<std::size_t>(m.indices[i + k])].z);
+            }
+            quads.emplace_back(bas, haut);
+        }
+    std::sort(quads.begin(), quads.end());
+    const std::vector<std::pair<float, float>> attendus = {{0, 2}, {0, 2}, {2, 4}, {2, 4}, {6, 8},
+                                                           {6, 8}, {8, 10}, {8, 10}, {10, 12}, {10, 12}};
+    EXPECT_EQ(quads, attendus);
 }
 
 // Journal written while painting, then a restart: objects rebuilt from the files give back
