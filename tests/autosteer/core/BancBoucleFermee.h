@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace banc
 {
@@ -37,10 +38,23 @@ struct Fix
     double cible;    // target wheel angle, degrees
 };
 
+// What the receiver gives: by default the exact antenna position and course. A real one adds
+// position noise (standard deviation on each axis), reports each fix one period late, and its
+// course over ground comes from its own successive positions.
+struct Recepteur
+{
+    double bruit = 0.0; // m
+    bool enRetard = false;
+    bool routeDesPositions = false;
+    unsigned graine = 20261226;
+};
+
 // Drives for `duree` seconds from the rear axle at (x, z) heading `cap` degrees, engaged from
-// the start; calls mesure(fix) after each fix and stops early when it returns false.
+// the start; calls mesure(fix) after each fix and stops early when it returns false. The fix
+// handed to mesure holds the true antenna position.
 template <class Mesure>
-void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double cap, double duree, Mesure&& mesure)
+void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double cap, double duree, Mesure&& mesure,
+            const Recepteur& recepteur = Recepteur{})
 {
     vehicule.empattement = kEmpattement;
     vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
@@ -60,6 +74,10 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
         deplacement.anciennGamePosition = antenne - (v * kPasPhysique * kPasParFix) * avant;
     }
     const int pas = static_cast<int>(duree / kPasPhysique);
+    std::mt19937 alea(recepteur.graine);
+    std::normal_distribution<double> bruit(0.0, recepteur.bruit > 0 ? recepteur.bruit : 1.0);
+    Vector3d antennePrecedente = deplacement.anciennGamePosition; // the fix one period ago
+    Vector3d mesurePrecedente = deplacement.anciennGamePosition;
     for (int i = 0; i < pas; ++i)
     {
         const double t = i * kPasPhysique;
@@ -75,10 +93,17 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
             // nose while the vehicle turns (the antenna swings with the yaw rate).
             const double lacet = v / kEmpattement * std::tan(roue / kDeg); // rad/s, clockwise
             const Vector3d vitesseAntenne = v * avant + (a * lacet) * droite - (b * lacet) * avant;
-            const double route = std::atan2(vitesseAntenne.x, vitesseAntenne.z) * kDeg;
+            double route = std::atan2(vitesseAntenne.x, vitesseAntenne.z) * kDeg;
+            Vector3d recu = recepteur.enRetard ? antennePrecedente : antenne;
+            antennePrecedente = antenne;
+            if (recepteur.bruit > 0)
+                recu = recu + Vector3d(bruit(alea), 0, bruit(alea));
+            if (recepteur.routeDesPositions)
+                route = std::atan2(recu.x - mesurePrecedente.x, recu.z - mesurePrecedente.z) * kDeg;
+            mesurePrecedente = recu;
             Localisation::Cap(std::fmod(route + 360.0, 360.0));
             Localisation::Vitesse(vitesseKmh);
-            deplacement.gamePosition = Vector3d(antenne.x, 0.0, antenne.z);
+            deplacement.gamePosition = Vector3d(recu.x, 0.0, recu.z);
             Localisation::PositionLocale(deplacement.gamePosition);
             deplacement.Deplacement();
             cible = AutoGuidage::Cible;
