@@ -81,8 +81,8 @@ BENCHMARK(BM_RafraichissementToutChange);
 void BM_MorceauDonneesBrutes(benchmark::State& etat)
 {
     const std::string morceau =
-        "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*47\r\n"
-        "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*48\r\n"
+        "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*5B\r\n"
+        "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*3E\r\n"
         "MCU Version: 2.1.0\r\n";
     DonneesBrutes liste;
     liste.Ouvrir();

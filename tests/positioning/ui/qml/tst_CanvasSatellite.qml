@@ -53,8 +53,8 @@ Item {
             verify(trouver(satellite, "btnAntPortSerie").texte.indexOf("✓") > 0)
 
             AideRecepteur.modeSerie(1)
-            AideRecepteur.recevoir("$GPGGA,120000.00,4530.0000,N,00315.0000,E,4,12,0.8,215.3,M,48.0,M,1.0,0123*5F\r\n" +
-                                   "$GPVTG,87.5,T,,M,4.1,N,7.62,K,A*00\r\n")
+            AideRecepteur.recevoir("$GPGGA,120000.00,4530.0000,N,00315.0000,E,4,12,0.8,215.3,M,48.0,M,1.0,0123*42\r\n" +
+                                   "$GPVTG,87.5,T,,M,4.1,N,7.62,K,A*01\r\n")
             plateformeTest.frames(3, 0.25)
             tryCompare(trouver(satellite, "textIndicateurQualiteRtk"), "text", "FIX")
             compare(trouver(satellite, "textNbSat").text, "Satellites : 12")
@@ -128,7 +128,7 @@ Item {
             plateformeTest.frames(1, 0.02)
             tryCompare(calibration, "visible", true)
             AideRecepteur.modeSerie(1)
-            AideRecepteur.recevoir("$GPGGA,120000.00,4530.0000,N,00315.0000,E,4,12,0.8,215.3,M,48.0,M,1.0,0123*5F\r\n")
+            AideRecepteur.recevoir("$GPGGA,120000.00,4530.0000,N,00315.0000,E,4,12,0.8,215.3,M,48.0,M,1.0,0123*42\r\n")
             plateformeTest.frames(3, 0.05)
             tryCompare(trouver(calibration, "textInfoQualite"), "text", "FIX")
             AideRecepteur.reponsesAuxQuestions(1)
