@@ -1,5 +1,7 @@
 #include "PluginsSimules.h"
 
+#include "ServicesTabletteSimules.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -12,4 +14,5 @@ bool PluginsSimules::Demandes()
 void PluginsSimules::Enregistrer()
 {
     // One line per simulated plug-in, e.g. UtilitairesSimules::Enregistrer();
+    ServicesTabletteSimules::Enregistrer();
 }

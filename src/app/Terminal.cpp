@@ -1,6 +1,8 @@
 #include "Terminal.h"
 
 #include "BoucleFrame.h"
+#include "CanvasAPropos.h"
+#include "CanvasMaj.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
@@ -13,7 +15,9 @@
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
 #include "PoseVehiculeScene.h"
+#include "ReglagesMaj.h"
 #include "ReglagesNtrip.h"
+#include "Scene.h"
 #include "Voisins.h"
 
 #include <QQmlApplicationEngine>
@@ -46,6 +50,20 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
+    ReglagesMaj::Charger(ReglagesMaj::CheminParDefaut());
+    // The update page's show and hide, and the about page opened from the appearance page.
+    Coque::Liens().afficherMaj = [] {
+        if (auto* maj = qobject_cast<CanvasMaj*>(Scene::Trouver(CanvasMaj::NomScene)))
+            maj->Afficher();
+    };
+    Coque::Liens().cacherMaj = [] {
+        if (auto* maj = qobject_cast<CanvasMaj*>(Scene::Trouver(CanvasMaj::NomScene)))
+            maj->Cacher();
+    };
+    Coque::Liens().ouvrirAPropos = [] {
+        if (auto* apropos = qobject_cast<CanvasAPropos*>(Scene::Trouver(CanvasAPropos::NomScene)))
+            apropos->Ouvrir();
+    };
 
     auto& o = *objets_;
     // A demonstration without hardware: simulated controllers answer in their own formats.
