@@ -64,7 +64,7 @@ Routine CanvasAncienneVersions::RoutineListe()
         if (moi && r)
             moi->entrees_ = EntreesVersions::Lister(InfoVersions::LireListe(*r), moi->beta_);
     });
-    co_await AttendreQue{[requete] { return requete->Terminee(); }};
+    co_await AttendreQue{[r = requete.get()] { return r->Terminee(); }};
     chargement_ = false;
     emit changement();
 }

@@ -60,6 +60,7 @@ void CanvasMaj::Afficher()
 
 void CanvasMaj::Cacher()
 {
+    ++generationPoll_;
     if (poll_)
         routines_.Arreter(poll_);
     poll_ = 0;
@@ -68,13 +69,15 @@ void CanvasMaj::Cacher()
 Routine CanvasMaj::Poll()
 {
     QPointer<CanvasMaj> moi(this);
+    const int generation = generationPoll_;
     while (true)
     {
-        auto requete = InfoVersions::GetRequest([moi](std::optional<QString> r) {
-            if (moi)
+        // An answer that arrives after the hide belongs to a stopped poll.
+        auto requete = InfoVersions::GetRequest([moi, generation](std::optional<QString> r) {
+            if (moi && moi->generationPoll_ == generation)
                 moi->OnListe(r);
         });
-        co_await AttendreQue{[requete] { return requete->Terminee(); }};
+        co_await AttendreQue{[r = requete.get()] { return r->Terminee(); }};
         co_await AttendreSecondes{1.0};
     }
 }

@@ -59,6 +59,7 @@ private:
     bool nouvelleVersion_ = false;
     GestionnaireRoutines routines_;
     GestionnaireRoutines::Id poll_ = 0;
+    int generationPoll_ = 0;
     QString textInfo_, textVersion_;
     bool boutonMaj_ = false;
     QPointer<QQuickItem> canvasPanneaux_;

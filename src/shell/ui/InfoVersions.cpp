@@ -183,4 +183,6 @@ void InfoVersions::Reinitialiser()
 {
     sansServeurSignale = false;
     DelaiTransfertMs = 15000;
+    // A fresh manager forgets the connections and TLS sessions of the previous settings.
+    delete reseau;
 }
