@@ -1,8 +1,6 @@
 #include "Terminal.h"
 
 #include "BoucleFrame.h"
-#include "CanvasAPropos.h"
-#include "CanvasMaj.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
@@ -10,6 +8,7 @@
 #include "ControleurSectionsSimule.h"
 #include "DemarrageVehicules.h"
 #include "LiensCoque.h"
+#include "LiensServices.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
@@ -17,7 +16,6 @@
 #include "PoseVehiculeScene.h"
 #include "ReglagesMaj.h"
 #include "ReglagesNtrip.h"
-#include "Scene.h"
 #include "Voisins.h"
 
 #include <QQmlApplicationEngine>
@@ -52,18 +50,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
     ReglagesMaj::Charger(ReglagesMaj::CheminParDefaut());
     // The update page's show and hide, and the about page opened from the appearance page.
-    Coque::Liens().afficherMaj = [] {
-        if (auto* maj = qobject_cast<CanvasMaj*>(Scene::Trouver(CanvasMaj::NomScene)))
-            maj->Afficher();
-    };
-    Coque::Liens().cacherMaj = [] {
-        if (auto* maj = qobject_cast<CanvasMaj*>(Scene::Trouver(CanvasMaj::NomScene)))
-            maj->Cacher();
-    };
-    Coque::Liens().ouvrirAPropos = [] {
-        if (auto* apropos = qobject_cast<CanvasAPropos*>(Scene::Trouver(CanvasAPropos::NomScene)))
-            apropos->Ouvrir();
-    };
+    LiensServices::Brancher();
 
     auto& o = *objets_;
     // A demonstration without hardware: simulated controllers answer in their own formats.

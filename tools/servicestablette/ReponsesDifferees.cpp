@@ -4,23 +4,36 @@
 #include "Horloge.h"
 #include "RappelsNommes.h"
 
-ReponsesDifferees::ReponsesDifferees() { id_ = BoucleFrame::AjouterParFrame([this] { Frame(); }); }
-ReponsesDifferees::~ReponsesDifferees() { BoucleFrame::Retirer(id_); }
-
 void ReponsesDifferees::Envoyer(double delai, const std::string& go, const std::string& cb, const std::string& texte)
 {
-    attente_.push_back({Horloge::Temps() + delai, go, cb, texte});
+    etat_->attente.push_back({Horloge::Temps() + delai, go, cb, texte});
+    if (etat_->inscrit)
+        return;
+    etat_->inscrit = true;
+    auto id = std::make_shared<int>(0);
+    std::weak_ptr<Etat> faible = etat_;
+    *id = BoucleFrame::AjouterParFrame([faible, id] {
+        auto e = faible.lock();
+        if (e)
+            Frame(*e);
+        if (!e || e->attente.empty())
+        {
+            if (e)
+                e->inscrit = false;
+            BoucleFrame::Retirer(*id);
+        }
+    });
 }
 
-void ReponsesDifferees::Frame()
+void ReponsesDifferees::Frame(Etat& e)
 {
     // A handler may ask again: the answers due now are taken out first.
     std::vector<Reponse> dues;
-    for (auto it = attente_.begin(); it != attente_.end();)
+    for (auto it = e.attente.begin(); it != e.attente.end();)
         if (it->echeance <= Horloge::Temps())
         {
             dues.push_back(std::move(*it));
-            it = attente_.erase(it);
+            it = e.attente.erase(it);
         }
         else
             ++it;

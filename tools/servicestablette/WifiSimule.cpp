@@ -15,7 +15,7 @@ ValeurPlugin WifiSimule::AppelerStatique(const std::string& methode, const Argum
     // The password is not kept in the journal: it has no business outliving the call.
     ArgumentsPlugin trace = a;
     if (methode == "connexionWifi" && trace.size() > 1 && !std::holds_alternative<std::monostate>(trace[1]))
-        trace[1] = std::string("<masqué>");
+        trace[1] = std::string("<mot de passe>");
     journal.Noter(methode, trace);
     if (methode == "init")
         return {};

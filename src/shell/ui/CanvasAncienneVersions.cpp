@@ -58,6 +58,7 @@ Routine CanvasAncienneVersions::RoutineListe()
     chargement_ = true;
     entrees_.clear();
     surbrillance_ = -1;
+    emit lignesChange();
     emit changement();
     QPointer<CanvasAncienneVersions> moi(this);
     auto requete = InfoVersions::GetRequest([moi](std::optional<QString> r) {
@@ -66,6 +67,7 @@ Routine CanvasAncienneVersions::RoutineListe()
     });
     co_await AttendreQue{[r = requete.get()] { return r->Terminee(); }};
     chargement_ = false;
+    emit lignesChange();
     emit changement();
 }
 
@@ -130,7 +132,6 @@ QVariantList CanvasAncienneVersions::lignes() const
     for (std::size_t i = 0; i < entrees_.size(); ++i)
         l.append(QVariantMap{{QStringLiteral("texte"), entrees_[i].TexteLigne},
                              {QStringLiteral("label"), entrees_[i].Label()},
-                             {QStringLiteral("beta"), entrees_[i].IsBeta},
-                             {QStringLiteral("surbrillance"), static_cast<int>(i) == surbrillance_}});
+                             {QStringLiteral("beta"), entrees_[i].IsBeta}});
     return l;
 }

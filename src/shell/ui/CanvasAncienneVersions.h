@@ -21,8 +21,9 @@ class CanvasAncienneVersions : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool actif READ actif WRITE Activer NOTIFY changement)
     Q_PROPERTY(bool toggleBeta READ toggleBeta WRITE OnToggleBetaChanged NOTIFY changement)
-    // One map per row: texte (child 0), label, beta, surbrillance.
-    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY changement)
+    // One map per row: texte (child 0), label, beta; rebuilt rows only.
+    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY lignesChange)
+    Q_PROPERTY(int surbrillance MEMBER surbrillance_ NOTIFY changement)
     Q_PROPERTY(QString textTitre MEMBER textTitre_ NOTIFY changement)
     Q_PROPERTY(QString description MEMBER description_ NOTIFY changement)
     Q_PROPERTY(bool chargementVisible MEMBER chargement_ NOTIFY changement)
@@ -47,6 +48,7 @@ public:
 
 signals:
     void changement();
+    void lignesChange();
 
 private:
     Routine RoutineListe();

@@ -114,6 +114,7 @@ void CanvasGsm::DetruireLignes()
     lignes_.clear();
     surbrillance_ = marque_ = -1;
     selection_.reset();
+    emit lignesChange();
     emit changement();
 }
 
@@ -150,6 +151,7 @@ void CanvasGsm::OnListe(const std::string& t)
                 surbrillance_ = marque_ = static_cast<int>(i);
                 break;
             }
+    emit lignesChange();
     emit changement();
 }
 
@@ -292,9 +294,7 @@ QVariantList CanvasGsm::lignes() const
         l.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(e.Id)},
                              {QStringLiteral("nom"), QString::fromStdString(e.Nom)},
                              {QStringLiteral("apn"), QString::fromStdString(e.ApnBrut)},
-                             {QStringLiteral("texte"), texte},
-                             {QStringLiteral("etat"), static_cast<int>(i) == marque_ ? QStringLiteral("ACTIF") : QString()},
-                             {QStringLiteral("surbrillance"), static_cast<int>(i) == surbrillance_}});
+                             {QStringLiteral("texte"), texte}});
     }
     return l;
 }

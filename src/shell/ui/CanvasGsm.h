@@ -27,8 +27,11 @@ class CanvasGsm : public QObject
     Q_PROPERTY(bool donneesMobileActive MEMBER donneesMobileActive_ NOTIFY changement)
     Q_PROPERTY(bool donneesInteractable MEMBER donneesInteractable_ NOTIFY changement)
     Q_PROPERTY(bool chargementVisible MEMBER chargement_ NOTIFY changement)
-    // One map per row: id, nom, apn, texte (styled, never the password), etat ("ACTIF"), surbrillance.
-    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY changement)
+    // One map per row: id, nom, apn, texte (styled, never the password); rebuilt rows only.
+    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY lignesChange)
+    // The highlighted row and the row marked "ACTIF", -1 for none.
+    Q_PROPERTY(int surbrillance MEMBER surbrillance_ NOTIFY changement)
+    Q_PROPERTY(int marque MEMBER marque_ NOTIFY changement)
     Q_PROPERTY(bool formulaireVisible MEMBER formulaire_ NOTIFY changement)
     Q_PROPERTY(QString titreFormulaire MEMBER titreFormulaire_ NOTIFY changement)
     Q_PROPERTY(bool avancesVisibles MEMBER avances_ NOTIFY changement)
@@ -66,6 +69,7 @@ public:
 
 signals:
     void changement();
+    void lignesChange();
 
 private:
     Routine Poll();

@@ -19,6 +19,7 @@ void CanvasMajUsb::OnClickRechercherUsb()
 {
     lignes_.clear();
     surbrillance_ = -1;
+    emit lignesChange();
     emit changement();
     const auto noms = maj_ ? maj_->CleUsbConnectee() : std::vector<std::string>{};
     if (noms.empty())
@@ -30,7 +31,7 @@ void CanvasMajUsb::OnClickRechercherUsb()
     }
     for (const auto& n : noms)
         lignes_.append(QString::fromStdString(n));
-    emit changement();
+    emit lignesChange();
 }
 
 void CanvasMajUsb::ClicLigne(int index)

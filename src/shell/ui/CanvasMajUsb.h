@@ -15,7 +15,7 @@ class CanvasMajUsb : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList lignes READ lignes NOTIFY changement)
+    Q_PROPERTY(QStringList lignes READ lignes NOTIFY lignesChange)
     Q_PROPERTY(int surbrillance MEMBER surbrillance_ NOTIFY changement)
     Q_PROPERTY(QString labelRechercher MEMBER labelRechercher_ NOTIFY changement)
     Q_PROPERTY(bool chargementVisible MEMBER chargement_ NOTIFY changement)
@@ -35,6 +35,7 @@ public:
 
 signals:
     void changement();
+    void lignesChange();
     void fermer();
 
 private:

@@ -53,6 +53,7 @@ void CanvasWifi::Activer(bool actif)
         routines_.Arreter(poll_);
         poll_ = 0;
         lignes_.clear();
+        emit lignesChange();
         chargement_ = false;
         boutons_ = false;
     }
@@ -117,6 +118,7 @@ void CanvasWifi::ConstruireListe()
     MarquerConnexion();
     if (Connecte())
         selectedIndex_ = IndexDe(ssidActuel_);
+    emit lignesChange();
     emit changement();
 }
 
@@ -198,6 +200,7 @@ void CanvasWifi::SetWifi()
         wifi_->SetWifi(false, Nom, "OnSetWifiCb");
         lignes_.clear();
         globalDonnees_.clear();
+        emit lignesChange();
         emit changement();
     }
 }
@@ -275,6 +278,14 @@ void CanvasWifi::OubliReseau()
     wifi_->OublierReseau(ssidActuel_, Nom, "OnOublierReseauCb");
 }
 
+int CanvasWifi::indexConnecte() const
+{
+    for (std::size_t i = 0; i < lignes_.size(); ++i)
+        if (!lignes_[i].etat.empty())
+            return static_cast<int>(i);
+    return -1;
+}
+
 QString CanvasWifi::wifiActuel() const
 {
     return Connecte() ? QStringLiteral("Connecté à ") + QString::fromStdString(ssidActuel_)
@@ -291,9 +302,7 @@ QVariantList CanvasWifi::lignes() const
                              {QStringLiteral("texte"), QString::fromStdString(r.ssid) +
                                                            (r.enregistre ? QStringLiteral(" (Enregistré)") : QString())},
                              {QStringLiteral("niveau"), r.niveau},
-                             {QStringLiteral("enregistre"), r.enregistre},
-                             {QStringLiteral("etat"), QString::fromStdString(r.etat)},
-                             {QStringLiteral("surbrillance"), static_cast<int>(i) == selectedIndex_}});
+                             {QStringLiteral("enregistre"), r.enregistre}});
     }
     return l;
 }

@@ -27,8 +27,12 @@ class CanvasWifi : public QObject
     Q_PROPERTY(bool chargementVisible READ chargementVisible NOTIFY changement)
     Q_PROPERTY(bool scanInteractable READ scanInteractable NOTIFY changement)
     Q_PROPERTY(bool blocConnexionVisible READ blocConnexionVisible NOTIFY changement)
-    // One map per row: ssid, texte, niveau, enregistre, etat ("CONNECTÉ" or ""), surbrillance.
-    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY changement)
+    // One map per row: ssid, texte, niveau, enregistre. Changes only when the rows are rebuilt,
+    // so that a status answer or a press leaves the list (and a finger on it) alone.
+    Q_PROPERTY(QVariantList lignes READ lignes NOTIFY lignesChange)
+    // The highlighted row and the row marked "CONNECTÉ", -1 for none.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changement)
+    Q_PROPERTY(int indexConnecte READ indexConnecte NOTIFY changement)
 
 public:
     static constexpr const char* NomScene = "CanvasWifi";
@@ -60,8 +64,11 @@ public:
     QVariantList lignes() const;
     int selectedIndex() const { return selectedIndex_; }
 
+    int indexConnecte() const;
+
 signals:
     void changement();
+    void lignesChange();
 
 private:
     struct Ligne

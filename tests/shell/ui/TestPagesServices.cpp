@@ -66,8 +66,8 @@ TEST_F(PagesServices, WifiListeMarqueEtArretDuPoll)
     EXPECT_EQ(Texte(l, 0, "texte"), QStringLiteral("Maison (Enregistré)"));
     EXPECT_EQ(Texte(l, 1, "texte"), QStringLiteral("Atelier"));
     EXPECT_EQ(Texte(l, 2, "texte"), QStringLiteral("Voisin (Enregistré)"));
-    EXPECT_EQ(Texte(l, 0, "etat"), QStringLiteral("CONNECTÉ"));
-    EXPECT_TRUE(l[0].toMap().value("surbrillance").toBool());
+    EXPECT_EQ(page.indexConnecte(), 0);
+    EXPECT_EQ(page.selectedIndex(), 0);
     EXPECT_EQ(page.wifiActuel(), QStringLiteral("Connecté à Maison"));
     EXPECT_FALSE(page.chargementVisible());
 
@@ -149,15 +149,15 @@ TEST_F(PagesServices, GsmPollListeEtApnActif)
     EXPECT_EQ(page.property("indexSignal").toInt(), 3);
     QVariantList l = page.lignes();
     ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(Texte(l, 1, "etat"), QString()); // the first list knows no current APN yet
+    EXPECT_EQ(page.property("marque").toInt(), -1); // the first list knows no current APN yet
     EXPECT_EQ(Texte(l, 1, "texte").indexOf("secretApn"), -1);
 
     page.DemandeListe();
     EXPECT_TRUE(page.lignes().isEmpty());
     Secondes(0.5);
     l = page.lignes();
-    EXPECT_EQ(Texte(l, 1, "etat"), QStringLiteral("ACTIF"));
-    EXPECT_TRUE(l[1].toMap().value("surbrillance").toBool());
+    EXPECT_EQ(page.property("marque").toInt(), 1);
+    EXPECT_EQ(page.property("surbrillance").toInt(), 1);
 
     // Modify, then a list request destroys the chosen row: OK sends nothing and keeps the inputs.
     page.ClicLigne(1);

@@ -73,7 +73,7 @@ Item {
                 width: liste.width
                 height: 80
                 radius: 8
-                color: modelData.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
+                color: index === gsm.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
                 border.color: "#546e7a"
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.nom + " (" + modelData.apn + ")"
@@ -84,7 +84,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.StyledText
                     text: modelData.texte
-                    color: modelData.surbrillance ? "black" : "white"
+                    color: index === gsm.surbrillance ? "black" : "white"
                     font.pixelSize: 20
                 }
                 Text {
@@ -92,7 +92,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.etat
+                    text: index === gsm.marque ? "ACTIF" : ""
                     color: "#2e7d32"
                     font.pixelSize: 20
                     font.bold: true

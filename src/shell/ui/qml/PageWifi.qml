@@ -66,7 +66,7 @@ Item {
             width: liste.width
             height: 72
             radius: 8
-            color: modelData.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
+            color: index === wifi.selectedIndex ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
             border.color: "#546e7a"
             Accessible.role: Accessible.Button
             Accessible.name: modelData.texte
@@ -93,7 +93,7 @@ Item {
                 anchors.leftMargin: 80
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.texte
-                color: modelData.surbrillance ? "black" : "white"
+                color: index === wifi.selectedIndex ? "black" : "white"
                 font.pixelSize: 20
             }
             Text {
@@ -101,7 +101,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.etat
+                text: index === wifi.indexConnecte ? "CONNECTÉ" : ""
                 color: Qt.rgba(0, 1, 0, 1)
                 font.pixelSize: 20
                 font.bold: true

@@ -29,12 +29,12 @@ Rectangle {
             width: liste.width
             height: 64
             radius: 8
-            color: modelData.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
+            color: index === anciennes.surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : Qt.rgba(1, 1, 1, 0)
             border.color: modelData.beta ? "#ffb74d" : "#546e7a"
             Accessible.role: Accessible.Button
             Accessible.name: modelData.label
             Text { objectName: "Label"; anchors.verticalCenter: parent.verticalCenter; x: 16; text: modelData.label
-                   font.pixelSize: 20; color: modelData.surbrillance ? "black" : "white" }
+                   font.pixelSize: 20; color: index === anciennes.surbrillance ? "black" : "white" }
             MouseArea { anchors.fill: parent; onClicked: anciennes.ClicLigne(index) }
         }
     }

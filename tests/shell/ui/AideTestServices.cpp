@@ -1,0 +1,76 @@
+#include "DateHeureSimule.h"
+#include "DossierApplication.h"
+#include "GsmSimule.h"
+#include "LiensServices.h"
+#include "Log.h"
+#include "MajSimule.h"
+#include "RootModeSimule.h"
+#include "ServicesTabletteSimules.h"
+#include "WifiSimule.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+// What the pages' window test needs: the simulated services, what they were asked, and every
+// line the log sink received.
+class AideTestServices : public QObject
+{
+    Q_OBJECT
+public:
+    // Registered before the window loads, so the pages find them at their creation.
+    static inline ServicesTabletteSimules::Services services_;
+    static inline QString* journal_ = new QString; // kept to the very end: the log writes until exit
+    Q_INVOKABLE int nombre(const QString& service, const QString& methode) const
+    {
+        const JournalAppels* j = Journal(service);
+        return j ? j->Nombre(methode.toStdString()) : -1;
+    }
+    // The i-th argument of the last such call as text; "<absent>" for no value.
+    Q_INVOKABLE QString argument(const QString& service, const QString& methode, int i) const
+    {
+        const JournalAppels* j = Journal(service);
+        const auto* a = j ? j->Dernier(methode.toStdString()) : nullptr;
+        if (!a || i < 0 || i >= static_cast<int>(a->arguments.size()))
+            return QStringLiteral("<aucun appel>");
+        if (std::holds_alternative<std::monostate>(a->arguments[static_cast<std::size_t>(i)]))
+            return QStringLiteral("<absent>");
+        return QString::fromStdString(ValeursPlugin::EnTexte(a->arguments[static_cast<std::size_t>(i)]));
+    }
+    Q_INVOKABLE bool journalContient(const QString& t) const { return journal_->contains(t); }
+
+private:
+    const JournalAppels* Journal(const QString& s) const
+    {
+        if (s == QLatin1String("wifi"))
+            return &services_.wifi->journal;
+        if (s == QLatin1String("gsm"))
+            return &services_.gsm->journal;
+        if (s == QLatin1String("dateHeure"))
+            return &services_.dateHeure->journal;
+        if (s == QLatin1String("maj"))
+            return &services_.maj->journal;
+        return nullptr;
+    }
+};
+
+namespace
+{
+void Preparer()
+{
+    static QTemporaryDir dossier;
+    DossierApplication::Definir(dossier.path().toStdString());
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    Log::Silencieux(true);
+    AideTestServices::services_ = ServicesTabletteSimules::Enregistrer();
+    RootModeSimule::Enregistrer(true);
+    Log::AjouterSortie([](const Log::Ligne& l) { *AideTestServices::journal_ += QString::fromStdString(l.texte) + '\n'; });
+    LiensServices::Brancher();
+    qmlRegisterSingletonType<AideTestServices>("TarnisTest.Services", 1, 0, "AideServices",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new AideTestServices; });
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(Preparer)
+
+#include "AideTestServices.moc"
