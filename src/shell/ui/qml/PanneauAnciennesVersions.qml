@@ -11,7 +11,12 @@ Rectangle {
     property alias page: anciennes
     MouseArea { anchors.fill: parent }
 
-    CanvasAncienneVersions { id: anciennes; actif: panneau.visible }
+    CanvasAncienneVersions {
+        id: anciennes
+        actif: panneau.visible
+        // The panel turns the switch off when it closes; a user's toggle broke the binding.
+        onChangement: interrupteur.checked = anciennes.toggleBeta
+    }
 
     ListView {
         id: liste
@@ -52,11 +57,11 @@ Rectangle {
         anchors.margins: 12
         spacing: 16
         Switch {
+            id: interrupteur
             objectName: "toggleBeta"
             text: "Versions bêta"
             height: 72
             font.pixelSize: 20
-            checked: anciennes.toggleBeta
             onToggled: anciennes.toggleBeta = checked
         }
         BoutonService { objectName: "btnInstaller"; texte: "Installer"; width: 200; onAppuiCourt: anciennes.OnClickInstaller() }
