@@ -198,9 +198,35 @@ void Fixes(benchmark::State& etat, double hectares)
     etat.counters["sections_allumees"] = static_cast<double>(allumees) / static_cast<double>(etat.iterations());
 }
 
+// One frame of manual mode on the same field: the simulated tractor drives the stretch, its
+// frame running the lightbar, pass choice, painting and cut-off, its physics step (every 0.02 s)
+// the speed control and the steering step. Compare with the whole fix above, same run.
+void FramesManuelles(benchmark::State& etat, double hectares)
+{
+    Terrain terrain(hectares);
+    const double x0 = (terrain.passages - 1) * LargeurPassage + LargeurPassage / 2;
+    terrain.chaine.deplacement.DefinirPose({static_cast<float>(x0), 0.0f, static_cast<float>(DebutTroncon), 0.0f});
+    terrain.chaine.simule.ModeManuel(true);
+    terrain.chaine.simule.controle.sliderVitesse = VitesseKmh;
+    for (int k = 0; k < 2400; ++k) // 20 s: up to speed
+        BoucleFrame::Pas(1.0 / 120.0);
+    const float zAvant = terrain.chaine.deplacement.Pose().z;
+    for (auto _ : etat)
+        BoucleFrame::Pas(1.0 / 120.0);
+    if (!(terrain.chaine.deplacement.Pose().z > zAvant + 10.0f))
+        etat.SkipWithError("le tracteur simulé n'a pas avancé");
+    etat.counters["us_par_frame"] = benchmark::Counter(static_cast<double>(etat.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                       benchmark::Counter::kIs1000);
+    etat.counters["km_h"] = Localisation::Vitesse();
+    terrain.chaine.simule.ModeManuel(false);
+}
+
 void BM_FixComplet_50ha(benchmark::State& e) { Fixes(e, 50); }
+void BM_FrameManuelle_50ha(benchmark::State& e) { FramesManuelles(e, 50); }
 void BM_FixComplet_ChampVide(benchmark::State& e) { Fixes(e, 0); }
 } // namespace
 
 BENCHMARK(BM_FixComplet_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_FrameManuelle_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_FixComplet_ChampVide)->Unit(benchmark::kMicrosecond)->Iterations(10000);

@@ -19,17 +19,42 @@
 
 #include "ModulesQml.h"
 
-int Application::Executer(int argc, char** argv)
+void Application::Identite()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Tarnis"));
     QGuiApplication::setOrganizationName(QString());
     QGuiApplication::setApplicationVersion(QStringLiteral(TARNIS_VERSION));
-    QGuiApplication app(argc, argv);
+}
 
+void Application::FormatSurface()
+{
     // Start-up step 1: no vertical sync, 120 fps target (the screen-sleep lock is a tablet service).
     QSurfaceFormat format = QQuick3D::idealSurfaceFormat();
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
+}
+
+QQuickWindow* Application::ConstruireFenetre(QQmlApplicationEngine& moteur, Terminal& terminal)
+{
+    moteur.addImportPath(QStringLiteral(":/"));
+    ModulesQml::Importer();
+    terminal.Preparer(moteur);
+    moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
+    if (moteur.rootObjects().isEmpty())
+    {
+        Log::Erreur("[Tarnis] La fenêtre principale n'a pas pu être chargée");
+        return nullptr;
+    }
+    terminal.ProgrammerDemarrage();
+    BoucleFrame::DefinirFpsCible(120);
+    return qobject_cast<QQuickWindow*>(moteur.rootObjects().value(0));
+}
+
+int Application::Executer(int argc, char** argv)
+{
+    Identite();
+    QGuiApplication app(argc, argv);
+    FormatSurface();
 
     QCommandLineParser options;
     options.addHelpOption();
@@ -46,18 +71,8 @@ int Application::Executer(int argc, char** argv)
     Log::Info("[Tarnis] Démarrage, données dans " + DossierApplication::Chemin());
 
     QQmlApplicationEngine moteur;
-    moteur.addImportPath(QStringLiteral(":/"));
-    ModulesQml::Importer();
-    terminal.Preparer(moteur);
-    moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
-    if (moteur.rootObjects().isEmpty())
-    {
-        Log::Erreur("[Tarnis] La fenêtre principale n'a pas pu être chargée");
+    if (!ConstruireFenetre(moteur, terminal))
         return 1;
-    }
-
-    terminal.ProgrammerDemarrage();
-    BoucleFrame::DefinirFpsCible(120);
     BoucleFrame::Demarrer();
 
     if (options.isSet(quitterApres))

@@ -7,9 +7,13 @@
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "Champ.h"
+#include "ControleManuel.h"
 #include "ConvertisseurPosition.h"
+#include "LigneC.h"
+#include "LigneDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
+#include "Vehicule.h"
 #include "VehiculeAutoguidage.h"
 
 ChaineTerminal::ChaineTerminal()
@@ -33,6 +37,26 @@ ChaineTerminal::ChaineTerminal()
     deplacement.chaine.peintureSection = [this](const Vector3d& p, double cap) { couverture.PeintureSection(p, cap); };
     deplacement.chaine.coupureAuto = [this] { couverture.CoupureAuto(); };
 
+    // The manual-mode vehicle steers from the steering value within the active vehicle's stops.
+    simule.controle.vehiculeActif = [] { return CanvasVehicule::vehiculeActif != nullptr; };
+    simule.controle.outilActif = [] { return CanvasOutils::outilActif != nullptr; };
+    simule.controle.angleVolant = [] { return AutoGuidage::AngleVolant; };
+    simule.controle.convertirValeurDecimalEnDegres = [](double valeur) {
+        AutoGuidage::ChargementParamAutoguidageVehicule();
+        return AutoGuidage::ConvertirValeurDecimalEnDegres(valeur);
+    };
+
+    // Validating another implement weighs the current guidance line (its save and deletion
+    // come with the lines page).
+    CanvasOutils::LiensSelection().ligneValide = [] { return CanvasLignes::LigneValide; };
+    CanvasOutils::LiensSelection().ligneNonSauvee = [] {
+        const auto& courbe = CanvasLignes::LigneCourbeActive();
+        if (courbe && !courbe->save)
+            return true;
+        const auto& droite = CanvasLignes::LigneDroiteActive();
+        return droite && !droite->save;
+    };
+
     // Coverage follows the implement and vehicle choices.
     ComposantsCouverture::Principal(&couverture);
     CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&) {
@@ -44,10 +68,6 @@ ChaineTerminal::ChaineTerminal()
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [this] { couverture.peinture.SuppressionPeinture(false); };
-    // Until the task pages exist, opening a field reloads its live coverage journal.
-    CanvasChamps::Liens().chargerDernierreTache = [this](const std::shared_ptr<Champ>&) {
-        couverture.peinture.InitDernierPeinture();
-    };
 }
 
 ChaineTerminal::~ChaineTerminal()
@@ -55,9 +75,30 @@ ChaineTerminal::~ChaineTerminal()
     if (ComposantsCouverture::Principal() == &couverture)
         ComposantsCouverture::Principal(nullptr);
     CanvasOutils::LiensSelection().initSectionOutil = nullptr;
+    CanvasOutils::LiensSelection().ligneValide = nullptr;
+    CanvasOutils::LiensSelection().ligneNonSauvee = nullptr;
     CanvasVehicule::LiensSelection().initSectionVehicule = nullptr;
+    CanvasVehicule::LiensSelection().couleursCarrosserie = nullptr;
     CanvasChamps::Liens().suppressionPeinture = nullptr;
-    CanvasChamps::Liens().chargerDernierreTache = nullptr;
+}
+
+void ChaineTerminal::BrancherControleManuel(ControleManuel& controle)
+{
+    // Until the demonstration steering page exists, the manual controls set the steering value.
+    controle.lireVolant = [] { return AutoGuidage::AngleVolant; };
+    controle.ecrireVolant = [](double v) { AutoGuidage::AngleVolant = v; };
+    controle.plageVolant = [](double& gauche, double& droite, double& centre) {
+        if (const Vehicule* v = CanvasVehicule::vehiculeActif.get())
+        {
+            gauche = v->rotationVolantMaxGauche;
+            droite = v->rotationVolantMaxDroite;
+            centre = v->positionCentreCapteurPreEquipe;
+        }
+    };
+    CanvasVehicule::LiensSelection().couleursCarrosserie = [&controle](const CanvasVehicule::Couleurs3& c) {
+        auto q = [](const CouleurCarrosserie& x) { return QColor::fromRgbF(x.r, x.g, x.b, x.a); };
+        controle.DefinirCouleurs(q(c[0]), q(c[1]), q(c[2]));
+    };
 }
 
 void ChaineTerminal::Demarrer() { couverture.Demarrer(); }

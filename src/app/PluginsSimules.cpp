@@ -1,6 +1,8 @@
 #include "PluginsSimules.h"
 
+#include "PluginUsbSimule.h"
 #include "ServicesTabletteSimules.h"
+#include "UtilitairesSimules.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,8 @@ bool PluginsSimules::Demandes()
 
 void PluginsSimules::Enregistrer()
 {
-    // One line per simulated plug-in, e.g. UtilitairesSimules::Enregistrer();
+    // One line per simulated plug-in.
+    UtilitairesSimules::Enregistrer();
+    PluginUsbSimule::Enregistrer();
     ServicesTabletteSimules::Enregistrer();
 }

@@ -1,18 +1,37 @@
 #include "Terminal.h"
 
 #include "BoucleFrame.h"
+#include "BranchementChamps.h"
+#include "Calibration.h"
+#include "CanvasChamps.h"
+#include "CanvasDonnees.h"
+#include "CanvasPeripheriquesUsb.h"
+#include "Champ.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSections.h"
 #include "CanvasSatellite.h"
+#include "BranchementVehicules.h"
+#include "CamerasScene.h"
+#include "CanvasVehicule.h"
+#include "GeoLocalisationSatTel.h"
+#include "ParamNtrip.h"
+#include "PluginUsbSerieLinux.h"
+#include "Scene.h"
+#include "ServicesTablette.h"
 #include "ChaineTerminal.h"
 #include "ControleurSectionsSimule.h"
+#include "ControleManuel.h"
 #include "DemarrageVehicules.h"
+#include "DialoguesPagesChamps.h"
+#include "LiensPagesChamps.h"
 #include "LiensCoque.h"
+#include "LiensCoqueTerminal.h"
 #include "LiensServices.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
+#include "PluginsUtilitairesLinux.h"
 #include "PoseVehiculeScene.h"
 #include "ReglagesMaj.h"
 #include "ReglagesNtrip.h"
@@ -32,19 +51,36 @@ struct Terminal::Objets
     // Stands in for the section controller when TARNIS_PLUGINS_SIMULES=1.
     std::unique_ptr<ControleurSectionsSimule> controleurSectionsSimule;
     CanvasPortSerie portSerie;
-    // Declared last: it lets go of the mover before the mover goes.
+    // The receiver page and the pages of its tabs live from launch to exit.
+    CanvasSatellite satellite;
+    CanvasPeripheriquesUsb usb;
+    GeoLocalisationSatTel localisationTablette;
+    CanvasDonnees donnees;
+    Calibration calibration;
+    // Declared last: they let go of the vehicle object before it goes.
     std::unique_ptr<PoseVehiculeScene> pose;
+    std::unique_ptr<ControleManuel> controleManuel;
+    std::unique_ptr<CamerasScene> cameras;
 };
 
 Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
-Terminal::~Terminal() { Coque::Reinitialiser(); }
+Terminal::~Terminal()
+{
+    DebrancherPagesVehicules();
+    CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
+    Coque::Reinitialiser();
+}
 
 void Terminal::Preparer(QQmlApplicationEngine& moteur)
 {
     PluginsLinux::Enregistrer();
     PluginPortSerieLinux::Enregistrer();
+    PluginsUtilitairesLinux::Enregistrer();
+    PluginUsbSerieLinux::Enregistrer();
     if (PluginsSimules::Demandes())
         PluginsSimules::Enregistrer();
+    ServicesTablette::BatterieLinux();
+    ServicesTablette::InternetQt();
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
@@ -61,21 +97,58 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     }
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
+    BrancherPagesVehicules();
+    // Until a calibration hub exists, the vehicle page's calibration button opens the antenna's.
+    CanvasVehicule::LiensSelection().afficherCalibration = [] { Calibration::Ouvrir(); };
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
     };
 
-    // Manual touch driving takes the vehicle away from the fixes.
-    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.deplacement.Actif(!manuel); };
+    // The field, boundary and task pages ask on the window's dialogs; a new field takes the
+    // fix unless the vehicle is driven by touch.
+    DialoguesPagesChamps::Brancher();
+    LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
+    BranchementChamps::Brancher(o.chaine.pagesChamps);
 
-    // Closing the field without a task erases its coverage for good, live files included.
-    Coque::Liens().suppressionPeintureDefinitive = [this] {
-        objets_->chaine.couverture.peinture.SuppressionPeinture(true);
+    // Manual touch driving takes the vehicle away from the fixes.
+    CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
+    CanvasSatellite::seuilVitesseVehiculeActif = []() -> std::optional<double> {
+        if (auto& v = CanvasVehicule::VehiculeActif())
+            return v->seuilVitesseMinimunAutoguidage;
+        return std::nullopt;
     };
+    CanvasSatellite::referenceChampActif = []() -> std::optional<std::pair<double, double>> {
+        if (auto& c = CanvasChamps::ChampActif())
+            return std::make_pair(c->refLatitude, c->refLongitude);
+        return std::nullopt;
+    };
+    CanvasSatellite::afficherNtrip = [] {
+        if (auto* ntrip = qobject_cast<ParamNtrip*>(Scene::Trouver(ParamNtrip::NomScene)))
+            ntrip->Afficher();
+    };
+    Calibration::mesuresVehiculeActif = []() -> std::optional<MesuresAntenne> {
+        auto& v = CanvasVehicule::VehiculeActif();
+        if (!v)
+            return std::nullopt;
+        return MesuresAntenne{v->hauteur_Antenne, v->decalageAntenne_Avant_Arriere, v->decalageAntenne_Gauche_Droite,
+                              v->rayonDeRoue};
+    };
+
+    BrancherCoque(o.chaine);
 
     o.pose = std::make_unique<PoseVehiculeScene>(o.chaine.deplacement);
     moteur.rootContext()->setContextProperty(QStringLiteral("poseVehicule"), o.pose.get());
+    o.controleManuel = std::make_unique<ControleManuel>(o.chaine.simule);
+    o.chaine.BrancherControleManuel(*o.controleManuel);
+    moteur.rootContext()->setContextProperty(QStringLiteral("controleManuel"), o.controleManuel.get());
+    // The ground tiles are laid around the vehicle object.
+    o.cameras = std::make_unique<CamerasScene>();
+    o.cameras->positionSpectateur = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return std::pair<double, double>(p.x, p.z);
+    };
+    moteur.rootContext()->setContextProperty(QStringLiteral("camerasScene"), o.cameras.get());
 }
 
 void Terminal::ProgrammerDemarrage()

@@ -30,6 +30,8 @@
 #include "Horloge.h"
 #include "Info.h"
 #include "SauvegardesBinaireGenerique.h"
+#include "LiensPagesChamps.h"
+#include "Limite.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
@@ -172,6 +174,7 @@ protected:
         VehiculeAutoguidage::actif = nullptr;
         Voisins::Reinitialiser();
         ConvertisseurPosition::Reinitialiser();
+        LiensPagesChamps::Reinitialiser();
     }
     // The chain objects as the terminal makes them at start, and the serial page on the mover.
     void Construire()
@@ -527,4 +530,80 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     }
     EXPECT_EQ(allumees, 0);
     EXPECT_EQ(Triangles(chaine->couverture.peinture.ListeMeshs()), triangles);
+}
+
+// The driver records the boundary by driving a 100 m square clockwise through the whole chain,
+// following the right end of the 6 m implement; the ring closes by itself on the way back.
+TEST_F(ChaineComplete, LimiteEnregistreeEnFaisantLeTourDUnCarre)
+{
+    PreparerTravail();
+    if (HasFatalFailure())
+        return;
+    CanvasLignes::LigneValide = false;
+    LiensPagesChamps::questionLimite = [](const std::string&, const std::string&) -> LiensPagesChamps::Reponse {
+        return [] { return 2; }; // Droite
+    };
+    auto& limites = chaine->pagesChamps.limites;
+    tracteur.z = 10.0;
+    limites.PageAffichee();
+    EnvoyerFix();
+    limites.OnClickAjoutLimite();
+    Frames(1, kPasPhysique);
+    ASSERT_TRUE(limites.Enregistrement());
+
+    // Straight legs, and a right turn of 6 m radius begun 6 m before each corner of the
+    // square (0, 0)-(100, 100), so the last leg comes back onto the first.
+    const auto coinAtteint = [this](int coin) {
+        const Vector3d a = tracteur.Antenne();
+        switch (coin % 4)
+        {
+        case 0: return a.z >= 94.0;
+        case 1: return a.x >= 94.0;
+        case 2: return a.z <= 6.0;
+        default: return a.x <= 6.0;
+        }
+    };
+    std::vector<Vector3d> bout; // the right end, every frame of the recording
+    int coin = 0;
+    bool virage = false;
+    for (int fix = 0; fix < 4000 && limites.Enregistrement() && !HasFatalFailure(); ++fix)
+    {
+        if (!virage && coinAtteint(coin))
+            virage = true;
+        if (virage && tracteur.cap >= 90.0 * (coin + 1))
+        {
+            virage = false;
+            ++coin;
+        }
+        EnvoyerFix();
+        for (int k = 0; k < kPasParFix; ++k)
+        {
+            tracteur.Avancer(virage ? 25.0 : -(tracteur.cap - 90.0 * coin), kPasPhysique);
+            if (limites.Enregistrement())
+                bout.push_back(CanvasOutils::outilActif->PointDroit());
+            BoucleFrame::Pas(kPasPhysique);
+        }
+    }
+    ASSERT_FALSE(limites.Enregistrement()) << "the ring never closed: corner " << coin << ", at "
+                                           << tracteur.Antenne().ToString() << ", " << limites.PointsLimites().size()
+                                           << " points, " << limites.Surface() << " ha";
+    EXPECT_GE(coin, 3);
+
+    const auto limite = SauvegardesBinaireGenerique::ChargerObjet<Limite>("Champs/Parcelle/Limites/Limite_du_Champ",
+                                                                          "Limite_du_Champ");
+    ASSERT_TRUE(limite);
+    EXPECT_EQ(limite->points.front(), limite->points.back());
+    Limite::Chemin echantillons, enregistre;
+    for (const auto& p : bout)
+        echantillons.emplace_back(p.x, p.z);
+    for (const auto& p : limite->points)
+        enregistre.emplace_back(p.x, p.z);
+    const double attendu = std::fabs(Limite::DoubleAireSignee(echantillons)) / 2.0;
+    std::printf("[limite] %zu points enregistres, %.1f m2 (bout de l'outil echantillonne : %.1f m2), %.2f ha\n",
+                limite->points.size(), std::fabs(Limite::DoubleAireSignee(enregistre)) / 2.0, attendu, limite->surface);
+    EXPECT_GT(attendu, 8000.0);
+    EXPECT_NEAR(std::fabs(Limite::DoubleAireSignee(enregistre)) / 2.0, attendu, 0.01 * attendu);
+    ASSERT_TRUE(CanvasLimites::LimitesActive());
+    EXPECT_GT(Limite::DoubleAireSignee(CanvasLimites::LimitesActive()->Pathd()), 0.0);
+    ASSERT_NE(Voisins::LimiteActive(), nullptr);
 }

@@ -18,6 +18,7 @@
 // src/shell/core/LiensCoque.h, filled in src/app/Terminal.cpp.
 import QtQuick
 import QtQuick.Window
+import QtQuick3D
 import Tarnis.Scene
 import Tarnis.Fondations
 import Tarnis.Guidage
@@ -25,6 +26,8 @@ import Tarnis.Autoguidage
 import Tarnis.Ntrip
 import Tarnis.Champs
 import Tarnis.Coque
+import Tarnis.Vehicules
+import Tarnis.Positionnement
 
 Window {
     id: fenetre
@@ -34,15 +37,47 @@ Window {
     title: "Tarnis"
     color: "black"
 
+    // The cameras watch every touch of the window; taps find the ground through the 3D view.
+    Component.onCompleted: {
+        camerasScene.surveiller(fenetre)
+        camerasScene.objetTouche = function(x, y) {
+            var r = scene.pick(x, y)
+            return r.objectHit ? r.objectHit.objectName : ""
+        }
+    }
+
     Scene3D {
         id: scene
         objectName: "Scene3D"
         anchors.fill: parent
         pose: poseVehicule
+        vehicule: controleManuel
+        cameras: camerasScene
 
         CouvertureChamp {}
+        LimiteChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
+
+        // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
+        Texture {
+            id: textureSol0
+            textureData: TextureSol { motif: 0 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol1
+            textureData: TextureSol { motif: 1 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
+        Texture {
+            id: textureSol2
+            textureData: TextureSol { motif: 2 }
+            scaleU: 400; scaleV: 400
+            tilingModeHorizontal: Texture.Repeat; tilingModeVertical: Texture.Repeat
+        }
     }
 
     // Root of every page and dialog of the terminal.
@@ -78,6 +113,30 @@ Window {
             Accessible.name: text
         }
 
+        MenuBas {
+            cameras: camerasScene
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+        }
+
+        // Clear of the left side menu.
+        CommandesManuelles {
+            controle: controleManuel
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 140
+            anchors.bottomMargin: 16
+        }
+
+        // Receiver status on the work screen: satellites, fix quality, battery, internet.
+        StatutPrincipal {
+            anchors.top: parent.top
+            anchors.topMargin: 4
+            anchors.left: parent.left
+            anchors.leftMargin: 132 // clear of the left menu and of the line number
+        }
+
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
 
@@ -89,9 +148,27 @@ Window {
                               canvasSauvegardesSuppression]
         }
 
+        // Under the pages: a page opened from a side menu draws over the start menu.
+        EcranDemarrage {
+            id: menuDemarrage
+            transformCanvasMenus: canvasMenus
+        }
+
         // Pages of the right menu.
-        Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
-        Item { id: canvasVehiculesEtOutils; objectName: "CanvasVehiculesEtOutils"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasSatellite
+            objectName: "CanvasSatellite"
+            anchors.fill: parent
+            visible: false
+            CanvasSatellite { anchors.fill: parent }
+        }
+        Item {
+            id: canvasVehiculesEtOutils
+            objectName: "CanvasVehiculesEtOutils"
+            anchors.fill: parent
+            visible: false
+            CanvasVehiculesEtOutils { anchors.fill: parent }
+        }
         Item {
             id: canvasLignesABetChamps
             objectName: "CanvasLignesABetChamps"
@@ -101,13 +178,14 @@ Window {
             Item { objectName: "Canvas"; anchors.fill: parent }
         }
         // Pages of the left menu (entry 0 is the start menu below).
-        Item { id: canvasLimitesEtTaches; objectName: "CanvasLimitesEtTaches"; anchors.fill: parent; visible: false }
-        Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
-
-        EcranDemarrage {
-            id: menuDemarrage
-            transformCanvasMenus: canvasMenus
+        Item {
+            id: canvasLimitesEtTaches
+            objectName: "CanvasLimitesEtTaches"
+            anchors.fill: parent
+            visible: false
+            CanvasLimitesEtTaches { emplacement: canvasLimitesEtTaches }
         }
+        Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
 
         // The container of menu pages: the field pages and the settings host.
         Item {
@@ -115,12 +193,30 @@ Window {
             objectName: "CanvasMenus"
             anchors.fill: parent
             // Field pages; the last child holds the field creation dialog.
-            Item { objectName: "CanvasGestionChamps"; anchors.fill: parent; visible: false }
+            Item {
+                id: canvasGestionChamps
+                objectName: "CanvasGestionChamps"
+                anchors.fill: parent
+                visible: false
+                CanvasChamps { emplacement: canvasGestionChamps }
+            }
             PageParametres {
                 id: canvasParam
                 transformMenuPrincipal: menuDemarrage
+                textFpsPrincipal: textFpsPrincipal
+                materielSol: scene.materielSol
+                texturesSol: [textureSol0, textureSol1, textureSol2]
             }
         }
+
+        // The boundary recording's controls stay on the work screen while its page is closed.
+        EnregistrementLimite {}
+
+        // The appearance page's colour picker, over the working screen so the ground shows.
+        SelecteurCouleur { material: scene.materielSol }
+
+        // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
+        Calibration { anchors.fill: parent }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

@@ -49,11 +49,16 @@ void AffichageDesLignes::setMaterialDashligne(QObject* materiau)
 
 QList<QVector3D> AffichageDesLignes::VersPoints(const std::vector<Vector3d>& points)
 {
+    return VersPoints(points.data(), points.size());
+}
+
+QList<QVector3D> AffichageDesLignes::VersPoints(const Vector3d* debut, std::size_t nombre)
+{
     QList<QVector3D> resultat;
-    resultat.reserve(static_cast<qsizetype>(points.size()));
-    for (const Vector3d& p : points)
+    resultat.reserve(static_cast<qsizetype>(nombre));
+    for (std::size_t i = 0; i < nombre; ++i)
     {
-        const Vector3 v = p.ToVector3();
+        const Vector3 v = debut[i].ToVector3();
         resultat.append(QVector3D(v.x, v.y, v.z));
     }
     return resultat;
@@ -61,11 +66,84 @@ QList<QVector3D> AffichageDesLignes::VersPoints(const std::vector<Vector3d>& poi
 
 void AffichageDesLignes::AffecterPoints(QObject* objet, const std::vector<Vector3d>& points)
 {
+    AffecterPoints(objet, points.data(), points.size());
+}
+
+void AffichageDesLignes::AffecterPoints(QObject* objet, const Vector3d* debut, std::size_t nombre)
+{
     // The ribbon takes its points directly: a list of vectors does not survive a QML var.
     if (auto* ruban = qobject_cast<GeometrieRuban*>(objet->property("geometry").value<QObject*>()))
-        ruban->setPoints(VersPoints(points));
+        ruban->setPoints(VersPoints(debut, nombre));
     else
-        objet->setProperty("points", QVariant::fromValue(VersPoints(points)));
+        objet->setProperty("points", QVariant::fromValue(VersPoints(debut, nombre)));
+}
+
+QList<QObject*> AffichageDesLignes::morceaux(int numero) const
+{
+    QList<QObject*> l;
+    const auto it = morceaux_.find(numero);
+    if (it != morceaux_.end())
+        for (const QPointer<QObject>& o : it->second.objets)
+            l.append(o.data());
+    return l;
+}
+
+void AffichageDesLignes::OublierMorceaux(int numero)
+{
+    // The pieces are children of the line's object and go with it.
+    morceaux_.erase(numero);
+}
+
+void AffichageDesLignes::AffecterParMorceaux(int numero, QObject* objet, const std::vector<Vector3d>& p,
+                                             const QString& nom, const QColor& couleur, double largeur,
+                                             QObject* materiau)
+{
+    constexpr std::size_t t = pointsParMorceau;
+    const std::size_t n = p.size();
+    Morceaux& m = morceaux_[numero];
+    // Keep the frozen pieces the new list still starts with; the others are rebuilt.
+    std::size_t garde = 0;
+    while (garde < m.objets.size())
+    {
+        const std::size_t fin = (garde + 1) * t;
+        if (fin >= n || !m.objets[garde] || !(p[garde * t] == m.bornes[2 * garde]) ||
+            !(p[fin] == m.bornes[2 * garde + 1]))
+            break;
+        ++garde;
+    }
+    for (std::size_t i = garde; i < m.objets.size(); ++i)
+        Detruire(m.objets[i].data());
+    m.objets.resize(garde);
+    m.bornes.resize(2 * garde);
+    m.longueurs.resize(garde);
+    double origine = 0.0;
+    for (double l : m.longueurs)
+        origine += l;
+    // Freeze whole pieces while the growing end holds two of them.
+    while (n - m.objets.size() * t >= 2 * t)
+    {
+        const std::size_t debut = m.objets.size() * t;
+        QObject* morceau = Creer(nom + QStringLiteral("_morceau"), {}, couleur, largeur, materiau, false);
+        if (!morceau)
+            break;
+        morceau->setProperty("origineMotif", origine);
+        AffecterPoints(morceau, p.data() + debut, t + 1);
+        morceau->setParent(objet);
+        if (auto* noeud = qobject_cast<QQuick3DObject*>(morceau))
+            if (auto* parent3d = qobject_cast<QQuick3DObject*>(objet))
+                noeud->setParentItem(parent3d);
+        double longueur = 0.0;
+        for (std::size_t i = debut; i < debut + t; ++i)
+            longueur += Vector3d::Distance(p[i], p[i + 1]);
+        m.objets.emplace_back(morceau);
+        m.bornes.push_back(p[debut]);
+        m.bornes.push_back(p[debut + t]);
+        m.longueurs.push_back(longueur);
+        origine += longueur;
+    }
+    const std::size_t debut = m.objets.size() * t;
+    objet->setProperty("origineMotif", origine);
+    AffecterPoints(objet, p.data() + debut, n - debut);
 }
 
 QObject* AffichageDesLignes::Creer(const QString& nom, const std::vector<Vector3d>& points, const QColor& couleur,
@@ -131,6 +209,9 @@ void AffichageDesLignes::Style(QObject* objet, bool courant)
 {
     objet->setProperty("couleur", courant ? couleurRouge : couleurNoire);
     objet->setProperty("largeur", courant ? largeurCourante : largeurNormale);
+    for (QObject* enfant : objet->children())
+        if (enfant->objectName().endsWith(QLatin1String("_morceau")))
+            Style(enfant, courant);
 }
 
 void AffichageDesLignes::Marqueurs(bool actifs)
@@ -159,6 +240,7 @@ void AffichageDesLignes::Marqueurs(bool actifs)
 void AffichageDesLignes::AfficherNouvelleLignes(const LigneVector3d& ligne)
 {
     const int k = ligne.NumeroLigne;
+    OublierMorceaux(k);
     if (QObject* ancien = Vivant(k))
     {
         Detruire(ancien);
@@ -212,16 +294,17 @@ void AffichageDesLignes::AfficherOuMettreAJour(const LigneVector3d& ligne, const
                                                double largeur, QObject* materiau)
 {
     const int k = ligne.NumeroLigne;
-    if (QObject* objet = Vivant(k))
-    {
-        AffecterPoints(objet, ligne.Points);
-        return;
-    }
-    QObject* objet = Creer(nom, ligne.Points, couleur, largeur, materiau, false);
+    QObject* objet = Vivant(k);
     if (!objet)
-        return;
-    renderers_.insert(k, objet);
-    _lignesActives.insert(k);
+    {
+        OublierMorceaux(k);
+        objet = Creer(nom, {}, couleur, largeur, materiau, false);
+        if (!objet)
+            return;
+        renderers_.insert(k, objet);
+        _lignesActives.insert(k);
+    }
+    AffecterParMorceaux(k, objet, ligne.Points, nom, couleur, largeur, materiau);
 }
 
 void AffichageDesLignes::AfficherLigneTemporaire(const LigneVector3d& ligne)
@@ -237,6 +320,7 @@ void AffichageDesLignes::AfficherLigneSimulation(const LigneVector3d& ligne)
 
 void AffichageDesLignes::SupprimerLigneEloigner(int k)
 {
+    OublierMorceaux(k);
     if (QObject* objet = Vivant(k))
     {
         Detruire(objet);
@@ -286,6 +370,7 @@ void AffichageDesLignes::ClearAllLines()
         Detruire(objet.data());
     renderers_.clear();
     _lignesActives.clear();
+    morceaux_.clear();
     if (texteNumLigne_ != QLatin1String("0"))
     {
         texteNumLigne_ = QStringLiteral("0");

@@ -12,6 +12,9 @@
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
+#include <vector>
+
 class QQuick3DObject;
 
 // The one pass display: one line object per pass number under `transformParent`, the
@@ -40,6 +43,10 @@ public:
     static constexpr double largeurNormale = 0.3;
     static constexpr double largeurCourante = 0.5;
     static constexpr double largeurLimite = 0.2;
+    // A long temporary line is drawn as frozen pieces of this many segments plus its growing
+    // end, so a trail redrawn whole every frame only rebuilds its end. A piece is kept while the
+    // new point list has the same points at its two ends (a trail only grows at its end).
+    static constexpr int pointsParMorceau = 256;
 
     explicit AffichageDesLignes(QObject* parent = nullptr);
     ~AffichageDesLignes() override;
@@ -69,6 +76,9 @@ public:
     QList<int> numerosConnus() const;
 
     static QList<QVector3D> VersPoints(const std::vector<Vector3d>& points);
+    static QList<QVector3D> VersPoints(const Vector3d* debut, std::size_t nombre);
+    // For tests: the frozen pieces of a line drawn in pieces, in order.
+    QList<QObject*> morceaux(int numero) const;
 
 signals:
     void modeleLigneChanged();
@@ -80,6 +90,10 @@ private:
     QObject* Creer(const QString& nom, const std::vector<Vector3d>& points, const QColor& couleur, double largeur,
                    QObject* materiau, bool boucle);
     static void AffecterPoints(QObject* objet, const std::vector<Vector3d>& points);
+    static void AffecterPoints(QObject* objet, const Vector3d* debut, std::size_t nombre);
+    void AffecterParMorceaux(int numero, QObject* objet, const std::vector<Vector3d>& points, const QString& nom,
+                             const QColor& couleur, double largeur, QObject* materiau);
+    void OublierMorceaux(int numero);
     void Detruire(QObject* objet);
     QObject* Vivant(int numero) const;
     void Style(QObject* objet, bool courant);
@@ -93,4 +107,14 @@ private:
     QString texteNumLigne_ = QStringLiteral("0");
     QMap<int, QPointer<QObject>> renderers_;
     QSet<int> _lignesActives;
+
+    // Frozen pieces of a line: piece i holds points [i T, (i + 1) T]; its two ends are kept to
+    // check that a new point list still starts the same way.
+    struct Morceaux
+    {
+        std::vector<QPointer<QObject>> objets;
+        std::vector<Vector3d> bornes;
+        std::vector<double> longueurs;
+    };
+    std::map<int, Morceaux> morceaux_;
 };

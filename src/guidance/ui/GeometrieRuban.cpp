@@ -59,8 +59,17 @@ void GeometrieRuban::setLongueurMotif(float longueur)
     emit longueurMotifChanged();
 }
 
+void GeometrieRuban::setOrigineMotif(float origine)
+{
+    if (origine == origineMotif_)
+        return;
+    origineMotif_ = origine;
+    Reconstruire();
+    emit origineMotifChanged();
+}
+
 void GeometrieRuban::Construire(const QList<QVector3D>& entree, float largeur, bool boucle, float longueurMotif,
-                                QList<float>& sommets, QList<quint32>& indices)
+                                QList<float>& sommets, QList<quint32>& indices, float origineMotif)
 {
     sommets.clear();
     indices.clear();
@@ -85,7 +94,7 @@ void GeometrieRuban::Construire(const QList<QVector3D>& entree, float largeur, b
     const int n = static_cast<int>(pts.size());
     const float demi = largeur * 0.5f;
     const float motif = longueurMotif > 1e-6f ? longueurMotif : 1.0f;
-    float parcouru = 0.0f;
+    float parcouru = std::isfinite(origineMotif) ? origineMotif : 0.0f;
     sommets.reserve(n * 2 * kFlottantsParSommet);
     for (int i = 0; i < n; ++i)
     {
@@ -136,7 +145,7 @@ void GeometrieRuban::Reconstruire()
 {
     QList<float> sommets;
     QList<quint32> indices;
-    Construire(points_, largeur_, boucle_, longueurMotif_, sommets, indices);
+    Construire(points_, largeur_, boucle_, longueurMotif_, sommets, indices, origineMotif_);
 
     clear();
     setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);

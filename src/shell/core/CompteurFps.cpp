@@ -12,4 +12,7 @@ void CompteurFps::Frame(double dt)
     lisse_ = (1.0 - Poids) * lisse_ + Poids * instantane;
 }
 
-double CompteurFps::Affiche() const { return std::nearbyint(lisse_); }
+double CompteurFps::Affiche() const
+{
+    return std::nearbyint(lisse_);
+}

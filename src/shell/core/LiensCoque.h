@@ -7,7 +7,8 @@ class Champ;
 class Tache;
 
 // The steps the shell runs on pages of other subsystems, and the start menu's field and task
-// calls. Each is filled once in src/app (Terminal.cpp) by the issue that owns the page; an
+// calls. Each is filled once in src/app (Terminal.cpp, or LiensCoqueTerminal.cpp for the ones the
+// terminal's own objects serve) by the issue that owns the page; an
 // empty slot behaves as the system does when the page's component is missing (the shell then
 // only shows the page's canvas, or logs the missing component). Main thread only.
 struct LiensCoque

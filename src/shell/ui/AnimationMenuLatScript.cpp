@@ -12,9 +12,8 @@
 AnimationMenuLatScript::AnimationMenuLatScript(QQuickItem* parent) : QQuickItem(parent)
 {
     instance_ = this;
-    Coque::Appels().SetBtnImage = [this](const std::string& chemin, const std::string& text, int numBtn) {
-        SetBtnImage(QString::fromStdString(chemin), QString::fromStdString(text), numBtn);
-    };
+    Coque::Appels().SetBtnImage = [this](const std::string& chemin, const std::string& text, int numBtn)
+    { SetBtnImage(QString::fromStdString(chemin), QString::fromStdString(text), numBtn); };
     Coque::Appels().ActiveCanvas = [this](int index) { ActiveCanvas(index); };
 }
 

@@ -28,7 +28,10 @@ const BoutonPage BoutonsPages[] = {
 } // namespace
 
 CanvasParametres::CanvasParametres(QQuickItem* parent) : QQuickItem(parent) {}
-CanvasParametres::~CanvasParametres() { routines_.ArreterTout(); }
+CanvasParametres::~CanvasParametres()
+{
+    routines_.ArreterTout();
+}
 
 bool CanvasParametres::EstPageActivable(const QString& nom)
 {
@@ -45,8 +48,8 @@ void CanvasParametres::componentComplete()
 Routine CanvasParametres::Demarrage()
 {
     co_await AttendreFrame{};
-    const char* boutons[] = {"btnApparence", "btnAvance", "btnMaj", "btnWifi", "btnGsm", "btnDateHeure",
-                             "btnVolume", "btnRetour", "btnMenu"};
+    const char* boutons[] = {"btnApparence", "btnAvance", "btnMaj",    "btnWifi", "btnGsm",
+                             "btnDateHeure", "btnVolume", "btnRetour", "btnMenu"};
     for (const char* nom : boutons)
         if (auto* b = ArbreScene::Bouton(this, QString::fromLatin1(nom)))
         {
@@ -63,7 +66,10 @@ void CanvasParametres::setRetourMenuPrincipal(bool v)
     emit retourChange();
 }
 
-void CanvasParametres::Titre(const QString& titre) { ArbreScene::EcrireTexte(titrePage_, titre); }
+void CanvasParametres::Titre(const QString& titre)
+{
+    ArbreScene::EcrireTexte(titrePage_, titre);
+}
 
 QQuickItem* CanvasParametres::Page(const QString& nom) const
 {
@@ -151,7 +157,8 @@ void CanvasParametres::FermerPanneauxGsm()
         Coque::Liens().fermerPanneauxGsm();
     if (QQuickItem* gsm = Page(QStringLiteral("CanvasGsm")))
         if (auto* droite = ArbreScene::DernierEnfantNomme(gsm, QStringLiteral("PartieDroit")))
-            if (auto* canvas = qobject_cast<QQuickItem*>(ArbreScene::DernierEnfantNomme(droite, QStringLiteral("Canvas"))))
+            if (auto* canvas =
+                    qobject_cast<QQuickItem*>(ArbreScene::DernierEnfantNomme(droite, QStringLiteral("Canvas"))))
                 for (QQuickItem* e : canvas->childItems())
                     e->setVisible(false);
 }

@@ -27,7 +27,10 @@ const BoutonPage BoutonsPages[] = {
 } // namespace
 
 CanvasParametresAvance::CanvasParametresAvance(QQuickItem* parent) : QQuickItem(parent) {}
-CanvasParametresAvance::~CanvasParametresAvance() { routines_.ArreterTout(); }
+CanvasParametresAvance::~CanvasParametresAvance()
+{
+    routines_.ArreterTout();
+}
 
 void CanvasParametresAvance::componentComplete()
 {
@@ -47,7 +50,10 @@ Routine CanvasParametresAvance::Demarrage()
         }
 }
 
-void CanvasParametresAvance::Titre(const QString& titre) { ArbreScene::EcrireTexte(titrePage_, titre); }
+void CanvasParametresAvance::Titre(const QString& titre)
+{
+    ArbreScene::EcrireTexte(titrePage_, titre);
+}
 
 void CanvasParametresAvance::OnClickBouton(const QString& nomBouton)
 {

@@ -1,7 +1,7 @@
 #include "MenuDemarrage.h"
 
-#include "ArbreScene.h"
 #include "ArborescenceChamp.h"
+#include "ArbreScene.h"
 #include "BoutonsClick.h"
 #include "CanvasChamps.h"
 #include "CanvasGestionTaches.h"
@@ -45,7 +45,10 @@ MenuDemarrage::~MenuDemarrage()
     }
 }
 
-const std::optional<SauvegardeDernierChamp>& MenuDemarrage::DernierChamp() const { return *sauvegardeDernierChamp_; }
+const std::optional<SauvegardeDernierChamp>& MenuDemarrage::DernierChamp() const
+{
+    return *sauvegardeDernierChamp_;
+}
 
 void MenuDemarrage::componentComplete()
 {
@@ -72,7 +75,8 @@ Routine MenuDemarrage::Demarrage()
     }
     if (*sauvegardeDernierChamp_)
     {
-        LibelleContinuer(QStringLiteral("Continuer\r\n") + QString::fromStdString((*sauvegardeDernierChamp_)->nomChamp));
+        LibelleContinuer(QStringLiteral("Continuer\r\n") +
+                         QString::fromStdString((*sauvegardeDernierChamp_)->nomChamp));
         if (btnContinuerChamp_)
             btnContinuerChamp_->setEnabled(true);
     }
@@ -116,30 +120,45 @@ void MenuDemarrage::Lier()
     }
 }
 
-void MenuDemarrage::OnActiveMenu() { setVisible(true); }
+void MenuDemarrage::OnActiveMenu()
+{
+    setVisible(true);
+}
 
-void MenuDemarrage::OnClickNouveauChamp() { routines_.Demarrer(Porte(&MenuDemarrage::NouveauChamp)); }
-void MenuDemarrage::OnClickChargerChamp() { routines_.Demarrer(Porte(&MenuDemarrage::ChargerChamp)); }
-void MenuDemarrage::OnClickContinuerChamp() { routines_.Demarrer(Porte(&MenuDemarrage::ContinuerChampAction)); }
-void MenuDemarrage::OnClickParametres() { routines_.Demarrer(Porte(&MenuDemarrage::Parametres)); }
+void MenuDemarrage::OnClickNouveauChamp()
+{
+    routines_.Demarrer(Porte(&MenuDemarrage::NouveauChamp));
+}
+void MenuDemarrage::OnClickChargerChamp()
+{
+    routines_.Demarrer(Porte(&MenuDemarrage::ChargerChamp));
+}
+void MenuDemarrage::OnClickContinuerChamp()
+{
+    routines_.Demarrer(Porte(&MenuDemarrage::ContinuerChampAction));
+}
+void MenuDemarrage::OnClickParametres()
+{
+    routines_.Demarrer(Porte(&MenuDemarrage::Parametres));
+}
 
 Routine MenuDemarrage::Porte(void (MenuDemarrage::*action)())
 {
     if (!messageSecuValdier_)
     {
-        QPointer<MessageSecurite> msg = messageSecurite_;
-        if (!msg)
+        if (!messageSecurite_)
         {
             messageSecuValdier_ = true;
         }
         else
         {
-            msg->setVisible(true);
-            co_await AttendreQue{[msg] { return !msg || msg->ARepondu(); }};
-            if (!msg)
+            messageSecurite_->setVisible(true);
+            // Only `this` is captured: the routine belongs to this object and dies with it.
+            co_await AttendreQue{[this] { return !messageSecurite_ || messageSecurite_->ARepondu(); }};
+            if (!messageSecurite_)
                 co_return;
-            msg->setVisible(false);
-            messageSecuValdier_ = msg->Reponse();
+            messageSecurite_->setVisible(false);
+            messageSecuValdier_ = messageSecurite_->Reponse();
         }
         emit etatChange();
     }
@@ -175,8 +194,14 @@ void MenuDemarrage::ActiveMenuOnglet(bool ajoutChamp)
     setVisible(false);
 }
 
-void MenuDemarrage::NouveauChamp() { ActiveMenuOnglet(true); }
-void MenuDemarrage::ChargerChamp() { ActiveMenuOnglet(false); }
+void MenuDemarrage::NouveauChamp()
+{
+    ActiveMenuOnglet(true);
+}
+void MenuDemarrage::ChargerChamp()
+{
+    ActiveMenuOnglet(false);
+}
 
 void MenuDemarrage::ContinuerChampAction()
 {
@@ -315,7 +340,10 @@ void MenuDemarrage::OnClickActiveCanvas()
     setVisible(true);
 }
 
-void MenuDemarrage::OnClickRetourChamp() { setVisible(false); }
+void MenuDemarrage::OnClickRetourChamp()
+{
+    setVisible(false);
+}
 
 void MenuDemarrage::LibelleContinuer(const QString& texte)
 {

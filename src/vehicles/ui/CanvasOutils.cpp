@@ -1,10 +1,186 @@
 #include "CanvasOutils.h"
 
 #include "Log.h"
+#include "NombreCulture.h"
 #include "Outil.h"
+#include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
 
+#include <cmath>
 #include <exception>
+
+namespace
+{
+std::vector<Outil> ChargerListe()
+{
+    return SauvegardesBinaireGenerique::ChargerListe<Outil>(Outil::Dossier, Outil::NomListe);
+}
+} // namespace
+
+GestionnaireRoutines& CanvasOutils::Routines()
+{
+    static GestionnaireRoutines routines;
+    return routines;
+}
+
+void CanvasOutils::Changement()
+{
+    if (liens.changement)
+        liens.changement();
+}
+
+void CanvasOutils::PageAffichee()
+{
+    visible = true;
+    GetOutil(true);
+    if (outilActif)
+    {
+        SelectOutilEnSurbrillance(outilActif->indexOutil, true);
+        AfficherInfosOutils(outilActif);
+    }
+    Changement();
+}
+
+void CanvasOutils::PageMasquee()
+{
+    visible = false;
+    Changement();
+}
+
+void CanvasOutils::NouveauMenuOutil()
+{
+    if (liens.ouvrirAssistant)
+        liens.ouvrirAssistant(std::make_shared<Outil>(), 0);
+}
+
+void CanvasOutils::ModificationOutil(const std::shared_ptr<Outil>& outil, bool etat)
+{
+    if (!outil)
+        return;
+    outil->Modifier(etat);
+    if (liens.ouvrirAssistant)
+        liens.ouvrirAssistant(outil, 0);
+}
+
+void CanvasOutils::OnClickModifOutilRaccourcie(int page, const std::shared_ptr<Outil>& outil)
+{
+    if (!outil)
+        return;
+    outil->Modifier(true);
+    if (liens.ouvrirAssistant)
+        liens.ouvrirAssistant(outil, page);
+}
+
+int CanvasOutils::PageRaccourci(int bouton)
+{
+    if (bouton >= 0 && bouton < static_cast<int>(PagesRaccourcis.size()))
+        return PagesRaccourcis[static_cast<std::size_t>(bouton)];
+    const int pages = liens.nombrePagesAssistant ? liens.nombrePagesAssistant() : NombrePagesAssistantDefaut;
+    return pages - 2;
+}
+
+void CanvasOutils::OnClickRaccourci(int bouton)
+{
+    if (details.modificationLiee)
+        OnClickModifOutilRaccourcie(PageRaccourci(bouton), outilSelect);
+}
+
+void CanvasOutils::ClicModifier()
+{
+    if (details.modificationLiee)
+        ModificationOutil(outilSelect, true);
+}
+
+void CanvasOutils::ClicLigne(int position)
+{
+    if (position < 0 || position >= static_cast<int>(lignes.size()))
+        return;
+    auto& ligne = lignes[static_cast<std::size_t>(position)];
+    ligneSurbrillance = position;
+    ligneActive = position;
+    ligne.outil->indexOutil = ligne.indexOutil;
+    AfficherInfosOutils(ligne.outil);
+}
+
+int CanvasOutils::GetOutil(bool test)
+{
+    lignes.clear();
+    std::vector<Outil> liste;
+    try
+    {
+        liste = ChargerListe();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Outils] Lecture de la liste impossible : ") + e.what());
+    }
+    if (test)
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            lignes.push_back({std::make_shared<Outil>(std::move(liste[i])), static_cast<int>(i)});
+    if (ligneSurbrillance >= static_cast<int>(lignes.size()))
+        ligneSurbrillance = -1;
+    if (ligneActive >= static_cast<int>(lignes.size()))
+        ligneActive = -1;
+    Changement();
+    return static_cast<int>(liste.size());
+}
+
+void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
+{
+    if (!o)
+        return;
+    outilSelect = o;
+    if (outilActif)
+        SelectOutilEnSurbrillance(outilActif->indexOutil, false);
+    details.nom = o->nom;
+    details.type = o->typeOutil;
+    details.marque = o->marque;
+    details.modele = o->modele;
+    details.largeur = "Largeur: " + NombreCulture(o->largeur) + " m";
+    details.largeurTravail = "Largeur travail: " + NombreCulture(o->largeurTravail) + " m";
+    details.troncon = "Nb section: " + NombreCulture(o->nbSection);
+    // Half to even, as the record's overlap is shown everywhere.
+    details.chevauchement = "Chevauchement: " + NombreCulture(std::nearbyint(o->chevauchement)) + " %";
+    details.protocole = "Protocole: " + o->protocoleCoupureAuto;
+    details.anticipationOuverture = "Anticipation ouverture: " + NombreCulture(o->anticipationCoupureOuverture) + " s";
+    details.anticipationFermeture = "Anticipation fermeture: " + NombreCulture(o->anticipationCoupureFermeture) + " s";
+    details.peintureAvecAutoguidage = o->peintureAvecAutoguidage;
+    details.cheminImage = o->cheminImage;
+    details.modificationLiee = true;
+    Changement();
+}
+
+void CanvasOutils::SelectOutilEnSurbrillance(int index, bool surbrillance)
+{
+    if (surbrillance)
+        ligneSurbrillance = index;
+    ligneActive = index;
+    Changement();
+}
+
+void CanvasOutils::OnTogglePeintureAutoAvecAutoguidageChanged(bool value, const std::shared_ptr<Outil>& outil)
+{
+    if (!outil)
+        return;
+    outil->peintureAvecAutoguidage = value;
+    details.peintureAvecAutoguidage = value;
+    try
+    {
+        SauvegardesBinaireGenerique::ModifierObjetBinaire(outil->indexOutil, *outil, Outil::Dossier, Outil::NomListe);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Outils] Enregistrement de l'outil impossible : ") + e.what());
+    }
+    OutilSelect(outil);
+}
+
+void CanvasOutils::TogglePeintureAutoAvecAutoguidage(bool value)
+{
+    OnTogglePeintureAutoAvecAutoguidageChanged(value, outilSelect);
+}
+
+std::string CanvasOutils::TexteBoutonMenu(const Outil& outil) { return NombreCulture(outil.largeur) + " mètres"; }
 
 void CanvasOutils::OutilSelect(const std::shared_ptr<Outil>& outil)
 {
@@ -13,10 +189,9 @@ void CanvasOutils::OutilSelect(const std::shared_ptr<Outil>& outil)
     outilActif = outil;
     if (liens.initSectionOutil)
         liens.initSectionOutil(outil);
-    if (liens.afficherBoutonMenu)
-        liens.afficherBoutonMenu(outil);
-    if (liens.selectOutilEnSurbrillance)
-        liens.selectOutilEnSurbrillance(outil->indexOutil, true);
+    if (liens.setBtnImage)
+        liens.setBtnImage(outil->cheminImage, TexteBoutonMenu(*outil), BoutonMenu);
+    SelectOutilEnSurbrillance(outil->indexOutil, true);
     if (liens.desactiveSection)
         liens.desactiveSection();
     if (liens.initSections)
@@ -41,7 +216,7 @@ void CanvasOutils::InitDernierOutil()
         copie = SauvegardesBinaireGenerique::ChargerObjet<Outil>(Outil::Dossier, Outil::NomParam);
         if (!copie)
             return;
-        liste = SauvegardesBinaireGenerique::ChargerListe<Outil>(Outil::Dossier, Outil::NomListe);
+        liste = ChargerListe();
     }
     catch (const std::exception& e)
     {
@@ -54,8 +229,130 @@ void CanvasOutils::InitDernierOutil()
     OutilSelect(std::make_shared<Outil>(std::move(liste[static_cast<std::size_t>(index)])));
 }
 
+// --- Validation ---
+
+void CanvasOutils::Valider()
+{
+    if (!outilSelect)
+    {
+        if (liens.alerte)
+            liens.alerte(TitreAlerte, TexteAucunSelectionne);
+        else
+            Log::Info(std::string("[Outils] ") + TexteAucunSelectionne);
+        return;
+    }
+    if (RoutineValidationEnCours())
+        return;
+    routineValidation = Routines().Demarrer(RoutineValidation(outilSelect));
+}
+
+bool CanvasOutils::RoutineValidationEnCours()
+{
+    return routineValidation != 0 && Routines().EnCours(routineValidation);
+}
+
+Routine CanvasOutils::RoutineValidation(std::shared_ptr<Outil> outil)
+{
+    if (liens.ligneValide && liens.ligneValide())
+    {
+        if (liens.ligneNonSauvee && liens.ligneNonSauvee())
+        {
+            // The unsaved line is offered for saving and kept whatever the answer.
+            std::function<bool()> termine = liens.sauvegarderLigne ? liens.sauvegarderLigne() : nullptr;
+            while (termine && !termine())
+                co_await AttendreFrame{};
+        }
+        else if (outilActif && outilActif->indexOutil != outil->indexOutil && liens.supprimerLesLignes)
+            // Passes are spaced by the working width: another implement's lines no longer fit.
+            liens.supprimerLesLignes();
+    }
+    OutilSelect(outil);
+    if (liens.desactiveCanvas)
+        liens.desactiveCanvas();
+}
+
+// --- Deletion ---
+
+bool CanvasOutils::SupprimerOutil(int index)
+{
+    std::vector<Outil> liste = ChargerListe();
+    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
+        return false;
+    liste.erase(liste.begin() + index);
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        liste[i].indexOutil = static_cast<int>(i);
+    SauvegardesBinaireGenerique::SauvegardeListe(liste, Outil::Dossier, Outil::NomListe);
+
+    auto copie = SauvegardesBinaireGenerique::ChargerObjet<Outil>(Outil::Dossier, Outil::NomParam);
+    const int indexCopie = outilActif ? outilActif->indexOutil : copie ? copie->indexOutil : -1;
+    if (outilActif && outilActif->indexOutil == index)
+        outilActif.reset();
+    else if (outilActif && outilActif->indexOutil > index)
+        --outilActif->indexOutil;
+    if (indexCopie == index)
+        SauvegardesBinaire::SupprimerFichier(
+            Outil::Dossier, std::string(Outil::NomParam) + "_" + BinarySerializer::GetPublicFields<Outil>().Nom() + ".bin");
+    else if (indexCopie > index && copie)
+    {
+        Outil nouvelle = outilActif ? *outilActif : *copie;
+        nouvelle.indexOutil = indexCopie - 1;
+        SauvegardesBinaireGenerique::SauvegardeObjet(nouvelle, Outil::Dossier, Outil::NomParam, true);
+    }
+    return true;
+}
+
+void CanvasOutils::SuppressionOutil()
+{
+    if (!outilSelect)
+        return;
+    Routines().Arreter(routineSuppression);
+    routineSuppression = Routines().Demarrer(RoutineSuppression(outilSelect));
+}
+
+Routine CanvasOutils::RoutineSuppression(std::shared_ptr<Outil> o)
+{
+    std::function<int()> reponse;
+    const std::string texte = "Voulez vous vraiment supprimer l'outil\r\n<< " + o->nom + " >> ?";
+    if (liens.question)
+        reponse = liens.question(TitreAlerte, texte);
+    if (!reponse)
+        co_return;
+    while (reponse() == 0)
+        co_await AttendreFrame{};
+    if (reponse() != 1)
+        co_return;
+    try
+    {
+        SupprimerOutil(o->indexOutil);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Erreur(std::string("[Outils] Suppression de l'outil impossible : ") + e.what());
+        co_return;
+    }
+    // The deleted record is never left shown: validating it would bring it back.
+    outilSelect.reset();
+    details = Details{};
+    ligneSurbrillance = ligneActive = -1;
+    GetOutil(true);
+    if (outilActif)
+    {
+        OutilSelect(outilActif);
+        SelectOutilEnSurbrillance(outilActif->indexOutil, true);
+        AfficherInfosOutils(outilActif);
+    }
+    Changement();
+}
+
 void CanvasOutils::Reinitialiser()
 {
+    Routines().ArreterTout();
     outilActif.reset();
+    outilSelect.reset();
+    lignes.clear();
+    details = Details{};
+    ligneSurbrillance = ligneActive = -1;
+    visible = false;
+    routineValidation = routineSuppression = 0;
     liens = Liens{};
 }

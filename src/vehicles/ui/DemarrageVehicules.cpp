@@ -5,6 +5,7 @@
 #include "CanvasVehicule.h"
 #include "DeplacementVehicules.h"
 #include "MessageAlerte.h"
+#include "MessageAlerteQuestion.h"
 #include "MigrationSauvegardesRecursive.h"
 #include "Outil.h"
 #include "Routine.h"
@@ -27,6 +28,14 @@ Routine PremiereFrame()
 }
 
 void AlerteSimple(const std::string& titre, const std::string& texte) { MessageAlerte().MessageAlerteSimple(titre, texte); }
+
+// The main canvas's question panel; the routine that asked polls the answer each frame.
+std::function<int()> Question(const std::string& titre, const std::string& texte)
+{
+    auto question = std::make_shared<MessageAlerteQuestion>();
+    question->ActiveMessageAlerteQuestion(titre, texte);
+    return [question] { return question->OuiNon(); };
+}
 } // namespace
 
 void DemarrageVehicules::ConvertirAnciennesSauvegardes()
@@ -49,6 +58,15 @@ void DemarrageVehicules::BrancherAlertes(DeplacementVehicules& deplacement)
 {
     deplacement.alerte = AlerteSimple;
     CanvasChamps::Liens().alerte = AlerteSimple;
+    BrancherDialoguesPages();
+}
+
+void DemarrageVehicules::BrancherDialoguesPages()
+{
+    CanvasVehicule::LiensSelection().alerte = AlerteSimple;
+    CanvasVehicule::LiensSelection().question = Question;
+    CanvasOutils::LiensSelection().alerte = AlerteSimple;
+    CanvasOutils::LiensSelection().question = Question;
 }
 
 void DemarrageVehicules::Reinitialiser() { Routines().ArreterTout(); }

@@ -18,6 +18,8 @@ public:
 
     // The zone alert of the mover and the field alerts go to the alert dialog.
     static void BrancherAlertes(DeplacementVehicules& deplacement);
+    // The vehicles and implements tabs' alerts and delete questions go to the main canvas's panels.
+    static void BrancherDialoguesPages();
 
     static void Reinitialiser();
 };

@@ -1,12 +1,6 @@
-// Closed loop: a kinematic tractor steered by the real per-fix chain along a straight A-B pass.
-//
-// The vehicle is a bicycle model about its rear axle integrated at 100 Hz; the antenna sits
-// ahead of the rear axle as the vehicle record gives it. Every 0.1 s the receiver's fix (the
-// antenna's position and its course and speed over ground) goes through the vehicle mover,
-// wired as the terminal wires it (steering step, pass choice, lightbar), on a hand-driven
-// clock; the wheels follow the target through a first-order actuator (0.2 s lag, at most 30
-// degrees per second).
+// Closed loop: the rig's tractor steered by the real per-fix chain along a straight A-B pass.
 #include "AfficheurNul.h"
+#include "BancBoucleFermee.h"
 #include "DeplacementVehicules.h"
 #include "FixtureAutoguidage.h"
 #include "Horloge.h"
@@ -22,13 +16,6 @@
 
 namespace
 {
-constexpr double kDeg = 180.0 / std::numbers::pi;
-constexpr double kPasPhysique = 0.01;   // s, 100 Hz
-constexpr int kPasParFix = 10;          // a fix every 0.1 s
-constexpr double kRetardActionneur = 0.2; // s
-constexpr double kVitesseActionneur = 30.0; // degrees per second
-constexpr double kEmpattement = 2.8;
-constexpr double kAntenneAvant = 1.2; // antenna ahead of the rear axle, m
 constexpr double kLargeurOutil = 6.0;
 
 struct Scenario
@@ -77,18 +64,8 @@ protected:
 
     Resultat Rouler(const Scenario& s)
     {
-        vehicule.empattement = kEmpattement;
         outil.largeurTravail = kLargeurOutil;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
-        vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
-
-        // The mover and its chain as the terminal builds them.
-        DeplacementVehicules deplacement;
-        deplacement.chaine.guidageAutonome = [](const Vector3d& p) {
-            AutoGuidage::Cible = AutoGuidage::PurePursuit(p);
-        };
-        deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
-        deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
 
         // A straight line from the origin heading north, armed and valid; engaged from the start,
         // so the latch is clear and the first steps acquire the line.
@@ -99,74 +76,30 @@ protected:
         lignes->InitialisationLignes();
         CanvasLignes::lignesDroite = lignes;
         CanvasLignes::LigneValide = true;
-        AutoGuidage::Autoguidage = true;
-        AutoGuidage::AncienneValeurGuidage = false;
 
-        double x = s.ecartInitial, z = -10.0, cap = s.capInitial; // rear axle, degrees
-        double roue = 0.0, cible = 0.0;
-        const double v = s.vitesseKmh / 3.6;
-        {
-            // Already rolling: the fix before the first one, so the first reads as forward.
-            const Vector3d avant(std::sin(cap / kDeg), 0, std::cos(cap / kDeg));
-            const Vector3d antenne = Vector3d(x, 0, z) + vehicule.decalageAntenne_Avant_Arriere * avant;
-            deplacement.anciennGamePosition = antenne - (v * kPasPhysique * kPasParFix) * avant;
-        }
-        const int pas = static_cast<int>(s.duree / kPasPhysique);
         Resultat r;
         double somme = 0.0;
         int n = 0;
-        for (int i = 0; i < pas; ++i)
-        {
-            const double t = i * kPasPhysique;
-            const double c = cap / kDeg;
-            const Vector3d avant(std::sin(c), 0, std::cos(c));
-            if (i % kPasParFix == 0)
+        banc::Rouler(vehicule, s.vitesseKmh, s.ecartInitial, -10.0, s.capInitial, s.duree, [&](const banc::Fix& f) {
+            const double ecart = f.antenne.x; // cross-track error of the antenna from A-B
+            if (!std::isfinite(f.cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
+                r.nombreIndefini = true;
+            if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
+                r.horsButees = true;
+            if (f.t >= kDebutRegime)
             {
-                const Vector3d droite(avant.z, 0, -avant.x);
-                const double a = vehicule.decalageAntenne_Avant_Arriere;
-                const double b = vehicule.decalageAntenne_Gauche_Droite;
-                const Vector3d antenne = Vector3d(x, 0, z) + a * avant + b * droite;
-                // The receiver reports the antenna's own course over ground, which leads the
-                // nose while the vehicle turns (the antenna swings with the yaw rate).
-                const double lacet = v / kEmpattement * std::tan(roue / kDeg); // rad/s, clockwise
-                const Vector3d vitesseAntenne = v * avant + (a * lacet) * droite - (b * lacet) * avant;
-                const double route = std::atan2(vitesseAntenne.x, vitesseAntenne.z) * kDeg;
-                Localisation::Cap(std::fmod(route + 360.0, 360.0));
-                Localisation::Vitesse(s.vitesseKmh);
-                deplacement.gamePosition = Vector3d(antenne.x, 0.0, antenne.z);
-                Localisation::PositionLocale(deplacement.gamePosition);
-                deplacement.Deplacement();
-                cible = AutoGuidage::Cible;
-
-                const double ecart = antenne.x; // cross-track error of the antenna from A-B
-                if (!std::isfinite(cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
-                    r.nombreIndefini = true;
-                if (cible < vehicule.rotationRoueMaxGauche || cible > vehicule.rotationRoueMaxDroite)
-                    r.horsButees = true;
-                if (t >= kDebutRegime)
-                {
-                    somme += ecart * ecart;
-                    ++n;
-                    r.max = std::max(r.max, std::fabs(ecart));
-                }
-                else
-                    r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
-                r.ecartFinal = ecart;
-                if (std::fabs(ecart) > 0.05)
-                    r.tempsConvergence = t + kPasPhysique * kPasParFix;
-                r.cibleMax = std::max(r.cibleMax, std::fabs(cible));
+                somme += ecart * ecart;
+                ++n;
+                r.max = std::max(r.max, std::fabs(ecart));
             }
-            Horloge::Avancer(kPasPhysique);
-            // Actuator: first-order towards the target, rate limited, within the stops.
-            double d = (cible - roue) / kRetardActionneur * kPasPhysique;
-            const double dMax = kVitesseActionneur * kPasPhysique;
-            d = std::clamp(d, -dMax, dMax);
-            roue = std::clamp(roue + d, vehicule.rotationRoueMaxGauche, vehicule.rotationRoueMaxDroite);
-            // Bicycle model about the rear axle.
-            x += v * avant.x * kPasPhysique;
-            z += v * avant.z * kPasPhysique;
-            cap += v / kEmpattement * std::tan(roue / kDeg) * kDeg * kPasPhysique;
-        }
+            else
+                r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
+            r.ecartFinal = ecart;
+            if (std::fabs(ecart) > 0.05)
+                r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
+            r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
+            return true;
+        });
         r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
         return r;
     }

@@ -140,7 +140,9 @@ TEST_F(Champs, ReecritureEchoueeGardeLEnregistrementSurLeDisque)
 TEST_F(Champs, NomsQuiSortiraientDuDossierDuChampRefuses)
 {
     ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(NouveauChamp("Vrai"), "", false));
-    const std::vector<std::string> mauvais = {"", "   ", "..", "...", "../Vrai", "a/b", "a\\b", "/tmp/x",
+    // An absolute path outside the save root that no one else may have made.
+    const std::string dehors = (Donnees() / "dehors").string();
+    const std::vector<std::string> mauvais = {"", "   ", "..", "...", "../Vrai", "a/b", "a\\b", dehors,
                                               std::string("a\0b", 3)};
     for (const std::string& nom : mauvais)
     {
@@ -153,7 +155,7 @@ TEST_F(Champs, NomsQuiSortiraientDuDossierDuChampRefuses)
         contenu.push_back(fs::relative(e.path(), Racine()).string());
     std::sort(contenu.begin(), contenu.end());
     EXPECT_EQ(contenu, (std::vector<std::string>{"Champs", "Champs/Vrai", "Champs/Vrai/Vrai_Champ.bin"}));
-    EXPECT_FALSE(fs::exists("/tmp/x"));
+    EXPECT_FALSE(fs::exists(dehors));
 }
 
 // Activation: the previous field's state is cleared (only for another record object), the new

@@ -1,13 +1,17 @@
 // The pass display's bookkeeping, with a plain line template (no window needed).
 #include "AffichageDesLignes.h"
+#include "GeometrieRuban.h"
 
 #include <QColor>
+#include <QVariantList>
+#include <QVector3D>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -166,4 +170,99 @@ TEST_F(TestAffichageDesLignes, EtiquetteEtEffacement)
     EXPECT_TRUE(afficheur.numerosConnus().isEmpty());
     EXPECT_TRUE(afficheur.numerosAffiches().isEmpty());
     EXPECT_EQ(afficheur.texteNumLigne(), QStringLiteral("0"));
+}
+
+namespace
+{
+// The points a line object was given (a list of vectors becomes a script array in a QML var).
+QList<QVector3D> PointsDe(QObject* o)
+{
+    QList<QVector3D> p;
+    const QVariant v = o->property("points");
+    if (v.canConvert<QList<QVector3D>>() && !v.value<QList<QVector3D>>().isEmpty())
+        return v.value<QList<QVector3D>>();
+    for (const QVariant& e : v.value<QVariantList>())
+        p.append(e.value<QVector3D>());
+    return p;
+}
+
+// The points of a line drawn in pieces, in order: each piece, then the growing end, the shared
+// ends counted once.
+QList<QVector3D> PointsDessines(const AffichageDesLignes& afficheur, int numero)
+{
+    QList<QVector3D> tout;
+    auto ajouter = [&](QObject* o) {
+        const QList<QVector3D> p = PointsDe(o);
+        for (qsizetype i = tout.isEmpty() ? 0 : 1; i < p.size(); ++i)
+            tout.append(p[i]);
+    };
+    for (QObject* m : afficheur.morceaux(numero))
+        ajouter(m);
+    ajouter(afficheur.ligne(numero));
+    return tout;
+}
+} // namespace
+
+TEST_F(TestAffichageDesLignes, TraceQuiGranditNeReconstruitQueSonBout)
+{
+    constexpr int t = AffichageDesLignes::pointsParMorceau;
+    LigneVector3d trace({}, 99999);
+    QList<QObject*> avant;
+    for (int i = 0; i < 5 * t + 17; ++i)
+    {
+        // Every other frame repeats the last point, as a frame without a new fix does.
+        trace.Points.emplace_back(0.5 * (i / 2), 0.2, 0.1 * i * (i % 7));
+        afficheur.AfficherLigneTemporaire(trace);
+        const QList<QObject*> m = afficheur.morceaux(99999);
+        // Pieces once frozen stay the same objects.
+        for (qsizetype k = 0; k < avant.size(); ++k)
+            ASSERT_EQ(m.value(k), avant[k]) << i;
+        avant = m;
+    }
+    EXPECT_EQ(avant.size(), 4);
+    const QList<QVector3D> dessine = PointsDessines(afficheur, 99999);
+    ASSERT_EQ(dessine, AffichageDesLignes::VersPoints(trace.Points));
+    EXPECT_LE(PointsDe(afficheur.ligne(99999)).size(), 2 * t);
+
+    // Paused: a copy of the trail plus a moving end keeps the pieces.
+    LigneVector3d pause = trace;
+    pause.Points.emplace_back(1e4, 0.2, 0);
+    afficheur.AfficherLigneTemporaire(pause);
+    EXPECT_EQ(afficheur.morceaux(99999), avant);
+    EXPECT_EQ(PointsDessines(afficheur, 99999), AffichageDesLignes::VersPoints(pause.Points));
+
+    // Another line under the same number (a new recording) is drawn afresh.
+    LigneVector3d autre = trace;
+    autre.Points[0].x += 1.0;
+    afficheur.AfficherLigneTemporaire(autre);
+    EXPECT_NE(afficheur.morceaux(99999).value(0), avant.value(0));
+    EXPECT_EQ(PointsDessines(afficheur, 99999), AffichageDesLignes::VersPoints(autre.Points));
+    LigneVector3d courte({Vector3d(0, 0.2, 0), Vector3d(1, 0.2, 1)}, 99999);
+    afficheur.AfficherLigneTemporaire(courte);
+    EXPECT_TRUE(afficheur.morceaux(99999).isEmpty());
+    EXPECT_EQ(PointsDessines(afficheur, 99999), AffichageDesLignes::VersPoints(courte.Points));
+
+    // Clearing drops the pieces with their line.
+    afficheur.AfficherLigneTemporaire(trace);
+    afficheur.ClearAllLines();
+    EXPECT_TRUE(afficheur.morceaux(99999).isEmpty());
+}
+
+TEST(GeometrieRuban, PointsRepetesSansNaNEtMotifContinu)
+{
+    QList<float> sommets;
+    QList<quint32> indices;
+    // A vehicle standing still: only repeated points, nothing to draw and nothing undefined.
+    GeometrieRuban::Construire({QVector3D(1, 0.2f, 1), QVector3D(1, 0.2f, 1), QVector3D(1, 0.2f, 1)}, 0.3f, false, 2.0f,
+                               sommets, indices);
+    EXPECT_TRUE(sommets.isEmpty());
+    GeometrieRuban::Construire({QVector3D(0, 0.2f, 0), QVector3D(0, 0.2f, 0), QVector3D(0, 0.2f, 4), QVector3D(0, 0.2f, 4),
+                                QVector3D(3, 0.2f, 8)},
+                               0.3f, false, 2.0f, sommets, indices, 10.0f);
+    ASSERT_EQ(sommets.size(), 3 * 2 * 5);
+    for (float v : sommets)
+        EXPECT_TRUE(std::isfinite(v));
+    // The dash phase goes on from the metres drawn before: 10 m then 4 m at 2 m a dash.
+    EXPECT_FLOAT_EQ(sommets[3], 5.0f);
+    EXPECT_FLOAT_EQ(sommets[10 + 3], 7.0f);
 }

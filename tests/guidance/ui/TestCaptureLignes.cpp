@@ -2,6 +2,7 @@
 // the current pass red and wider, its neighbours black.
 #include "AffichageDesLignes.h"
 #include "CanvasLignes.h"
+#include "LignesCourbe.h"
 #include "LignesDroite.h"
 #include "OutilGuidage.h"
 
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tarnis_GuidagePlugin)
@@ -145,4 +148,169 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
 
     CanvasLignes::Reinitialiser();
     OutilGuidage::Reinitialiser();
+}
+
+namespace
+{
+// Where pass `points` crosses the row z (north), by interpolation; NaN when it does not.
+double XALaLigne(const std::vector<Vector3d>& points, double z)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        const Vector3d& a = points[i];
+        const Vector3d& b = points[i + 1];
+        if ((a.z - z) * (b.z - z) <= 0.0 && a.z != b.z)
+            return a.x + (b.x - a.x) * (z - a.z) / (b.z - a.z);
+    }
+    return std::nan("");
+}
+} // namespace
+
+TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    moteur.loadData(QByteArray(kScene));
+    ASSERT_FALSE(moteur.rootObjects().isEmpty());
+    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+    ASSERT_NE(fenetre, nullptr);
+    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+    ASSERT_NE(afficheur, nullptr);
+
+    CanvasLignes::Reinitialiser();
+    Outil outil;
+    outil.largeurTravail = 6.0;
+    OutilGuidage::outilActif = [&outil] { return &outil; };
+    // A curve bending left as it goes north, recorded a metre apart.
+    std::vector<Vector3d> points;
+    for (int i = -40; i <= 40; ++i)
+        points.emplace_back(-0.01 * i * i, 0.2, i);
+    auto lignes = std::make_shared<LignesCourbe>(afficheur);
+    lignes->ListePoints(points);
+    lignes->InitLigneEnCourbe();
+    lignes->InitialisationLignes();
+    CanvasLignes::lignesCourbe = lignes;
+    CanvasLignes::LigneValide = true;
+    // The vehicle a little more than one width right of the curve: passes -1 to 3, pass 1 current.
+    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
+    ASSERT_EQ(lignes->ListeLigne().size(), 5u);
+
+    QImage image;
+    QElapsedTimer attente;
+    attente.start();
+    do
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        image = fenetre->grabWindow();
+    } while (!ContientRouge(image) && attente.elapsed() < 5000);
+    image.save(QStringLiteral("capture_courbe.png"));
+    ASSERT_FALSE(image.isNull());
+
+    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+    auto ecran = [&](double xEst, double zNord) {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    };
+    // Two rows where the passes slant differently; each pass is found where its own points are.
+    for (double z : {-10.0, 8.0})
+    {
+        for (const LigneVector3d& passe : lignes->ListeLigne())
+        {
+            const double x = XALaLigne(passe.Points, z);
+            ASSERT_TRUE(std::isfinite(x)) << passe.NumeroLigne;
+            const QPoint p = ecran(x, z);
+            if (passe.NumeroLigne == 1)
+                EXPECT_GE(Compter(image, p.x(), p.y(), 8, Rouge), 7) << "current pass at z = " << z;
+            else
+            {
+                EXPECT_GE(Compter(image, p.x(), p.y(), 8, Noir), 3) << "pass " << passe.NumeroLigne << " at z = " << z;
+                EXPECT_EQ(Compter(image, p.x(), p.y(), 8, Rouge), 0) << "pass " << passe.NumeroLigne << " at z = " << z;
+            }
+        }
+    }
+
+    CanvasLignes::Reinitialiser();
+    OutilGuidage::Reinitialiser();
+}
+
+namespace
+{
+bool Bleu(QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }
+
+// Blue pixels within +-demi of the column x, over the rows y0..y1.
+int BleusDansBande(const QImage& image, int x, int y0, int y1, int demi)
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+        n += Compter(image, x, y, demi, Bleu);
+    return n;
+}
+} // namespace
+
+TEST(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+
+    QQmlApplicationEngine moteur;
+    moteur.addImportPath(QStringLiteral(":/"));
+    moteur.loadData(QByteArray(kScene));
+    ASSERT_FALSE(moteur.rootObjects().isEmpty());
+    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+    ASSERT_NE(fenetre, nullptr);
+    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+    ASSERT_NE(afficheur, nullptr);
+    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+
+    // A trail 2.5 cm a point from 14 m south to 14 m north, 10 m west: three frozen pieces
+    // cover its southern part, the growing end its northern part.
+    LigneVector3d trace({}, LigneVector3d::numeroTemporaire);
+    for (int i = 0; i <= 1120; ++i)
+        trace.Points.emplace_back(-10.0, 0.2, -14.0 + 0.025 * i);
+    afficheur->AfficherLigneTemporaire(trace);
+    ASSERT_EQ(afficheur->morceaux(LigneVector3d::numeroTemporaire).size(), 3);
+
+    auto ecran = [&](double xEst, double zNord, const QImage& image) {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    };
+    auto saisir = [&](auto condition) {
+        QImage image;
+        QElapsedTimer attente;
+        attente.start();
+        do
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            image = fenetre->grabWindow();
+        } while (!condition(image) && attente.elapsed() < 5000);
+        return image;
+    };
+    // Blue dashes over 4 m (80 rows) in a piece (around 10 m south) and in the growing end.
+    auto bleus = [&](const QImage& image, double z) {
+        const QPoint p = ecran(-10.0, z, image);
+        return BleusDansBande(image, p.x(), p.y() - 40, p.y() + 40, 8);
+    };
+    QImage image = saisir([&](const QImage& i) { return bleus(i, -10.0) > 50 && bleus(i, 10.0) > 50; });
+    image.save(QStringLiteral("capture_trace.png"));
+    EXPECT_GT(bleus(image, -10.0), 50) << "frozen piece not drawn";
+    EXPECT_GT(bleus(image, 10.0), 50) << "growing end not drawn";
+
+    // Out of the window of the current pass the trail is hidden, pieces included.
+    afficheur->AfficherNouvelleLignes(LigneVector3d(Vector3d(6, 0.2, -50), Vector3d(6, 0.2, 50), 0));
+    afficheur->AfficherLigneEnCour(0);
+    image = saisir([&](const QImage& i) { return bleus(i, -10.0) == 0 && bleus(i, 10.0) == 0; });
+    EXPECT_EQ(bleus(image, -10.0), 0) << "a piece stayed on screen";
+    EXPECT_EQ(bleus(image, 10.0), 0);
+    afficheur->ClearAllLines();
 }

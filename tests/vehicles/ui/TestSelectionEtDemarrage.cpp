@@ -30,14 +30,24 @@ protected:
         Remettre();
         auto& v = CanvasVehicule::LiensSelection();
         v.initSectionVehicule = [this](const auto& x) { appels.push_back("InitSectionVehicule " + x->marque); };
-        v.choixCouleur = [this](const auto&) { appels.push_back("ChoixCouleur"); };
-        v.selectVehiculeEnSurbrillance = [this](int i, bool) { appels.push_back("Surbrillance " + std::to_string(i)); };
+        v.couleursCarrosserie = [this](const auto&) { appels.push_back("ChoixCouleur"); };
+        v.setBtnImage = [this](const auto&, const auto& texte, int b) {
+            appels.push_back("SetBtnImage " + texte + " " + std::to_string(b));
+        };
         v.initialisationProtocoleVolant = [this] { appels.push_back("InitialisationProtocoleVolant"); };
-        v.syncGpioAvecVehiculeActif = [this] { appels.push_back("SyncGpio"); };
+        v.changement = [this] {
+            if (CanvasVehicule::LigneActive() != dernierActif)
+                appels.push_back("Surbrillance " + std::to_string(dernierActif = CanvasVehicule::LigneActive()));
+        };
         auto& o = CanvasOutils::LiensSelection();
         o.initSectionOutil = [this](const auto& x) { appels.push_back("InitSectionOutil " + x->nom); };
-        o.afficherBoutonMenu = [this](const auto&) { appels.push_back("SetBtnImage"); };
-        o.selectOutilEnSurbrillance = [this](int i, bool) { appels.push_back("Surbrillance " + std::to_string(i)); };
+        o.setBtnImage = [this](const auto&, const auto& texte, int b) {
+            appels.push_back("SetBtnImage " + texte + " " + std::to_string(b));
+        };
+        o.changement = [this] {
+            if (CanvasOutils::LigneActive() != dernierActif)
+                appels.push_back("Surbrillance " + std::to_string(dernierActif = CanvasOutils::LigneActive()));
+        };
         o.desactiveSection = [this] { appels.push_back("DesactiveSection"); };
         o.initSections = [this] { appels.push_back("InitSections"); };
     }
@@ -61,6 +71,7 @@ protected:
     }
 
     std::vector<std::string> appels;
+    int dernierActif = -1;
 };
 
 TEST_F(SelectionEtDemarrage, SelectionnerUnVehiculeEtUnOutil)
@@ -68,19 +79,21 @@ TEST_F(SelectionEtDemarrage, SelectionnerUnVehiculeEtUnOutil)
     auto v = std::make_shared<Vehicule>(UnVehicule("Claas", 3));
     CanvasVehicule::VehiculeSelect(v);
     EXPECT_EQ(CanvasVehicule::VehiculeActif(), v);
-    EXPECT_EQ(appels, (std::vector<std::string>{"InitSectionVehicule Claas", "ChoixCouleur", "Surbrillance 3",
-                                                "InitialisationProtocoleVolant", "SyncGpio"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"InitSectionVehicule Claas", "ChoixCouleur", "SetBtnImage Claas 1",
+                                                "Surbrillance 3", "InitialisationProtocoleVolant"}));
     auto copie = SauvegardesBinaireGenerique::ChargerObjet<Vehicule>("Vehicules", "VehiculesParam");
     ASSERT_TRUE(copie);
     EXPECT_EQ(copie->marque, "Claas");
 
     appels.clear();
+    dernierActif = -1;
     auto o = std::make_shared<Outil>();
     o->nom = "Pulvé 24 m";
     o->indexOutil = 2;
+    o->largeur = 24;
     CanvasOutils::OutilSelect(o);
     EXPECT_EQ(CanvasOutils::OutilActif(), o);
-    EXPECT_EQ(appels, (std::vector<std::string>{"InitSectionOutil Pulvé 24 m", "SetBtnImage", "Surbrillance 2",
+    EXPECT_EQ(appels, (std::vector<std::string>{"InitSectionOutil Pulvé 24 m", "SetBtnImage 24 mètres 2", "Surbrillance 2",
                                                 "DesactiveSection", "InitSections"}));
     EXPECT_TRUE(fs::is_regular_file(Racine() / "Outils/OutilsParam_Outil.bin"));
 }

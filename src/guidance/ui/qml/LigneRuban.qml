@@ -12,6 +12,8 @@ Model {
     property Material materiau: null
     // Length in metres of one dash of a textured material.
     property real longueurMotif: 2.0
+    // Metres of line before the first point, for a line drawn in several pieces.
+    property real origineMotif: 0.0
 
     castsShadows: false
     receivesShadows: false
@@ -20,6 +22,7 @@ Model {
         largeur: ligne.largeur
         boucle: ligne.boucle
         longueurMotif: ligne.longueurMotif
+        origineMotif: ligne.origineMotif
     }
     materials: [ligne.materiau ? ligne.materiau : couleurUnie]
 

@@ -1,11 +1,14 @@
 import QtQuick
 import Tarnis.Fondations
+import Tarnis.Coque
 
 // A side-menu button: a picture (child "Image") over its label (child "Text").
 BoutonsClick {
     id: bouton
     property alias texte: label.text
     property alias source: image.source
+    // Our drawn icon, shown until a page puts its own picture on the button.
+    property alias icone: dessin.forme
     width: 108
     height: 88
     Accessible.role: Accessible.Button
@@ -28,6 +31,11 @@ BoutonsClick {
         height: 44
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(88, 88)
+    }
+    IconeCoque {
+        id: dessin
+        anchors.fill: image
+        visible: image.status !== Image.Ready
     }
     Text {
         id: label

@@ -8,6 +8,7 @@ MenuDemarrage {
     objectName: "MenuDemarrage"
     anchors.fill: parent
     messageSecurite: messageSecurite
+    spritesContierChamp: ["fermer", "continuer"]
 
     Rectangle {
         id: bande
@@ -61,13 +62,24 @@ MenuDemarrage {
                     anchors.fill: parent
                     couleur: "#ef6c00"
                     Accessible.name: libelleContinuer.text
-                    Image { objectName: "Image"; anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; anchors.topMargin: 8; width: 40; height: 40 }
+                    // Its picture: "continuer" or "fermer", from spritesContierChamp.
+                    IconeCoque {
+                        objectName: "Image"
+                        property string source: "continuer"
+                        forme: source
+                        anchors.top: parent.top
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.topMargin: 10
+                        width: 36
+                        height: 36
+                    }
                 }
                 Text {
                     id: libelleContinuer
                     objectName: "textContinuer"
                     anchors.fill: parent
                     anchors.margins: 8
+                    anchors.topMargin: 40
                     text: "Continuer"
                     color: "white"
                     font.pixelSize: 20

@@ -19,11 +19,11 @@ AnimationMenuLatScript {
         anchors.topMargin: 80
         anchors.rightMargin: 8
         spacing: 16
-        BoutonMenu { id: btnRecepteur; objectName: "btnRecepteur"; texte: "Récepteur" }
-        BoutonMenu { id: btnVehicule; objectName: "btnVehicule"; texte: "Véhicule" }
-        BoutonMenu { id: btnOutil; objectName: "btnOutil"; texte: "Outil" }
-        BoutonMenu { id: btnLignes; objectName: "btnLignes"; texte: "Lignes" }
-        BoutonMenu { id: btnParametresMenu; objectName: "btnParametresMenu"; texte: "Paramètres" }
+        BoutonMenu { id: btnRecepteur; objectName: "btnRecepteur"; icone: "recepteur"; texte: "Récepteur" }
+        BoutonMenu { id: btnVehicule; objectName: "btnVehicule"; icone: "vehicule"; texte: "Véhicule" }
+        BoutonMenu { id: btnOutil; objectName: "btnOutil"; icone: "outil"; texte: "Outil" }
+        BoutonMenu { id: btnLignes; objectName: "btnLignes"; icone: "lignes"; texte: "Lignes" }
+        BoutonMenu { id: btnParametresMenu; objectName: "btnParametresMenu"; icone: "parametres"; texte: "Paramètres" }
     }
 
     Column {
@@ -33,10 +33,10 @@ AnimationMenuLatScript {
         anchors.topMargin: 80
         anchors.leftMargin: 8
         spacing: 16
-        BoutonMenu { id: btnMenu; objectName: "btnMenuDemarrage"; texte: "Menu" }
-        BoutonMenu { id: btnTaches; objectName: "btnTaches"; texte: "Tâches" }
-        BoutonMenu { id: btnSauvegardes; objectName: "btnSauvegardes"; texte: "Sauver" }
-        BoutonMenu { id: btnSuppressions; objectName: "btnSuppressions"; texte: "Supprimer" }
+        BoutonMenu { id: btnMenu; objectName: "btnMenuDemarrage"; icone: "menu"; texte: "Menu" }
+        BoutonMenu { id: btnTaches; objectName: "btnTaches"; icone: "taches"; texte: "Tâches" }
+        BoutonMenu { id: btnSauvegardes; objectName: "btnSauvegardes"; icone: "sauver"; texte: "Sauver" }
+        BoutonMenu { id: btnSuppressions; objectName: "btnSuppressions"; icone: "supprimer"; texte: "Supprimer" }
     }
 
     // The shortcuts under the left menu, clear of the start menu's band.
@@ -46,7 +46,7 @@ AnimationMenuLatScript {
         anchors.leftMargin: 8
         anchors.topMargin: 40
         spacing: 16
-        BoutonMenu { id: raccourciLigne; objectName: "btnRaccourcieLigne"; texte: "Lignes" }
-        BoutonMenu { id: raccourciTache; objectName: "btnRaccourcieTache"; texte: "Tâches" }
+        BoutonMenu { id: raccourciLigne; objectName: "btnRaccourcieLigne"; icone: "lignes"; texte: "Lignes" }
+        BoutonMenu { id: raccourciTache; objectName: "btnRaccourcieTache"; icone: "taches"; texte: "Tâches" }
     }
 }

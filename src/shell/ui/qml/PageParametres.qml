@@ -15,7 +15,10 @@ CanvasParametres {
     titrePage: cadre.titre
     parametresAvance: avance
 
-    property alias boutonsServices: colonne
+    // Given by the window: the main screen's frame-rate label, the ground material and its textures.
+    property Item textFpsPrincipal: null
+    property var materielSol: null
+    property var texturesSol: []
 
     CadrePage {
         id: cadre
@@ -29,11 +32,11 @@ CanvasParametres {
             width: 240
             spacing: 12
             BoutonCoque { objectName: "btnApparence"; texte: "Apparence"; width: parent.width; height: 64 }
-            BoutonCoque { objectName: "btnMaj"; texte: "Mise à jour"; width: parent.width; height: 64 }
-            BoutonCoque { objectName: "btnWifi"; texte: "Wi-Fi"; width: parent.width; height: 64 }
-            BoutonCoque { objectName: "btnGsm"; texte: "Réseau mobile"; width: parent.width; height: 64 }
-            BoutonCoque { objectName: "btnDateHeure"; texte: "Date & Heure"; width: parent.width; height: 64 }
-            BoutonCoque { objectName: "btnVolume"; texte: "Volume"; width: parent.width; height: 64 }
+            BoutonCoque { id: btnMaj; objectName: "btnMaj"; texte: "Mise à jour"; width: parent.width; height: 64 }
+            BoutonCoque { id: btnWifi; objectName: "btnWifi"; texte: "Wi-Fi"; width: parent.width; height: 64 }
+            BoutonCoque { id: btnGsm; objectName: "btnGsm"; texte: "Réseau mobile"; width: parent.width; height: 64 }
+            BoutonCoque { id: btnDateHeure; objectName: "btnDateHeure"; texte: "Date & Heure"; width: parent.width; height: 64 }
+            BoutonCoque { id: btnVolume; objectName: "btnVolume"; texte: "Volume"; width: parent.width; height: 64 }
             BoutonCoque { objectName: "btnAvance"; texte: "Avancé"; width: parent.width; height: 64; couleur: "#4e342e" }
         }
 
@@ -46,13 +49,20 @@ CanvasParametres {
             anchors.bottom: parent.bottom
             anchors.margins: 16
 
-            Item { objectName: "CanvasQuitter"; anchors.fill: parent; visible: false }
-            Item { objectName: "CanvasApparence"; anchors.fill: parent; visible: false }
+            PageQuitter {
+                boutonsServices: [btnMaj, btnGsm, btnWifi, btnDateHeure, btnVolume]
+                textFpsPrincipal: hote.textFpsPrincipal
+            }
+            PageApparence {
+                material: hote.materielSol
+                texture2D: hote.texturesSol
+                canvasParametres: hote
+            }
             Item { objectName: "CanvasMaj"; anchors.fill: parent; visible: false; PageMaj {} }
             Item { objectName: "CanvasWifi"; property bool actif: false; anchors.fill: parent; visible: false; PageWifi {} }
             Item { objectName: "CanvasGsm"; property bool actif: false; anchors.fill: parent; visible: false; PageGsm {} }
             Item { objectName: "CanvasDateHeure"; property bool actif: false; anchors.fill: parent; visible: false; PageDateHeure {} }
-            Item { objectName: "CanvasVolume"; property bool actif: false; anchors.fill: parent; visible: false }
+            PageVolume {}
             Item { objectName: "CanvasAPropos"; anchors.fill: parent; visible: false; PageAPropos {} }
         }
     }

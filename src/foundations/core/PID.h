@@ -1,6 +1,7 @@
 #pragma once
 
-// Proportional-integral-derivative controller of one steering page; one step per fix.
+// Proportional-integral-derivative controller: one per owner (a steering page, the manual-mode
+// speed control), one step per fix or physics step.
 class PID
 {
 public:

@@ -4,8 +4,8 @@
 #include "LiensServices.h"
 #include "Log.h"
 #include "MajSimule.h"
-#include "RootModeSimule.h"
 #include "ServicesTabletteSimules.h"
+#include "UtilitairesSimules.h"
 #include "WifiSimule.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,8 @@ void Preparer()
     QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     Log::Silencieux(true);
     AideTestServices::services_ = ServicesTabletteSimules::Enregistrer();
-    RootModeSimule::Enregistrer(true);
+    // The whole utilities package: the settings home page asks it for root mode too.
+    static auto utilitaires = UtilitairesSimules::Enregistrer();
     Log::AjouterSortie([](const Log::Ligne& l) { *AideTestServices::journal_ += QString::fromStdString(l.texte) + '\n'; });
     LiensServices::Brancher();
     qmlRegisterSingletonType<AideTestServices>("TarnisTest.Services", 1, 0, "AideServices",

@@ -1,0 +1,9 @@
+#pragma once
+
+// Puts the field pages' alerts and questions on the dialogs of "CanvasPrincipal".
+class DialoguesPagesChamps
+{
+public:
+    // Fills the empty dialog slots only, so a test's own answers stay.
+    static void Brancher();
+};

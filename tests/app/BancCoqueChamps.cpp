@@ -1,0 +1,82 @@
+// The field pages in the shell for the QML tests: a fresh save tree, a fixed date, an implement
+// and vehicle, and the shell's slots pointed at the field pages as the terminal does.
+#include "BoucleFrame.h"
+#include "BranchementChamps.h"
+#include "CanvasChamps.h"
+#include "CanvasGestionTaches.h"
+#include "CanvasLimites.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
+#include "Champ.h"
+#include "ComposantsCouverture.h"
+#include "DossierApplication.h"
+#include "LiensPagesChamps.h"
+#include "Outil.h"
+#include "PagesChamps.h"
+#include "PagesChampsEcran.h"
+#include "SauvegardesBinaire.h"
+#include "Vehicule.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class BancCoqueChamps : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void preparer()
+    {
+        dossier_ = std::make_unique<QTemporaryDir>();
+        DossierApplication::Definir(dossier_->path().toStdString());
+        SauvegardesBinaire::Reinitialiser();
+        LiensPagesChamps::maintenant = []
+        {
+            std::tm t{};
+            t.tm_year = 126;
+            t.tm_mon = 3;
+            t.tm_mday = 7;
+            t.tm_hour = 9;
+            t.tm_min = 5;
+            return t;
+        };
+        composants_ = std::make_unique<ComposantsCouverture>();
+        ComposantsCouverture::Principal(composants_.get());
+        auto outil = std::make_shared<Outil>();
+        outil->nbSection = 1;
+        outil->sections.assign(1, Sections{});
+        outil->largeur = 6;
+        outil->largeurTravail = 6;
+        CanvasOutils::outilActif = outil;
+        CanvasVehicule::vehiculeActif = std::make_shared<Vehicule>();
+        BranchementChamps::Brancher(PagesChampsEcran());
+    }
+    Q_INVOKABLE QString champActif() const
+    {
+        return CanvasChamps::ChampActif() ? QString::fromStdString(CanvasChamps::ChampActif()->nom) : QString();
+    }
+    Q_INVOKABLE void terminer()
+    {
+        BranchementChamps::Debrancher();
+        ComposantsCouverture::Principal(nullptr);
+        composants_.reset();
+        CanvasOutils::outilActif.reset();
+        CanvasVehicule::vehiculeActif.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dossier_;
+    std::unique_ptr<ComposantsCouverture> composants_;
+};
+
+static void EnregistrerBancCoque()
+{
+    qmlRegisterSingletonType<BancCoqueChamps>("TarnisTest.CoqueChamps", 1, 0, "BancCoqueChamps",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new BancCoqueChamps; });
+}
+Q_COREAPP_STARTUP_FUNCTION(EnregistrerBancCoque)
+
+#include "BancCoqueChamps.moc"

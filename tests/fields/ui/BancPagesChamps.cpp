@@ -1,0 +1,122 @@
+// The field pages over a fresh save tree for the QML tests: a fixed date, a 6 m implement of
+// three sections on the vehicle object, driven one fix and one frame at a time.
+#include "BoucleFrame.h"
+#include "CanvasChamps.h"
+#include "CanvasGestionTaches.h"
+#include "CanvasLimites.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
+#include "Champ.h"
+#include "ComposantsCouverture.h"
+#include "DossierApplication.h"
+#include "Info.h"
+#include "LiensPagesChamps.h"
+#include "Localisation.h"
+#include "Outil.h"
+#include "SauvegardesBinaire.h"
+#include "Vehicule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+class BancPagesChamps : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void preparer()
+    {
+        dossier_ = std::make_unique<QTemporaryDir>();
+        DossierApplication::Definir(dossier_->path().toStdString());
+        SauvegardesBinaire::Reinitialiser();
+        LiensPagesChamps::maintenant = []
+        {
+            std::tm t{};
+            t.tm_year = 126;
+            t.tm_mon = 3;
+            t.tm_mday = 7;
+            t.tm_hour = 9;
+            t.tm_min = 5;
+            return t;
+        };
+        composants_ = std::make_unique<ComposantsCouverture>();
+        ComposantsCouverture::Principal(composants_.get());
+        Info::FrequenceNmeaHzDeplacementVehicule(10);
+        Info::gyroscopeValide = true;
+        Localisation::Vitesse(7.2);
+        auto outil = std::make_shared<Outil>();
+        outil->typeAttelage = "Porte";
+        outil->nbSection = 3;
+        outil->sections.assign(3, Sections{});
+        for (auto& s : outil->sections)
+            s.largeurSection = 2.0;
+        outil->largeur = 6;
+        outil->largeurTravail = 6;
+        outil->distOutilCentreVehicule = -3;
+        outil->distAttelagePtApplicataion = 0;
+        outil->chevauchement = 50;
+        outil->anticipationCoupureOuverture = 0;
+        outil->anticipationCoupureFermeture = 0;
+        auto vehicule = std::make_shared<Vehicule>();
+        CanvasOutils::outilActif = outil;
+        CanvasVehicule::vehiculeActif = vehicule;
+        composants_->Demarrer();
+        BoucleFrame::Pas(0.1);
+        composants_->InitSectionOutil();
+        composants_->InitSectionVehicule(vehicule);
+        x_ = z_ = 0;
+    }
+    Q_INVOKABLE void peindre() { composants_->peinture.ModeAutoManuel(); }
+    // Drives straight to (x, z) 0.2 m per fix.
+    Q_INVOKABLE void allerA(double x, double z)
+    {
+        const double cap = std::atan2(x - x_, z - z_) * 180.0 / std::numbers::pi;
+        const int n = static_cast<int>(std::round(std::hypot(x - x_, z - z_) / 0.2));
+        const double x0 = x_, z0 = z_;
+        for (int i = 1; i <= n && composants_; ++i)
+        {
+            x_ = x0 + (x - x0) * i / n;
+            z_ = z0 + (z - z0) * i / n;
+            composants_->PeintureSection(Vector3d(x_, 0, z_), cap);
+            composants_->CoupureAuto();
+            BoucleFrame::Pas(0.1);
+        }
+    }
+    Q_INVOKABLE bool limiteActive() const { return CanvasLimites::LimitesActive() != nullptr; }
+    Q_INVOKABLE QString champActif() const
+    {
+        return CanvasChamps::ChampActif() ? QString::fromStdString(CanvasChamps::ChampActif()->nom) : QString();
+    }
+    Q_INVOKABLE bool existe(const QString& relatif) const
+    {
+        return QFileInfo::exists(QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) + "/" + relatif);
+    }
+    Q_INVOKABLE void terminer()
+    {
+        ComposantsCouverture::Principal(nullptr);
+        composants_.reset();
+        CanvasOutils::outilActif.reset();
+        CanvasVehicule::vehiculeActif.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dossier_;
+    std::unique_ptr<ComposantsCouverture> composants_;
+    double x_ = 0, z_ = 0;
+};
+
+static void EnregistrerBancPages()
+{
+    qmlRegisterSingletonType<BancPagesChamps>("TarnisTest.PagesChamps", 1, 0, "BancPagesChamps",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new BancPagesChamps; });
+}
+Q_COREAPP_STARTUP_FUNCTION(EnregistrerBancPages)
+
+#include "BancPagesChamps.moc"
