@@ -2,8 +2,8 @@
 
 #include "GsmManager.h"
 #include "Log.h"
-#include "ModeRootTablette.h"
 #include "RappelsNommes.h"
+#include "UtilitaireAndroid.h"
 
 #include <QVariantMap>
 
@@ -76,7 +76,8 @@ void CanvasGsm::Activer(bool actif)
     actif_ = actif;
     if (actif)
     {
-        if (ModeRootTablette::ModeRoot())
+        // The page asks a utilities service of its own whether the tablet is rooted.
+        if (UtilitaireAndroid().ModeRoot())
         {
             gsm_ = GsmManager::Gsm();
             if (gsm_)

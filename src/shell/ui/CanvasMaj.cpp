@@ -4,11 +4,11 @@
 #include "InfoVersions.h"
 #include "MajManager.h"
 #include "MessagesMaj.h"
-#include "ModeRootTablette.h"
 #include "ProgressionChargement.h"
 #include "RappelsNommes.h"
 #include "ReglagesMaj.h"
 #include "Scene.h"
+#include "UtilitaireAndroid.h"
 
 #include <QLocale>
 
@@ -32,7 +32,7 @@ CanvasChargement* CanvasMaj::Dialogue(CanvasChargement* donne)
 
 CanvasMaj::CanvasMaj(QObject* parent) : QObject(parent)
 {
-    modeRoot_ = ModeRootTablette::ModeRoot();
+    modeRoot_ = UtilitaireAndroid().ModeRoot();
     Scene::Enregistrer(NomScene, this);
     RappelsNommes::Enregistrer(Nom, "progressCallback", [this](const std::string& t) { progressCallback(t); });
     RappelsNommes::Enregistrer(Nom, "resultCallback", [this](const std::string& t) { resultCallback(t); });

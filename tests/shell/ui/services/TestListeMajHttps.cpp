@@ -4,7 +4,7 @@
 #include "MajSimule.h"
 #include "ReglagesMaj.h"
 #include "ReinitialisationPlateforme.h"
-#include "RootModeSimule.h"
+#include "UtilitairesSimules.h"
 #include "ServeurHttpsFactice.h"
 
 #include <QCoreApplication>
@@ -161,7 +161,7 @@ TEST_F(ListeMajHttps, SansServeurRegleRienNEstDemande)
 
 TEST_F(ListeMajHttps, LePollAttendLaFinPuisUneSeconde)
 {
-    RootModeSimule::Enregistrer(true);
+    UtilitairesSimules::Enregistrer();
     MajSimule::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
     CanvasMaj maj;
@@ -197,7 +197,7 @@ TEST_F(ListeMajHttps, LePollAttendLaFinPuisUneSeconde)
 
 TEST_F(ListeMajHttps, TelechargementUnAlaFoisJusquAuResultat)
 {
-    RootModeSimule::Enregistrer(true);
+    UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
     CanvasChargement dialogue;
@@ -235,7 +235,7 @@ TEST_F(ListeMajHttps, TelechargementUnAlaFoisJusquAuResultat)
 
 TEST_F(ListeMajHttps, ServeurInjoignableLeDialogueSeFerme)
 {
-    RootModeSimule::Enregistrer(true);
+    UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(500, "");
     CanvasChargement dialogue;
@@ -255,7 +255,7 @@ TEST_F(ListeMajHttps, ServeurInjoignableLeDialogueSeFerme)
 TEST_F(ListeMajHttps, SansPluginLeTelechargementEchoueAussitot)
 {
     // No update plug-in on this machine: the creation error is logged and "-2" closes the dialog.
-    RootModeSimule::Enregistrer(true);
+    UtilitairesSimules::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
     CanvasChargement dialogue;
     TexteTest message;

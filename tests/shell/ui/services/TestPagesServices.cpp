@@ -10,7 +10,7 @@
 #include "GsmSimule.h"
 #include "MajSimule.h"
 #include "ReinitialisationPlateforme.h"
-#include "RootModeSimule.h"
+#include "UtilitairesSimules.h"
 #include "WifiSimule.h"
 
 #include <QCoreApplication>
@@ -121,7 +121,9 @@ TEST_F(PagesServices, WifiAbsentSurCettePlateforme)
 
 TEST_F(PagesServices, GsmNonRooteAucunAppel)
 {
-    RootModeSimule::Enregistrer(false);
+    UtilitairesSimules::Etat nonRoote;
+    nonRoote.root = false;
+    UtilitairesSimules::Enregistrer(nonRoote);
     auto gsm = GsmSimule::Enregistrer();
     CanvasGsm page;
     page.Activer(true);
@@ -133,7 +135,7 @@ TEST_F(PagesServices, GsmNonRooteAucunAppel)
 
 TEST_F(PagesServices, GsmPollListeEtApnActif)
 {
-    RootModeSimule::Enregistrer(true);
+    UtilitairesSimules::Enregistrer();
     auto gsm = GsmSimule::Enregistrer();
     gsm->apns[1].Password = "secretApn";
     gsm->actifId = "2";
