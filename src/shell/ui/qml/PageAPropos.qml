@@ -7,6 +7,10 @@ Item {
     anchors.fill: parent
     property alias page: apropos
 
+    // Opened over the appearance page: it hides what lies below and takes its presses.
+    Rectangle { anchors.fill: parent; color: "#1f272b" }
+    MouseArea { anchors.fill: parent }
+
     CanvasAPropos {
         id: apropos
         actif: racine.parent !== null && racine.parent.visible
@@ -37,6 +41,7 @@ Item {
         objectName: "listeCredits"
         anchors.fill: parent
         anchors.topMargin: 56
+        anchors.bottomMargin: 96
         anchors.margins: 12
         clip: true
         spacing: 8
@@ -50,5 +55,14 @@ Item {
                    width: liste.width - 180; wrapMode: Text.WordWrap
                    Accessible.role: Accessible.StaticText; Accessible.name: text }
         }
+    }
+    BoutonService {
+        objectName: "btnFermer"
+        texte: "Fermer"
+        width: 180
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        onAppuiCourt: if (racine.parent) racine.parent.visible = false
     }
 }

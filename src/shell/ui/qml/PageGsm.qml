@@ -104,12 +104,12 @@ Item {
         Row {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            spacing: 12
-            BoutonService { objectName: "btnScannerApn"; texte: "Actualiser"; width: 150; onAppuiCourt: gsm.DemandeListe() }
-            BoutonService { objectName: "btnAjouterApn"; texte: "Ajouter"; width: 150; onAppuiCourt: gsm.Ajouter() }
-            BoutonService { objectName: "btnModifierApn"; texte: "Modifier"; width: 150; onAppuiCourt: gsm.Modifier() }
-            BoutonService { objectName: "btnSupprimerApn"; texte: "Supprimer"; width: 150; onAppuiCourt: gsm.Supprimer() }
-            BoutonService { objectName: "btnValider"; texte: "Activer"; width: 150; onAppuiCourt: gsm.Selectionner() }
+            spacing: 8
+            BoutonService { objectName: "btnScannerApn"; width: 124; texte: "Actualiser"; onAppuiCourt: gsm.DemandeListe() }
+            BoutonService { objectName: "btnAjouterApn"; width: 124; texte: "Ajouter"; onAppuiCourt: gsm.Ajouter() }
+            BoutonService { objectName: "btnModifierApn"; width: 124; texte: "Modifier"; onAppuiCourt: gsm.Modifier() }
+            BoutonService { objectName: "btnSupprimerApn"; width: 124; texte: "Supprimer"; onAppuiCourt: gsm.Supprimer() }
+            BoutonService { objectName: "btnValider"; width: 124; texte: "Activer"; onAppuiCourt: gsm.Selectionner() }
         }
 
         Item {

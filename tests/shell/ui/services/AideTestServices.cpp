@@ -39,6 +39,8 @@ public:
         return QString::fromStdString(ValeursPlugin::EnTexte(a->arguments[static_cast<std::size_t>(i)]));
     }
     Q_INVOKABLE bool journalContient(const QString& t) const { return journal_->contains(t); }
+    // Where a page's grab is kept for a look after the run: the build tree.
+    Q_INVOKABLE QString capture(const QString& nom) const { return QStringLiteral(TARNIS_CAPTURES "/") + nom; }
 
 private:
     const JournalAppels* Journal(const QString& s) const

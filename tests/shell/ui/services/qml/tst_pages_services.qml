@@ -78,8 +78,9 @@ Item {
                 }, 10000, "touche " + touche)
             }
         }
-        function dessine(item) {
+        function dessine(item, nom) {
             var image = grabImage(item)
+            image.save(AideServices.capture(nom + ".png"))
             var premier = image.pixel(1, 1)
             for (var x = 10; x < item.width; x += 37)
                 for (var y = 10; y < item.height; y += 41)
@@ -130,7 +131,7 @@ Item {
             appuyer(alerte, "BtnOK")
             verify(!alerte.visible)
             verify(!AideServices.journalContient("cle-Wifi-42"))
-            verify(dessine(hote))
+            verify(dessine(hote, "capture_wifi"))
 
             // Another tab: the page stops asking.
             appuyer(hote, "btnVolume")
@@ -157,7 +158,7 @@ Item {
             var formulaire = trouver(page, "FormulaireApn")
             verify(formulaire.visible)
             compare(texteDe(formulaire, "labelTitreAjoutModifApn"), "Modifier l'APN (pro.apn)")
-            verify(dessine(hote))
+            verify(dessine(hote, "capture_gsm"))
             // The host closes the form on a change of tab.
             appuyer(hote, "btnDateHeure")
             verify(!formulaire.visible)
@@ -177,7 +178,7 @@ Item {
             compare(AideServices.nombre("dateHeure", "setDateHeureManuel"), avant + 1)
             appuyer(page, "btnDefinirFuseauManuel")
             compare(AideServices.argument("dateHeure", "setFuseauHoraireManuel", 0), "Europe/Paris")
-            verify(dessine(hote))
+            verify(dessine(hote, "capture_date_heure"))
         }
 
         function test_4_maj_et_panneaux() {
@@ -196,7 +197,7 @@ Item {
             appuyer(usb, "btnRechercher")
             frames(60)
             compare(AideServices.argument("maj", "mettreAJourDepuisUsb", 0), "tarnis_0.2.0.apk")
-            verify(dessine(hote))
+            verify(dessine(hote, "capture_usb"))
             appuyer(usb, "btnAnnuler")
             verify(!usb.visible)
 
@@ -219,7 +220,9 @@ Item {
             var liste = trouver(s, "listeCredits")
             tryVerify(function() { return liste.count === 6 }, 3000)
             compare(texteDe(s, "textNomVersion"), "Tarnis 0.1.0")
-            tryVerify(function() { return dessine(s) }, 3000)
+            tryVerify(function() { return dessine(s, "capture_a_propos") }, 3000)
+            appuyer(s, "btnFermer")
+            verify(!s.visible)
         }
     }
 }
