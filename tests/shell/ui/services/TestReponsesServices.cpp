@@ -4,9 +4,12 @@
 #include "ReponseUsb.h"
 #include "ReponsesWifi.h"
 #include "SaisieDateHeure.h"
+#include "MaJAndroid.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 TEST(ReponsesWifi, ReseauxDisponiblesDansLOrdreAvecNiveauxBornes)
 {
@@ -206,4 +209,53 @@ TEST(Credits, ReconstructionParNomSansRegardALaCasse)
     Credits::Reconstruire(scene, {});
     ASSERT_EQ(scene.size(), 1u);
     EXPECT_EQ(scene[0].sprite, "scene_o");
+}
+
+// Random bytes, and random cuts of real answers, through the readers of plug-in answers: they
+// end without a fault and keep their results within range.
+TEST(DechetsServices, LesLecteursTiennentSousDesOctetsAuHasard)
+{
+    std::mt19937 alea(20261226);
+    const std::string graines[] = {"Maison;3,Atelier;x,,Voisin", "_id=12 | name=Data | apn=internet | pwd=x\r\n",
+                                   "12.5|50|2.5|75", "2.4.1.0", "\"Maison\",Atelier", "a\nb\n\n"};
+    for (int essai = 0; essai < 3000; ++essai)
+    {
+        std::string t = graines[static_cast<std::size_t>(essai) % std::size(graines)];
+        if (essai % 3 != 0)
+            t = t.substr(0, alea() % (t.size() + 1));
+        const std::size_t n = alea() % 300;
+        for (std::size_t i = 0; i < n; ++i)
+            t.push_back(static_cast<char>(alea() % 3 == 0 ? ",;|=.\r\n 9-"[alea() % 12] : alea() & 0xff));
+
+        for (const auto& r : ReponsesWifi::LireDisponibles(t, 4))
+        {
+            EXPECT_GE(r.niveau, 0);
+            EXPECT_LE(r.niveau, 3);
+        }
+        (void)ReponsesWifi::LireEnregistres(t);
+        (void)ReponsesWifi::LireEtat(t);
+        const auto apn = ListeApn::Lire(t);
+        EXPECT_LE(apn.size(), t.size());
+        for (const auto& e : apn)
+            (void)ListeApn::TexteLigne(e);
+        if (const auto i = ListeApn::IndexSignal(t, 5))
+        {
+            EXPECT_GE(*i, 0);
+            EXPECT_LE(*i, 4);
+        }
+        if (const auto p = MessagesMaj::LireProgression(t))
+        {
+            EXPECT_GE(p->Ratio(), 0.0);
+            EXPECT_LE(p->Ratio(), 1.0);
+        }
+        (void)MessagesMaj::TexteResultat(MessagesMaj::LireResultat(t));
+        if (const auto v = Version::Lire(t))
+        {
+            EXPECT_GE(v->composantes.size(), 2u);
+            EXPECT_LE(v->composantes.size(), 4u);
+        }
+        (void)SaisieDateHeure::Lire(t, t, t, t, t);
+        (void)SaisieDateHeure::LireBooleen(t);
+        EXPECT_EQ(MaJAndroid::EcrireNoms(MaJAndroid::LireNoms(t + "\n")), t + "\n");
+    }
 }
