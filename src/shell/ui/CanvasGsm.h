@@ -88,7 +88,9 @@ private:
     int surbrillance_ = -1, marque_ = -1;
     std::optional<EntreeApn> selection_; // the chosen row; gone with its row
     std::string dernierApnActuel_;
-    QString labelOperateur_, labelEtatSim_, labelTypeReseau_;
+    // What the page shows until the first answers (and on a tablet that is not rooted).
+    QString labelOperateur_ = QStringLiteral("Opérateur : -"), labelEtatSim_ = QStringLiteral("État SIM : -"),
+            labelTypeReseau_ = QStringLiteral("-");
     int indexSignal_ = 0;
     bool donneesMobileActive_ = false, donneesInteractable_ = true, chargement_ = false;
     bool formulaire_ = false, avances_ = false;

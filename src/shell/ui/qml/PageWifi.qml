@@ -35,6 +35,8 @@ Item {
                 objectName: "btnScan"
                 texte: "Rechercher"
                 width: 200
+                // Scanning is offered only while WiFi is on.
+                visible: wifi.wifiOn
                 interactable: wifi.scanInteractable
                 onAppuiCourt: wifi.ScanWifi()
             }
