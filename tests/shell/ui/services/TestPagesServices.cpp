@@ -9,6 +9,7 @@
 #include "DateHeureSimule.h"
 #include "GsmSimule.h"
 #include "MajSimule.h"
+#include "RappelsNommes.h"
 #include "ReinitialisationPlateforme.h"
 #include "UtilitairesSimules.h"
 #include "WifiSimule.h"
@@ -193,6 +194,77 @@ TEST_F(PagesServices, GsmPollListeEtApnActif)
     page.Activer(false);
     EXPECT_EQ(journal_.find("secretApn"), std::string::npos);
     EXPECT_EQ(journal_.find("pwd="), std::string::npos);
+}
+
+TEST_F(PagesServices, GsmAjoutDonneesEtSuppression)
+{
+    UtilitairesSimules::Enregistrer();
+    auto gsm = GsmSimule::Enregistrer();
+    CanvasGsm page;
+    page.Activer(true);
+    Secondes(0.5);
+
+    // A failed add keeps what was typed; a good one empties the form.
+    page.Ajouter();
+    EXPECT_TRUE(page.lignes().isEmpty());
+    EXPECT_EQ(page.property("titreFormulaire").toString(), QStringLiteral("Ajouter un APN"));
+    EXPECT_EQ(page.property("inputMcc").toString(), QStringLiteral("268"));
+    EXPECT_EQ(page.property("inputMnc").toString(), QStringLiteral("06"));
+    page.setProperty("inputNom", QStringLiteral("Sans APN"));
+    page.ValiderFormulaire();
+    Secondes(0.5);
+    EXPECT_EQ(page.property("inputNom").toString(), QStringLiteral("Sans APN"));
+    page.Ajouter();
+    page.setProperty("inputNom", QStringLiteral("Ferme"));
+    page.setProperty("inputApn", QStringLiteral("ferme.apn"));
+    page.setProperty("inputUser", QStringLiteral("agri"));
+    page.setProperty("inputMdp", QStringLiteral("motApn"));
+    page.ValiderFormulaire();
+    const auto* appel = gsm->journal.Dernier("ajouterApn");
+    ASSERT_TRUE(appel);
+    const char* ordre[] = {"Ferme", "ferme.apn", "268", "06", "agri", "motApn", "CanvasGsm", "OnAjouterApnCallback"};
+    ASSERT_EQ(appel->arguments.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(ValeursPlugin::EnTexte(appel->arguments[i]), ordre[i]);
+    Secondes(0.5);
+    EXPECT_EQ(page.property("inputNom").toString(), QString());
+    ASSERT_EQ(page.lignes().size(), 3);
+
+    // Delete the chosen row, with no question; mobile data switches to the opposite.
+    page.ClicLigne(2);
+    page.Supprimer();
+    EXPECT_EQ(ValeursPlugin::EnTexte(gsm->journal.Dernier("supprimerApn")->arguments[0]), "ferme.apn");
+    Secondes(0.5);
+    EXPECT_EQ(page.lignes().size(), 2);
+    EXPECT_TRUE(page.property("donneesMobileActive").toBool());
+    page.DonneesMobile();
+    EXPECT_FALSE(page.property("donneesInteractable").toBool());
+    EXPECT_FALSE(ValeursPlugin::EnBool(gsm->journal.Dernier("setDonneesMobile")->arguments[0], true));
+    Secondes(1.2);
+    EXPECT_FALSE(page.property("donneesMobileActive").toBool());
+    EXPECT_TRUE(page.property("donneesInteractable").toBool());
+    EXPECT_EQ(journal_.find("motApn"), std::string::npos);
+}
+
+TEST_F(PagesServices, WifiPermissionEtOubli)
+{
+    auto wifi = WifiSimule::Enregistrer();
+    CanvasWifi page;
+    page.Activer(true);
+    Secondes(0.5);
+    ASSERT_EQ(page.lignes().size(), 3);
+    // A scan refused for want of permission ends and leaves the rows as they are.
+    RappelsNommes::Livrer("CanvasWifi", "OnGetWifiDisponibleCb", "PERMISSION");
+    EXPECT_FALSE(page.chargementVisible());
+    EXPECT_EQ(page.lignes().size(), 3);
+    // Forgetting forgets the connected network, whatever row is chosen, then scans again.
+    page.ClicLigne(2);
+    page.OubliReseau();
+    EXPECT_EQ(ValeursPlugin::EnTexte(wifi->journal.Dernier("oublierReseau")->arguments[0]), "Maison");
+    Secondes(1.2); // the next status poll reads the connection
+    for (const auto& l : page.lignes())
+        EXPECT_FALSE(l.toMap().value("texte").toString().contains("Enregistré"));
+    EXPECT_EQ(page.wifiActuel(), QStringLiteral("Connecté à aucun réseau."));
 }
 
 TEST_F(PagesServices, DateHeureUnAppelParAppuiEtDatesVerifiees)
