@@ -1,6 +1,7 @@
 #include "Terminal.h"
 
 #include "BoucleFrame.h"
+#include "BranchementLignes.h"
 #include "BranchementChamps.h"
 #include "Calibration.h"
 #include "CanvasChamps.h"
@@ -67,6 +68,7 @@ Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal()
 {
     DebrancherPagesVehicules();
+    DebrancherLignes();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     Coque::Reinitialiser();
 }
@@ -98,6 +100,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();
+    BrancherLignes();
     // Until a calibration hub exists, the vehicle page's calibration button opens the antenna's.
     CanvasVehicule::LiensSelection().afficherCalibration = [] { Calibration::Ouvrir(); };
     o.portSerie.vehicule = &o.chaine.deplacement;

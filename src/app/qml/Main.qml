@@ -80,6 +80,9 @@ Window {
         }
     }
 
+    // The lines page draws its passes and markers in the scene's layer.
+    Binding { target: ModeleLignes; property: "calque"; value: calqueLignes }
+
     // Root of every page and dialog of the terminal.
     Item {
         id: canvasPrincipal
@@ -93,6 +96,7 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
+        PanneauxLignes {}
         BoutonPeinture {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -175,7 +179,12 @@ Window {
             anchors.fill: parent
             visible: false
             // Child 0: the lines page; child 1: the headlands page.
-            Item { objectName: "Canvas"; anchors.fill: parent }
+            Item {
+                objectName: "Canvas"
+                anchors.fill: parent
+                PageLignes {}
+            }
+            CanvasLignesABetChamps {}
         }
         // Pages of the left menu (entry 0 is the start menu below).
         Item {
@@ -185,7 +194,13 @@ Window {
             visible: false
             CanvasLimitesEtTaches { emplacement: canvasLimitesEtTaches }
         }
-        Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasSauvegardesSuppression
+            objectName: "CanvasSauvegardesSuppression"
+            anchors.fill: parent
+            visible: false
+            PageSauvegardesSuppression {}
+        }
 
         // The container of menu pages: the field pages and the settings host.
         Item {
