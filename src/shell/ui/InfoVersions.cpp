@@ -78,9 +78,22 @@ std::shared_ptr<InfoVersions::Requete> InfoVersions::GetRequest(std::function<vo
     demande.setSslConfiguration(ConfigurationTls());
     demande.setTransferTimeout(DelaiTransfertMs);
     QNetworkReply* reponse = Reseau().get(demande);
-    QObject::connect(reponse, &QNetworkReply::finished, reponse, [reponse, finir]() mutable {
+    auto tropGrande = std::make_shared<bool>(false);
+    QObject::connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse, tropGrande](qint64 recus, qint64 total) {
+        if (!*tropGrande && (recus > TailleMaxReponse || total > TailleMaxReponse))
+        {
+            *tropGrande = true;
+            reponse->abort();
+        }
+    });
+    QObject::connect(reponse, &QNetworkReply::finished, reponse, [reponse, finir, tropGrande]() mutable {
         const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reponse->error() == QNetworkReply::NoError && statut < 400)
+        if (*tropGrande)
+        {
+            Log::Erreur("Erreur : réponse de plus de " + std::to_string(TailleMaxReponse) + " octets");
+            finir(std::nullopt);
+        }
+        else if (reponse->error() == QNetworkReply::NoError && statut < 400)
             finir(QString::fromUtf8(reponse->readAll()));
         else
         {

@@ -18,6 +18,8 @@ public:
     static constexpr const char* Chemin = "/api/get-liste-apk";
     // A silent server fails the request after this long.
     static inline int DelaiTransfertMs = 15000;
+    // A list longer than this is no list: the transfer is cut and fails.
+    static constexpr qint64 TailleMaxReponse = 1024 * 1024;
 
     // "_(B?)(\d+\.\d+\.\d+)\.apk$", case-insensitive: group 1 the beta marker, group 2 the version.
     static const QRegularExpression& RegexVersion();

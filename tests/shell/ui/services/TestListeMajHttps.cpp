@@ -123,6 +123,7 @@ TEST_F(ListeMajHttps, ReponsesDuServeur)
         {"pas du JSON", 200, "<html>", false, true, true},
         {"silence", 200, "", true, true, false},
         {"certificat non approuvé", 200, ListeNouvelle, false, false, false},
+        {"trop grande", 200, QByteArray(2 * 1024 * 1024, ' '), false, true, false},
     };
     for (const Cas& k : cas)
     {
