@@ -21,10 +21,12 @@ Rectangle {
     ListView {
         id: liste
         objectName: "listeVersions"
-        x: 12; y: 12
-        width: parent.width * 0.4
+        anchors.left: parent.left
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
+        anchors.margins: 12
         anchors.bottomMargin: 96
+        width: parent.width * 0.4
         clip: true
         spacing: 6
         model: anciennes.lignes
@@ -62,6 +64,8 @@ Rectangle {
             text: "Versions bêta"
             height: 72
             font.pixelSize: 20
+            // Readable on the dark panel.
+            palette.windowText: "white"
             onToggled: anciennes.toggleBeta = checked
         }
         BoutonService { objectName: "btnInstaller"; texte: "Installer"; width: 200; onAppuiCourt: anciennes.OnClickInstaller() }

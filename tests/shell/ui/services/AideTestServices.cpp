@@ -2,6 +2,8 @@
 #include "DossierApplication.h"
 #include "GsmSimule.h"
 #include "LiensServices.h"
+#include "ReglagesMaj.h"
+#include "ServeurHttpsFactice.h"
 #include "Log.h"
 #include "MajSimule.h"
 #include "ServicesTabletteSimules.h"
@@ -39,10 +41,29 @@ public:
         return QString::fromStdString(ValeursPlugin::EnTexte(a->arguments[static_cast<std::size_t>(i)]));
     }
     Q_INVOKABLE bool journalContient(const QString& t) const { return journal_->contains(t); }
+    // A local update server listing a newer version, trusted through the settings; false when
+    // openssl or the server fails.
+    Q_INVOKABLE bool demarrerServeur()
+    {
+        static QTemporaryDir dossier;
+        if (!ServeurHttpsFactice::GenererCertificat(dossier.path()))
+            return false;
+        serveur_ = std::make_unique<ServeurHttpsFactice>();
+        if (!serveur_->Demarrer(dossier.filePath("cert.pem"), dossier.filePath("cle.pem")))
+            return false;
+        serveur_->Repondre(200, R"({"Items":[{"nom":"tarnis_0.3.0.apk","date":"","description":"Guidage plus fin"},
+                                           {"nom":"tarnis_0.2.0.apk","date":"","description":"Avant"},
+                                           {"nom":"tarnis_B0.4.0.apk","date":"","description":"Essai"}]})");
+        ReglagesMaj::Definir("https://127.0.0.1:" + std::to_string(serveur_->Port()),
+                             dossier.filePath("cert.pem").toStdString(), "4821");
+        return true;
+    }
+    Q_INVOKABLE int requetesServeur() const { return serveur_ ? serveur_->Requetes().size() : 0; }
     // Where a page's grab is kept for a look after the run: the build tree.
     Q_INVOKABLE QString capture(const QString& nom) const { return QStringLiteral(TARNIS_CAPTURES "/") + nom; }
 
 private:
+    std::unique_ptr<ServeurHttpsFactice> serveur_;
     const JournalAppels* Journal(const QString& s) const
     {
         if (s == QLatin1String("wifi"))
