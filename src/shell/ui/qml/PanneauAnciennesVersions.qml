@@ -65,7 +65,13 @@ Rectangle {
             height: 72
             font.pixelSize: 20
             // Readable on the dark panel.
-            palette.windowText: "white"
+            contentItem: Text {
+                text: interrupteur.text
+                font: interrupteur.font
+                color: "white"
+                verticalAlignment: Text.AlignVCenter
+                leftPadding: interrupteur.indicator.width + interrupteur.spacing
+            }
             onToggled: anciennes.toggleBeta = checked
         }
         BoutonService { objectName: "btnInstaller"; texte: "Installer"; width: 200; onAppuiCourt: anciennes.OnClickInstaller() }
