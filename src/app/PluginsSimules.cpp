@@ -1,8 +1,9 @@
 #include "PluginsSimules.h"
 
 #include "ControleurSectionsSimule.h"
-#include "UtilitairesSimules.h"
 #include "PluginUsbSimule.h"
+#include "ServicesTabletteSimules.h"
+#include "UtilitairesSimules.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@ std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
     // One line per simulated plug-in.
     UtilitairesSimules::Enregistrer();
     PluginUsbSimule::Enregistrer();
+    ServicesTabletteSimules::Enregistrer();
     p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
     p->controleurSections_->EnregistrerTous();
     return p;

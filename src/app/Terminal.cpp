@@ -26,12 +26,14 @@
 #include "LiensPagesChamps.h"
 #include "LiensCoque.h"
 #include "LiensCoqueTerminal.h"
+#include "LiensServices.h"
 #include "MessageAlerte.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
 #include "PluginsUtilitairesLinux.h"
 #include "PoseVehiculeScene.h"
+#include "ReglagesMaj.h"
 #include "ReglagesNtrip.h"
 #include "Voisins.h"
 
@@ -82,6 +84,9 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 
     // Mail and caster-network settings live in an owner-only file, never in the code.
     ReglagesNtrip::Charger(ReglagesNtrip::CheminParDefaut());
+    ReglagesMaj::Charger(ReglagesMaj::CheminParDefaut());
+    // The update page's show and hide, and the about page opened from the appearance page.
+    LiensServices::Brancher();
 
     o.sections.Brancher();
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);

@@ -18,6 +18,7 @@
 Q_IMPORT_QML_PLUGIN(Tarnis_FondationsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarnis_CoquePlugin)
 Q_IMPORT_QML_PLUGIN(Tarnis_ChampsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarnis_ServicesPlugin)
 
 namespace fs = std::filesystem;
 
