@@ -7,6 +7,7 @@
 #include "Terminal.h"
 
 #include <QCommandLineParser>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -38,6 +39,13 @@ QQuickWindow* Application::ConstruireFenetre(QQmlApplicationEngine& moteur, Term
 {
     moteur.addImportPath(QStringLiteral(":/"));
     ModulesQml::Importer();
+    // Controls and texts that set no size of their own read 16 px at least, the cab's smallest.
+    QFont police = QGuiApplication::font();
+    if (police.pixelSize() < 16)
+    {
+        police.setPixelSize(16);
+        QGuiApplication::setFont(police);
+    }
     terminal.Preparer(moteur);
     moteur.load(QUrl(QStringLiteral("qrc:/Tarnis/qml/Main.qml")));
     if (moteur.rootObjects().isEmpty())

@@ -2,7 +2,8 @@
 // clicks on the window at named items: the safety message refused then accepted, the ground
 // texture chosen, the last field continued, then quitting from the right menu's settings; and
 // the section controller's page reached through the advanced settings, with the simulated
-// controller the terminal registers for a demonstration.
+// controller the terminal registers for a demonstration; and a newcomer's first drive in manual
+// mode, with a straight line made from the A/B panel beside the manual controls.
 #include "Apparence.h"
 #include "Application.h"
 #include "ArborescenceChamp.h"
@@ -22,9 +23,11 @@
 #include "SectionsProtocolesManager.h"
 #include "Terminal.h"
 #include "TestSauvegardes.h"
+#include "Vehicule.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -34,6 +37,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace
@@ -168,6 +172,44 @@ protected:
                 }
             EXPECT_GT(commeLaTuile, total / 2) << b << " drawn over the ground in " << nom.toStdString();
         }
+    }
+
+    // A list row pressed until its details show (the list fills in a frame after the page opens).
+    bool Choisir(const char* ligne, const char* detail, const QString& attendu)
+    {
+        QQuickItem* liste = Item("CanvasVehiculesEtOutils");
+        return QTest::qWaitFor(
+            [&]
+            {
+                Cliquer(Item(ligne, liste));
+                QTest::qWait(50);
+                return Item(detail, liste)->property("text").toString().contains(attendu);
+            },
+            Attente);
+    }
+
+    QRectF Rect(QQuickItem* item) const { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+    // Every shown text reads 16 px at least and stays inside the window.
+    void VerifierTextes(const char* ecran)
+    {
+        std::function<void(QQuickItem*)> visiter = [&](QQuickItem* item)
+        {
+            if (!item->isVisible() || item->opacity() < 0.01)
+                return;
+            const QVariant texte = item->property("text");
+            const QVariant police = item->property("font");
+            if (texte.isValid() && police.isValid() && !texte.toString().trimmed().isEmpty() && item->width() > 0)
+            {
+                const QFont f = police.value<QFont>();
+                const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96 / 72;
+                EXPECT_GE(px, 16) << ecran << ": '" << texte.toString().toStdString() << "'";
+                EXPECT_FALSE(item->property("truncated").toBool()) << ecran << ": '" << texte.toString().toStdString() << "'";
+            }
+            for (QQuickItem* enfant : item->childItems())
+                visiter(enfant);
+        };
+        visiter(fenetre_->contentItem());
     }
 
     std::unique_ptr<Terminal> terminal_;
@@ -328,4 +370,122 @@ TEST_F(ParcoursFenetre, PageSectionsParLesParametresAvances)
     // The host's back button closes the page and the advanced settings.
     Cliquer(Item("btnRetour", avance));
     ASSERT_TRUE(AttendreVisible(avance, false));
+}
+
+TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
+{
+    // A vehicle and an implement on the tablet, none chosen yet.
+    Vehicule vehicule;
+    vehicule.marque = "Deere";
+    vehicule.modele = "6R 155";
+    vehicule.empattement = 2.6;
+    vehicule.distanceEssieuArBrasRelevage = -1.2;
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
+    Outil outil;
+    outil.nom = "Semoir 6 m";
+    outil.typeAttelage = "Porte";
+    outil.nbSection = 3;
+    outil.sections.assign(3, Sections{});
+    for (auto& s : outil.sections)
+        s.largeurSection = 2.0;
+    outil.largeur = 6.0;
+    outil.largeurTravail = 6.0;
+    outil.distOutilCentreVehicule = -3.0;
+    outil.distAttelagePtApplicataion = 0.5;
+    outil.chevauchement = 50;
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{outil}, Outil::Dossier, Outil::NomListe);
+
+    setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    VerifierTextes("start menu");
+
+    // The vehicle, then the implement, chosen in their lists.
+    QQuickItem* listes = Item("CanvasVehiculesEtOutils");
+    Cliquer(Branche(Item("btnVehicule")));
+    ASSERT_TRUE(AttendreVisible(listes));
+    ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Deere"));
+    Cliquer(Item("btnValider", listes));
+    ASSERT_TRUE(AttendreVisible(listes, false));
+    Cliquer(Item("btnOutil"));
+    ASSERT_TRUE(AttendreVisible(listes));
+    ASSERT_TRUE(AttendreVisible(Item("CanvasOutils", listes)));
+    ASSERT_TRUE(Choisir("ScrollViewOutils0", "textNom", "Semoir 6 m"));
+    Cliquer(Item("btnValider", listes));
+    ASSERT_TRUE(AttendreVisible(listes, false));
+
+    // Manual mode from the receiver page.
+    QQuickItem* recepteur = Item("CanvasSatellite");
+    Cliquer(Item("btnRecepteur"));
+    ASSERT_TRUE(AttendreVisible(recepteur));
+    VerifierTextes("receiver page");
+    QQuickItem* question = Item("CanvasMessageAlerteQuestion");
+    Cliquer(Item("btnManuel", recepteur));
+    ASSERT_TRUE(AttendreVisible(question));
+    Cliquer(Item("ButtonOui", question));
+    Cliquer(Item("btnRetour", recepteur));
+    ASSERT_TRUE(AttendreVisible(recepteur, false));
+
+    // Paint on; the speed slider dragged to 8 km/h.
+    QQuickItem* commandes = Item("sliderVitesse")->parentItem();
+    while (commandes->parentItem() && commandes->parentItem()->objectName() != QStringLiteral("CanvasPrincipal"))
+        commandes = commandes->parentItem();
+    ASSERT_TRUE(AttendreVisible(commandes));
+    Cliquer(Item("btnPeinture"));
+    QQuickItem* curseur = Item("sliderVitesse");
+    const auto surCurseur = [&](double valeur)
+    {
+        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
+        const double x = curseur->property("leftPadding").toDouble() +
+                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
+        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
+    };
+    QTest::mousePress(fenetre_, Qt::LeftButton, {}, surCurseur(0));
+    QTest::mouseMove(fenetre_, surCurseur(4));
+    QTest::mouseMove(fenetre_, surCurseur(8.5));
+    QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, surCurseur(8.5));
+    EXPECT_EQ(static_cast<int>(curseur->property("value").toDouble()), 8);
+    VerifierTextes("working screen, manual driving");
+
+    // A new straight line: its A/B panel and the bottom menu sit beside the manual controls.
+    QQuickItem* lignes = Item("CanvasLignesABetChamps");
+    Cliquer(Item("btnLignes"));
+    ASSERT_TRUE(AttendreVisible(lignes));
+    Cliquer(Item("btnLigneDroite", lignes));
+    ASSERT_TRUE(AttendreVisible(lignes, false));
+    QQuickItem* panneau = Item("panneauAB");
+    ASSERT_TRUE(AttendreVisible(panneau));
+    const QRectF zoneCommandes = Rect(commandes);
+    EXPECT_FALSE(Rect(panneau).intersects(zoneCommandes)) << "A/B panel over the manual controls";
+    EXPECT_FALSE(Rect(Item("btnCam3D")->parentItem()).intersects(zoneCommandes)) << "bottom menu over the manual controls";
+    EXPECT_FALSE(Rect(Item("textNomLignePrincipal")).intersects(Rect(Item("btnMenuDemarrage"))))
+        << "line name over the menu button";
+
+    // A pressed where it shows, then B once the tractor has driven on.
+    const QVariant volant = Item("sliderVolant")->property("value");
+    Cliquer(Item("btnA"));
+    QQuickItem* b = Item("btnB");
+    ASSERT_TRUE(AttendreVisible(b)) << "A took the press";
+    EXPECT_EQ(Item("sliderVolant")->property("value"), volant) << "the press went to the steering slider";
+    QTest::qWait(3000);
+    Cliquer(b);
+    ASSERT_TRUE(AttendreVisible(question));
+    Cliquer(Item("ButtonOui", question));
+    QQuickItem* nommage = Item("CanvasSauvegardeLignes");
+    ASSERT_TRUE(AttendreVisible(nommage));
+    QQuickItem* nom = Item("inputNomLigne", nommage);
+    Cliquer(nom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nom->hasActiveFocus(); }, Attente));
+    QTest::keyClick(fenetre_, Qt::Key_A, Qt::ControlModifier);
+    for (char c : std::string("Bordure"))
+        QTest::keyClick(fenetre_, c);
+    EXPECT_EQ(nom->property("text").toString(), QStringLiteral("Bordure"));
+    Cliquer(Item("btnValider", nommage));
+    ASSERT_TRUE(AttendreVisible(nommage, false));
+    QQuickItem* decalage = Item("panneauDecalage");
+    ASSERT_TRUE(AttendreVisible(decalage));
+    EXPECT_FALSE(Rect(decalage).intersects(zoneCommandes)) << "shift panel over the manual controls";
+    EXPECT_FALSE(Rect(decalage).intersects(Rect(Item("btnParametresMenu")))) << "shift panel under the right menu";
+    VerifierTextes("working screen, guidance");
+    Capture(QStringLiteral("parcours_ligne_manuelle.png"));
 }

@@ -96,7 +96,11 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
-        PanneauxLignes {}
+        // Clear of the manual driving panel while it shows.
+        PanneauxLignes {
+            gaucheOccupee: commandesManuelles.visible ? commandesManuelles.x + commandesManuelles.width + 16 : 0
+            droiteOccupee: commandesManuelles.visible ? 132 : 0
+        }
         BoutonPeinture {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -120,12 +124,16 @@ Window {
         MenuBas {
             cameras: camerasScene
             anchors.horizontalCenter: parent.horizontalCenter
+            // Between the manual driving panel and the paint button while the panel shows.
+            anchors.horizontalCenterOffset: commandesManuelles.visible
+                ? (commandesManuelles.x + commandesManuelles.width + 16 + fenetre.width - 136) / 2 - fenetre.width / 2 : 0
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
         }
 
         // Clear of the left side menu.
         CommandesManuelles {
+            id: commandesManuelles
             controle: controleManuel
             anchors.left: parent.left
             anchors.bottom: parent.bottom

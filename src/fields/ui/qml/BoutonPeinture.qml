@@ -8,6 +8,7 @@ Button {
     objectName: "btnPeinture"
     width: 120
     height: 64
+    font.pixelSize: 16
     text: ServicePeinture.imageBouton === 0 ? "Peinture ON" : "Peinture OFF"
     background: Rectangle {
         radius: 8

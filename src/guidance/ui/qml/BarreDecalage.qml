@@ -88,6 +88,7 @@ Item {
         Button {
             objectName: "btnEspacement"
             text: etat.espacement + " cm"
+            font.pixelSize: 18
             onClicked: etat.ChangementEspacement()
         }
     }

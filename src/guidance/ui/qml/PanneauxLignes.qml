@@ -8,12 +8,23 @@ import Tarnis.Guidage
 Item {
     id: panneaux
     anchors.fill: parent
+    // Room taken at the sides by other controls (the manual driving panel): the panels centre between.
+    property real gaucheOccupee: 0
+    property real droiteOccupee: 0
+
+    Item {
+        id: zoneLibre
+        anchors.fill: parent
+        anchors.leftMargin: panneaux.gaucheOccupee
+        anchors.rightMargin: panneaux.droiteOccupee
+    }
 
     Text {
         objectName: "textNomLignePrincipal"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 16
+        anchors.leftMargin: 132 // clear of the left menu
         anchors.topMargin: 110
         text: ModeleLignes.textNomLignePrincipal
         color: "white"
@@ -28,7 +39,7 @@ Item {
         id: panneauAB
         objectName: "panneauAB"
         visible: ModeleLignes.panneauAB
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: zoneLibre.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 110
         width: rangeeAB.implicitWidth + 32
@@ -66,7 +77,7 @@ Item {
     Rectangle {
         objectName: "panneauDecalage"
         visible: ModeleLignes.panneauDecalage && !ModeleLignes.panneauAB
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: zoneLibre.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 110
         width: rangeeDecalage.implicitWidth + 32
