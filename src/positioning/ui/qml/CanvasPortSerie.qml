@@ -26,9 +26,13 @@ Item {
                 required property int index
                 readonly property int port: index + 1
                 spacing: 8
-                Label { text: "Port " + port; font.bold: true }
+                Label { text: "Port " + port; font.bold: true; font.pixelSize: 18; color: "white" }
                 ComboBox {
                     objectName: "dropdownPort" + port
+                    // A finger's size: the list of rates is picked in the cab.
+                    Layout.preferredWidth: 160
+                    Layout.preferredHeight: 64
+                    font.pixelSize: 18
                     model: page.listeBauds
                     currentIndex: port === 1 ? page.indexDropdownPort1 : page.indexDropdownPort2
                     onActivated: (i) => page.selectionnerBauds(port, i)
@@ -38,7 +42,7 @@ Item {
                     texte: port === 1 ? page.texteBoutonPort1 : page.texteBoutonPort2
                     onAppuiCourt: port === 1 ? page.clicBoutonPort1() : page.clicBoutonPort2()
                 }
-                Label { objectName: "textPort" + port; text: port === 1 ? page.textPort1 : page.textPort2 }
+                Label { objectName: "textPort" + port; text: port === 1 ? page.textPort1 : page.textPort2; color: "white" }
                 Label {
                     objectName: port === 1 ? "textInfo" : "textInfo2"
                     text: port === 1 ? page.textInfo : page.textInfo2
