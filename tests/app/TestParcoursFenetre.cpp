@@ -395,6 +395,18 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     outil.chevauchement = 50;
     SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{outil}, Outil::Dossier, Outil::NomListe);
 
+    // Pictures the window cannot decode (a missing image plug-in) are warned about.
+    static QStringList images;
+    images.clear();
+    static QtMessageHandler suivant = nullptr;
+    suivant = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+        {
+            if (message.contains(QStringLiteral("Error decoding")))
+                images << message;
+            suivant(type, contexte, message);
+        });
+
     setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
     VerifierTextes("start menu");
@@ -488,4 +500,6 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     EXPECT_FALSE(Rect(decalage).intersects(Rect(Item("btnParametresMenu")))) << "shift panel under the right menu";
     VerifierTextes("working screen, guidance");
     Capture(QStringLiteral("parcours_ligne_manuelle.png"));
+    qInstallMessageHandler(suivant);
+    EXPECT_TRUE(images.isEmpty()) << images.join(QLatin1Char('\n')).toStdString();
 }
