@@ -174,16 +174,23 @@ protected:
         }
     }
 
-    // A list row pressed until its details show (the list fills in a frame after the page opens).
+    // A list row pressed until its details show: the list fills, and may fill again, in the
+    // frames after the page opens, so the row is looked up afresh at each try.
     bool Choisir(const char* ligne, const char* detail, const QString& attendu)
     {
         QQuickItem* liste = Item("CanvasVehiculesEtOutils");
         return QTest::qWaitFor(
             [&]
             {
-                Cliquer(Item(ligne, liste));
+                auto* rangee = qobject_cast<QQuickItem*>(ArbreScene::Controle(liste, QString::fromLatin1(ligne)));
+                if (rangee && rangee->isVisible() && rangee->isEnabled())
+                {
+                    const QPointF centre = rangee->mapToScene(QPointF(rangee->width() / 2, rangee->height() / 2));
+                    QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+                }
                 QTest::qWait(50);
-                return Item(detail, liste)->property("text").toString().contains(attendu);
+                auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
+                return details && details->property("text").toString().contains(attendu);
             },
             Attente);
     }
