@@ -31,11 +31,11 @@ bool DansListe(int index, std::size_t taille) { return index >= 0 && static_cast
 const std::vector<AssistantOutil::TypeTravailOutil>& AssistantOutil::TypesTravail()
 {
     static const std::vector<TypeTravailOutil> types{
-        {"Pulvérisation", "Outils/Travaux/Pulverisation.svg", "Pulvérisateur",
-         {"Pulverisateur1.svg", "Pulverisateur2.svg", "Pulverisateur3.svg"}},
-        {"Semis", "Outils/Travaux/Semis.svg", "Semoir", {"Semoir1.svg", "Semoir2.svg", "Semoir3.svg", "Semoir4.svg"}},
-        {"Travail du sol", "Outils/Travaux/TravailDuSol.svg", "Charrue", {"Charrue1.svg", "Charrue2.svg", "Herse1.svg"}},
-        {"Epandage", "Outils/Travaux/Epandage.svg", "Epandeur", {"Epandeur1.svg", "Epandeur2.svg"}},
+        {"Pulvérisation", "Outils/Travaux/Pulverisation.png", "Pulvérisateur",
+         {"Pulverisateur1.png", "Pulverisateur2.png", "Pulverisateur3.png"}},
+        {"Semis", "Outils/Travaux/Semis.png", "Semoir", {"Semoir1.png", "Semoir2.png", "Semoir3.png", "Semoir4.png"}},
+        {"Travail du sol", "Outils/Travaux/TravailDuSol.png", "Charrue", {"Charrue1.png", "Charrue2.png", "Herse1.png"}},
+        {"Epandage", "Outils/Travaux/Epandage.png", "Epandeur", {"Epandeur1.png", "Epandeur2.png"}},
     };
     return types;
 }
@@ -120,7 +120,7 @@ void AssistantOutil::Entree(int page)
         const auto& liste = position ? Positions : Attelages;
         const std::string& valeur = position ? o.typeAttelageAvAr : o.typeAttelage;
         for (int i = 0; i < 2; ++i)
-            c.choix.push_back({liste[i], std::string("Outils/Attelages/") + liste[i] + ".svg"});
+            c.choix.push_back({liste[i], std::string("Outils/Attelages/") + liste[i] + ".png"});
         // A trailed implement is shown when stored but cannot be chosen here.
         if (!position)
             c.choix[1].actif = false;
@@ -169,7 +169,7 @@ void AssistantOutil::Entree(int page)
         ActivationDesactivationCamera(false);
         protocoles_ = ListeProtocolesSections::GetAllProtocolesNames();
         for (const auto& nom : protocoles_)
-            c.choix.push_back({nom, "Protocoles/" + nom + ".svg"});
+            c.choix.push_back({nom, "Protocoles/" + nom + ".png"});
         c.choixParLigne = 2;
         auto it = std::find(protocoles_.begin(), protocoles_.end(), o.protocoleCoupureAuto);
         int i = it == protocoles_.end() ? -1 : static_cast<int>(it - protocoles_.begin());

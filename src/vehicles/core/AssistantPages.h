@@ -91,6 +91,8 @@ public:
     bool Apercu() const { return apercu_; }
     int Vue() const { return vue_; }
     int NombreDeplacements() const { return deplacements_; }
+    // Raised at every turning on: the preview is made anew at the picture's size then.
+    int GenerationApercu() const { return generation_; }
     const std::string& LigneCote() const { return ligneCote_; }
 
     const ContenuPage& Contenu() const { return contenu_; }
@@ -118,7 +120,12 @@ protected:
     void RegleValider(bool modifier);
     void MasquerValider() { actionValider_ = ActionValider::Aucune; }
 
-    void ActivationDesactivationCamera(bool etat) { apercu_ = etat; }
+    void ActivationDesactivationCamera(bool etat)
+    {
+        apercu_ = etat;
+        if (etat)
+            ++generation_;
+    }
     void DeplacementCamera(int vue) { vue_ = vue; ++deplacements_; }
     void AfficherLigneCote(const std::string& clef) { ligneCote_ = clef; }
     void EffacerLigneCote() { ligneCote_.clear(); }
@@ -152,5 +159,6 @@ private:
     bool apercu_ = false;
     int vue_ = -1;
     int deplacements_ = 0;
+    int generation_ = 0;
     std::string ligneCote_;
 };

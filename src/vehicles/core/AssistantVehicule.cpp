@@ -26,10 +26,10 @@ bool DansListe(int index, std::size_t taille) { return index >= 0 && static_cast
 const std::vector<AssistantVehicule::TypeVehicule>& AssistantVehicule::Types()
 {
     static const std::vector<TypeVehicule> types{
-        {"Tracteur", "Vehicules/Types/Tracteur.svg",
-         {"Tracteur1.svg", "Tracteur2.svg", "Tracteur3.svg", "Tracteur4.svg", "Tracteur5.svg", "Tracteur6.svg", "Tracteur7.svg"}},
-        {"Moissoneuse", "Vehicules/Types/Moissoneuse.svg", {"Moissoneuse1.svg", "Moissoneuse2.svg"}},
-        {"Castreuse", "Vehicules/Types/Castreuse.svg", {"Castreuse1.svg"}},
+        {"Tracteur", "Vehicules/Types/Tracteur.png",
+         {"Tracteur1.png", "Tracteur2.png", "Tracteur3.png", "Tracteur4.png", "Tracteur5.png", "Tracteur6.png", "Tracteur7.png"}},
+        {"Moissoneuse", "Vehicules/Types/Moissoneuse.png", {"Moissoneuse1.png", "Moissoneuse2.png"}},
+        {"Castreuse", "Vehicules/Types/Castreuse.png", {"Castreuse1.png"}},
     };
     return types;
 }
@@ -180,7 +180,7 @@ void AssistantVehicule::Entree(int page)
         ActivationDesactivationCamera(false);
         const auto& noms = ProtocolesAutoGuidage::Noms();
         for (std::size_t i = 0; i < noms.size(); ++i)
-            c.choix.push_back({noms[i], "Protocoles/" + noms[i] + ".svg", false, true, i != 0});
+            c.choix.push_back({noms[i], "Protocoles/" + noms[i] + ".png", false, true, i != 0});
         c.choixParLigne = 2;
         if (!ProtocolesAutoGuidage::EstConnu(v.protocoleAutoguidage))
             v.protocoleAutoguidage = "Aucun";

@@ -101,7 +101,7 @@ TEST(AssistantOutil, PagesDeChoix)
     EXPECT_EQ(b.o->typeAttelage, "Porte");
     b.a.Choisir(2);
     EXPECT_EQ(b.o->typeOutil, "Semoir");
-    EXPECT_EQ(b.o->cheminImage, "Outils/Semoir3.svg");
+    EXPECT_EQ(b.o->cheminImage, "Outils/Semoir3.png");
     EXPECT_EQ(b.o->matCouleurs, 2);
     EXPECT_EQ(b.a.CanvasActuel(), 4);
     EXPECT_EQ(b.o->marque, "Marque");

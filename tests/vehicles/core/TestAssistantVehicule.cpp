@@ -189,7 +189,7 @@ TEST(AssistantVehicule, PagesDeChoix)
     EXPECT_EQ(b.v->typeVehicule, "Tracteur");
     EXPECT_EQ(b.a.CanvasActuel(), 1);
     b.a.Choisir(2);
-    EXPECT_EQ(b.v->cheminImage, "Vehicules/Tracteurs/Tracteur3.svg");
+    EXPECT_EQ(b.v->cheminImage, "Vehicules/Tracteurs/Tracteur3.png");
     EXPECT_EQ(b.v->indexTypeVehiculeImg, 2);
     EXPECT_EQ(b.couleurs, 1);
     EXPECT_EQ(b.a.CanvasActuel(), 2);
@@ -217,7 +217,7 @@ TEST(AssistantVehicule, PagesDeChoix)
     m.v->indexTypeVehiculeImg = 1;
     m.v->protocoleAutoguidage = "Inconnu";
     m.a.Ouvrir(m.v, 1);
-    EXPECT_EQ(m.v->cheminImage, "Vehicules/Tracteurs/Tracteur2.svg");
+    EXPECT_EQ(m.v->cheminImage, "Vehicules/Tracteurs/Tracteur2.png");
     EXPECT_TRUE(m.a.Contenu().choix[1].marque);
     m.a.Choisir(3);
     EXPECT_EQ(m.a.CanvasActuel(), 1);
