@@ -1,5 +1,6 @@
 #include "ChaineTerminal.h"
 
+#include "AssistantsVehiculesEtOutils.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "CanvasChamps.h"
@@ -65,6 +66,24 @@ ChaineTerminal::ChaineTerminal()
     CanvasVehicule::LiensSelection().initSectionVehicule = [this](const std::shared_ptr<Vehicule>& v) {
         couverture.InitSectionVehicule(v);
     };
+    // The implement wizard's preview binds the record being edited, then the active one again.
+    auto& apercu = CanvasAjoutOutils::Apercu();
+    apercu.initSectionOutil = [this](const std::shared_ptr<Outil>& o) { couverture.controleDeSections.InitSectionOutil(o); };
+    apercu.vehiculeParDefaut = [this] {
+        if (!couverture.controleDeSections.GetVehicule())
+            couverture.controleDeSections.SetVehicule(std::make_shared<Vehicule>());
+    };
+    apercu.rebrancherActif = [this] {
+        auto& c = couverture.controleDeSections;
+        if (CanvasOutils::outilActif)
+            c.InitSectionOutil();
+        else
+        {
+            c.SetSections(nullptr);
+            if (auto* p = c.GetPositionDesSections())
+                p->SetOutil(nullptr);
+        }
+    };
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [this] { couverture.peinture.SuppressionPeinture(false); };
@@ -79,6 +98,7 @@ ChaineTerminal::~ChaineTerminal()
     CanvasOutils::LiensSelection().ligneNonSauvee = nullptr;
     CanvasVehicule::LiensSelection().initSectionVehicule = nullptr;
     CanvasVehicule::LiensSelection().couleursCarrosserie = nullptr;
+    CanvasAjoutOutils::Apercu() = {};
     CanvasChamps::Liens().suppressionPeinture = nullptr;
 }
 

@@ -153,6 +153,9 @@ Window {
             anchors.fill: parent
             visible: false
             CanvasVehiculesEtOutils { anchors.fill: parent }
+            // The wizards open over the list page; their preview looks at the main scene.
+            CanvasAjout { objectName: "CanvasAjoutVehicule"; assistant: "vehicule"; sceneImportee: scene.scene; noeudVehicule: scene.tracteur }
+            CanvasAjout { objectName: "CanvasAjoutOutils"; assistant: "outil"; sceneImportee: scene.scene; noeudVehicule: scene.tracteur }
         }
         Item {
             id: canvasLignesABetChamps

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick3D
 import Tarnis.Vehicules
 
 // One wizard over the vehicles and implements page: the title at the top with "Précédent" in
@@ -10,8 +11,20 @@ Item {
     id: racine
     property alias assistant: modele.assistant
     property PageAssistant page: PageAssistant { id: modele }
+    // The main scene and its vehicle node for the preview; none: the preview's own tractor.
+    property Node sceneImportee: null
+    property Node noeudVehicule: null
     anchors.fill: parent
     visible: modele.ouvert
+
+    // The slot hidden by another route (another menu entry) leaves the wizard unsaved.
+    Connections {
+        target: racine.parent
+        function onVisibleChanged() {
+            if (!racine.parent.visible && modele.ouvert)
+                modele.annuler()
+        }
+    }
 
     // The fields as rows that outlive a change of their number (the section rows), so the
     // field being typed in keeps its focus; a new page starts them afresh.
@@ -276,6 +289,8 @@ Item {
                 ApercuAssistant {
                     anchors.fill: parent
                     page: modele
+                    sceneImportee: racine.sceneImportee
+                    noeudVehicule: racine.noeudVehicule
                 }
             }
         }

@@ -85,6 +85,13 @@ Item {
             tryVerify(function() { return versLeFocus(c) }, 10000, nom + " focus")
             keyClick(Qt.Key_Return)
         }
+        // The preview views under the picture area.
+        function vuesApercu(item) {
+            var n = item.objectName === "vueApercu" ? 1 : 0
+            for (var i = 0; i < item.children.length; ++i)
+                n += vuesApercu(item.children[i])
+            return n
+        }
         function page(assistant, index, titre) {
             tryCompare(assistant.page, "page", index)
             compare(enfant(assistant, "textTitre").text, titre)
@@ -123,6 +130,14 @@ Item {
             capture("vehicule_3")
             presser(assistantVehicule, "btnSuivant")
             page(assistantVehicule, 4, "Position longitudinale antenne")
+            // Turned on again: still one view, of the picture area's size.
+            var zone = findChild(assistantVehicule, "rawImage")
+            tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
+            wait(50)
+            compare(vuesApercu(zone), 1)
+            var vue = findChild(assistantVehicule, "vueApercu")
+            compare(vue.width, Math.floor(zone.width))
+            compare(vue.height, Math.floor(zone.height))
             saisir(assistantVehicule, "champ0", "1,2")
             capture("vehicule_4")
             presser(assistantVehicule, "btnSuivant")
@@ -150,7 +165,7 @@ Item {
             capture("vehicule_8")
             presser(assistantVehicule, "btnSuivant")
             page(assistantVehicule, 9, "Protocoles")
-            tryVerify(function() { return findChild(assistantVehicule, "vueApercu") === null })
+            tryVerify(function() { return vuesApercu(findChild(assistantVehicule, "rawImage")) === 0 })
             capture("vehicule_9")
             presser(assistantVehicule, "choix1")
             page(assistantVehicule, 10, "Résumé")
