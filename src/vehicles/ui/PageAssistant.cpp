@@ -112,3 +112,21 @@ QVariantList PageAssistant::lignesResume() const
 QString PageAssistant::imageResume() const { return a_ ? Q(a_->Contenu().imageResume) : QString(); }
 int PageAssistant::pageImageResume() const { return a_ ? a_->Contenu().pageImageResume : -1; }
 QString PageAssistant::titrePage() const { return a_ ? Q(a_->Contenu().titrePage) : QString(); }
+
+QVariantList PageAssistant::quadsSections() const
+{
+    QVariantList l;
+    if (a_ != &CanvasAjoutOutils::Assistant() || !CanvasAjoutOutils::Assistant().Record())
+        return l;
+    const Outil& o = *CanvasAjoutOutils::Assistant().Record();
+    double x = o.distOutilCentreVehicule;
+    // The hitch sits 1.5 m behind the rear axle on the preview's tractor.
+    const double z = (o.typeAttelageAvAr == "Avant" ? 2.5 : -1.5) + (o.distAttelagePtApplicataion == -1.0 ? 0.0 : o.distAttelagePtApplicataion);
+    for (int i = 0; i < o.nbSection && i < static_cast<int>(o.sections.size()); ++i)
+    {
+        const double w = o.sections[static_cast<std::size_t>(i)].largeurSection;
+        l.append(QVariantMap{{"x", x}, {"largeur", w}, {"z", z}});
+        x += w;
+    }
+    return l;
+}

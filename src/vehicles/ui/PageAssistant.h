@@ -46,6 +46,9 @@ class PageAssistant : public QObject
     Q_PROPERTY(QString imageResume READ imageResume NOTIFY changement)
     Q_PROPERTY(int pageImageResume READ pageImageResume NOTIFY changement)
     Q_PROPERTY(QString titrePage READ titrePage NOTIFY changement)
+    // The edited implement's sections on the ground for the preview's own scene: maps x (left
+    // edge, m, right positive), largeur, z (m behind the hitch, forward positive).
+    Q_PROPERTY(QVariantList quadsSections READ quadsSections NOTIFY changement)
 
 public:
     explicit PageAssistant(QObject* parent = nullptr);
@@ -93,6 +96,7 @@ public:
     QString imageResume() const;
     int pageImageResume() const;
     QString titrePage() const;
+    QVariantList quadsSections() const;
 
 signals:
     void changement();

@@ -56,6 +56,19 @@ Item {
             source: "#Rectangle"; eulerRotation.x: -90; scale: Qt.vector3d(0.4, 0.4, 1)
             materials: PrincipledMaterial { baseColor: "#6d8f3c" }
         }
+        // The edited implement's sections, as the main scene's section display draws them.
+        Repeater3D {
+            model: racine.page ? racine.page.quadsSections : []
+            Model {
+                required property var modelData
+                objectName: "quadSection"
+                source: "#Rectangle"
+                eulerRotation.x: -90
+                position: Qt.vector3d(modelData.x + modelData.largeur / 2, 0.02, -modelData.z + 1.0)
+                scale: Qt.vector3d(modelData.largeur * 0.0095, 0.02, 1)
+                materials: PrincipledMaterial { baseColor: "#e53935"; lighting: PrincipledMaterial.NoLighting }
+            }
+        }
         Node {
             id: tracteurLocal
             objectName: "Tracteur"

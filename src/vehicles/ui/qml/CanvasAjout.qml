@@ -210,6 +210,7 @@ Item {
                                 text: donnees.libelle || ""
                                 enabled: donnees.actif === true
                                 font.pixelSize: 20
+                                palette.buttonText: enabled ? "white" : "#888888"
                                 Layout.preferredWidth: 160
                                 Layout.preferredHeight: 64
                                 background: Rectangle {

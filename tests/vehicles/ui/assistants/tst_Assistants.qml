@@ -285,6 +285,8 @@ Item {
             tryVerify(function() { return findChild(assistantOutil, "vueApercu") !== null })
             saisir(assistantOutil, "champ0", "1,5")
             presser(assistantOutil, "cote2")
+            // The three section quads lie on the preview's ground.
+            compare(assistantOutil.page.quadsSections.length, 3)
             plateformeTest.frames(20, 0.1)
             capture("outil_7")
             presser(assistantOutil, "btnSuivant")
