@@ -33,6 +33,26 @@ const std::vector<Vue> VuesOutil{
     {{0.0f, 2.347f, 0.461f}, {19.61f, 0.0f, 0.0f}},
 };
 
+struct VueScene
+{
+    QVector3D position;
+    QQuaternion rotation;
+};
+
+// The tables in the scene's axes, converted once.
+const std::vector<VueScene>& VuesScene(bool outil)
+{
+    auto convertir = [](const std::vector<Vue>& vues) {
+        std::vector<VueScene> r;
+        for (const auto& v : vues)
+            r.push_back({CameraApercu::PositionScene(v.position), CameraApercu::RotationScene(v.rotation)});
+        return r;
+    };
+    static const std::vector<VueScene> vehicule = convertir(VuesVehicule);
+    static const std::vector<VueScene> outils = convertir(VuesOutil);
+    return outil ? outils : vehicule;
+}
+
 using Table = std::map<QString, std::map<QString, std::vector<QVector3D>>>;
 const Table& Lignes()
 {
@@ -97,10 +117,10 @@ void CameraApercu::setAssistant(const QString& nom)
     if (nom == assistant_)
         return;
     assistant_ = nom;
-    const auto& vues = nom == QLatin1String("outil") ? VuesOutil : VuesVehicule;
-    const Vue& repos = vues[nom == QLatin1String("outil") ? 3 : 5];
+    const bool outil = nom == QLatin1String("outil");
+    const VueScene& repos = VuesScene(outil)[outil ? 3 : 5];
     arreter();
-    Poser(PositionScene(repos.position), RotationScene(repos.rotation));
+    Poser(repos.position, repos.rotation);
     emit assistantChange();
 }
 
@@ -122,13 +142,12 @@ void CameraApercu::arreter()
 
 void CameraApercu::deplacer(int vue)
 {
-    const auto& vues = assistant_ == QLatin1String("outil") ? VuesOutil : VuesVehicule;
+    const auto& vues = VuesScene(assistant_ == QLatin1String("outil"));
     if (vue < 0 || vue >= static_cast<int>(vues.size()))
         return;
     arreter();
-    const Vue& v = vues[static_cast<std::size_t>(vue)];
-    mouvement_ = routines_->Demarrer(Mouvement(this, position_, rotation_, PositionScene(v.position),
-                                               RotationScene(v.rotation),
+    const VueScene& v = vues[static_cast<std::size_t>(vue)];
+    mouvement_ = routines_->Demarrer(Mouvement(this, position_, rotation_, v.position, v.rotation,
                                                [](CameraApercu* c, const QVector3D& p, const QQuaternion& q) {
                                                    c->Poser(p, q);
                                                }));
