@@ -141,6 +141,31 @@ public:
     {
         return CanvasOutils::outilActif ? CanvasOutils::outilActif->largeur : -1.0;
     }
+    // Opens a wizard on a new record at that page, as a list page does.
+    Q_INVOKABLE void ouvrirVehicule(int page) { CanvasAjoutVehicule::Ouvrir(std::make_shared<Vehicule>(), page); }
+    Q_INVOKABLE void ouvrirOutil(int page)
+    {
+        auto o = std::make_shared<Outil>();
+        o->largeur = 6.0;
+        o->sections = {::Sections{}, ::Sections{}};
+        o->sections[0].largeurSection = o->sections[1].largeurSection = 3.0;
+        o->nbSection = 2;
+        CanvasAjoutOutils::Ouvrir(o, page);
+    }
+    // Pixels of the picture area that have the dimension ribbons' colour.
+    Q_INVOKABLE int pixelsRuban(const QString& chemin, int x0, int y0, int largeur, int hauteur) const
+    {
+        QImage image(chemin);
+        int n = 0;
+        for (int y = y0; y < y0 + hauteur && y < image.height(); ++y)
+            for (int x = x0; x < x0 + largeur && x < image.width(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 80 && c.green() > 180 && c.blue() > 200)
+                    ++n;
+            }
+        return n;
+    }
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
     Q_INVOKABLE bool captureLisible(const QString& chemin) const
