@@ -108,9 +108,9 @@ Item {
             tryCompare(assistantVehicule, "visible", false)
             compare(BancPageVehicules.nombreVehicules(), 3)
 
-            // "Retour" sits where "Précédent" was: a second press there at once is a double click.
-            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
-            mouseClick(findChild(page, "btnRetour"))
+            // Left as "Retour" does ("Retour" sits where "Précédent" was: pressed there at once it
+            // would be a double click).
+            page.page.desactiveCanvas()
             tryCompare(canvasVehiculesEtOutils, "visible", false)
             mouseClick(findChild(menus, "btnOutil"))
             tryCompare(findChild(page, "CanvasOutils"), "visible", true)

@@ -133,8 +133,7 @@ Item {
             // Turned on again: still one view, of the picture area's size.
             var zone = findChild(assistantVehicule, "rawImage")
             tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
-            wait(50)
-            compare(vuesApercu(zone), 1)
+            tryVerify(function() { return vuesApercu(zone) === 1 }, 5000, "one preview view")
             var vue = findChild(assistantVehicule, "vueApercu")
             compare(vue.width, Math.floor(zone.width))
             compare(vue.height, Math.floor(zone.height))
