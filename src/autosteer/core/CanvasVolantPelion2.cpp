@@ -8,6 +8,7 @@
 #include "LignesEtatVolant.h"
 #include "Localisation.h"
 #include "NombreLocal.h"
+#include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
 #include "VolantVelmor.h"
 
@@ -28,7 +29,13 @@ bool EgalSansCasse(const std::optional<std::string>& t, const char* mot)
 }
 } // namespace
 
-CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom) {}
+CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom)
+{
+    // The driver answers on this page's own scene object.
+    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
+}
+
+CanvasVolantPelion2::~CanvasVolantPelion2() { RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel); }
 
 IPelion2* CanvasVolantPelion2::Pilote() const
 {

@@ -24,6 +24,7 @@ public:
         "activé.";
 
     CanvasVolantPelion2();
+    ~CanvasVolantPelion2() override;
 
     void InitCanvas(CanvasVolant& canvasVolant) override;
     void DeconnexionVolant() override;

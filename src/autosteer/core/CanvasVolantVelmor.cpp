@@ -8,6 +8,7 @@
 #include "LignesEtatVolant.h"
 #include "Localisation.h"
 #include "NombreLocal.h"
+#include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
 
 #include <cmath>
@@ -36,7 +37,13 @@ void Ecrire(std::string& label, std::string texte, CanvasVolant* hote)
 }
 } // namespace
 
-CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom) {}
+CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom)
+{
+    // The driver answers on this page's own scene object.
+    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
+}
+
+CanvasVolantVelmor::~CanvasVolantVelmor() { RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel); }
 
 InterfaceVolantVelmor* CanvasVolantVelmor::Pilote() const
 {
