@@ -1,9 +1,11 @@
 #include "PluginsSimules.h"
 
 #include "ControleurSectionsSimule.h"
+#include "Pelion2Bridge.h"
 #include "PluginUsbSimule.h"
 #include "ServicesTabletteSimules.h"
 #include "UtilitairesSimules.h"
+#include "VolantBridge.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,5 +28,7 @@ std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
     ServicesTabletteSimules::Enregistrer();
     p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
     p->controleurSections_->EnregistrerTous();
+    p->volant_ = std::make_unique<VolantBridge>();
+    p->pelion2_ = std::make_unique<Pelion2Bridge>();
     return p;
 }

@@ -24,10 +24,13 @@
 #include "DemarrageVehicules.h"
 #include "DialoguesPagesChamps.h"
 #include "LiensPagesChamps.h"
+#include "EnsembleVolant.h"
 #include "LiensCoque.h"
 #include "LiensCoqueTerminal.h"
 #include "LiensServices.h"
 #include "MessageAlerte.h"
+#include "ModeAntennes.h"
+#include "NombreLocalQt.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
@@ -45,6 +48,8 @@ struct Terminal::Objets
     ChaineTerminal chaine;
     // Declared after the chain: it lets go of the coverage components before they go.
     CanvasSections sections;
+    // The steering host and its pages, from launch to exit.
+    EnsembleVolant volant;
     // The simulated controllers when TARNIS_PLUGINS_SIMULES=1; they go before the link does.
     std::unique_ptr<PluginsSimules> pluginsSimules;
     CanvasPortSerie portSerie;
@@ -66,6 +71,7 @@ Terminal::~Terminal()
     DebrancherPagesVehicules();
     DebrancherLignes();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
+    CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
     Coque::Reinitialiser();
 }
 
@@ -104,6 +110,19 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
     BranchementChamps::Brancher(o.chaine.pagesChamps);
+
+    // Steering: the chain's steering step is the host's; the vehicle selection picks its page.
+    NombreLocalQt::Brancher();
+    o.chaine.deplacement.chaine.guidageAutonome = [this](const Vector3d& p) { objets_->volant.hote.GuidageAutonome(p); };
+    CanvasVehicule::LiensSelection().initialisationProtocoleVolant = [this] {
+        objets_->volant.hote.InitialisationProtocoleVolant();
+    };
+    o.volant.hote.alerte = [](const std::string& titre, const std::string& texte) {
+        MessageAlerte().MessageAlerteSimple(titre, texte);
+    };
+    o.volant.hote.masquerAlerte = [] { MessageAlerte().Desactiver(); };
+    // Real steering hardware never follows the touch-driven tractor.
+    o.volant.hote.conduiteManuelle = [] { return CanvasSatellite::ModeAntennes().Mode() == ModeAntennes::Manuel; };
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
@@ -148,6 +167,8 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 void Terminal::ProgrammerDemarrage()
 {
     objets_->chaine.Demarrer();
+    // The steering host's first activation: no vehicle yet, the restored one picks its page.
+    objets_->volant.hote.Demarrer();
     // Takes the painting's mode-change action before the painting first calls it.
     objets_->sections.Demarrer(objets_->chaine.couverture.peinture, objets_->chaine.couverture.controleDeSections);
     DemarrageVehicules::ProgrammerPremiereFrame();

@@ -102,6 +102,8 @@ Window {
             anchors.bottom: parent.bottom
             anchors.margins: 16
         }
+        // The steering host: engage button and tuning panel.
+        CanvasVolant {}
         Text {
             id: textFpsPrincipal
             objectName: "textFpsPrincipal"
@@ -229,6 +231,12 @@ Window {
 
         // The appearance page's colour picker, over the working screen so the ground shows.
         SelecteurCouleur { material: scene.materielSol }
+
+        // The active vehicle's calibration hub, opened from the vehicle page.
+        Item {
+            objectName: "CanvasCalibrations"; anchors.fill: parent; visible: false
+            CanvasCalibrations { anchors.fill: parent }
+        }
 
         // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
         Calibration { anchors.fill: parent }

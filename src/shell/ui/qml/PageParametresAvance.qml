@@ -1,6 +1,7 @@
 import QtQuick
 import Tarnis.Champs
 import Tarnis.Coque
+import Tarnis.Autoguidage
 
 // The advanced settings host "CanvasParametresAvance", over the settings host. Its container
 // holds the button page "CanvasBoutons" and the slots of the advanced pages; the steering slot
@@ -42,9 +43,9 @@ CanvasParametresAvance {
                 objectName: "CanvasVolantParent"
                 anchors.fill: parent
                 visible: false
-                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false }
-                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false }
-                Item { objectName: "Aucun"; anchors.fill: parent; visible: false }
+                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false; CanvasVolantVelmor {} }
+                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false; CanvasVolantPelion2 {} }
+                Item { objectName: "Aucun"; anchors.fill: parent; visible: false; CanvasVolantDemonstration {} }
             }
             Item {
                 objectName: "CanvasSections"
