@@ -58,6 +58,7 @@ Window {
         LimiteChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
+        LigneViseeScene {}
 
         // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
         Texture {
