@@ -1,7 +1,6 @@
 import QtQuick
 import Tarnis.Champs
 import Tarnis.Coque
-import Tarnis.Autoguidage
 
 // The advanced settings host "CanvasParametresAvance", over the settings host. Its container
 // holds the button page "CanvasBoutons" and the slots of the advanced pages; the steering slot
@@ -43,9 +42,12 @@ CanvasParametresAvance {
                 objectName: "CanvasVolantParent"
                 anchors.fill: parent
                 visible: false
-                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false; CanvasVolantVelmor {} }
-                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false; CanvasVolantPelion2 {} }
-                Item { objectName: "Aucun"; anchors.fill: parent; visible: false; CanvasVolantDemonstration {} }
+                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantVelmor.qml" } }
+                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantPelion2.qml" } }
+                Item { objectName: "Aucun"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantDemonstration.qml" } }
             }
             Item {
                 objectName: "CanvasSections"
