@@ -1,5 +1,6 @@
 #include "Terminal.h"
 
+#include "ArbreScene.h"
 #include "BoucleFrame.h"
 #include "BranchementLignes.h"
 #include "BranchementChamps.h"
@@ -98,8 +99,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();
     BrancherLignes();
-    // Until a calibration hub exists, the vehicle page's calibration button opens the antenna's.
-    CanvasVehicule::LiensSelection().afficherCalibration = [] { Calibration::Ouvrir(); };
+    // The vehicle page's calibration button opens the calibration hub of the active vehicle.
+    CanvasVehicule::LiensSelection().afficherCalibration = [] {
+        if (QObject* hub = ArbreScene::Controle(Scene::Trouver("CanvasPrincipal"), QStringLiteral("CanvasCalibrations")))
+            ArbreScene::Activer(hub, true);
+    };
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);

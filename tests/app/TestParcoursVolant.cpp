@@ -149,4 +149,15 @@ TEST_F(ParcoursVolant, PageCanAtteinteParLesReglagesAvances)
     EXPECT_GE(couleurs.size(), 6);
     Cliquer(Item("btnEngagementPage", page));
     EXPECT_TRUE(QTest::qWaitFor([] { return !AutoGuidage::Autoguidage; }, Attente));
+
+    // The vehicle page's calibration button opens the hub; its steering calibration shows the
+    // CAN vehicle's sensor centre.
+    CanvasVehicule::LiensSelection().afficherCalibration();
+    QQuickItem* hub = Item("CanvasCalibrations");
+    ASSERT_TRUE(AttendreVisible(hub));
+    Cliquer(Item("btnCalibrationVehicule", hub));
+    QQuickItem* calibration = Item("CalibrationVehicule", hub);
+    ASSERT_TRUE(AttendreVisible(calibration));
+    EXPECT_TRUE(AttendreTexte(Item("inputAngleVolantCentre", calibration), QStringLiteral("32128")));
+    EXPECT_TRUE(Item("groupeCentre", calibration)->isVisible());
 }

@@ -1,6 +1,7 @@
 #include "PageCalibrationVolant.h"
 
 #include "BoucleFrame.h"
+#include "Calibration.h"
 #include "EnsembleVolant.h"
 #include "MessageAlerte.h"
 
@@ -108,6 +109,8 @@ void PageCalibrationVolant::initVolant()
     if (EnsembleVolant* e = E())
         e->calibration.OnClickBtnInitVolant();
 }
+
+void PageCalibrationVolant::calibrationAntenne() { Calibration::Ouvrir(); }
 
 void PageCalibrationVolant::afficherParametres()
 {

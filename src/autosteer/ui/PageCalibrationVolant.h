@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void afficherCalibration();
     Q_INVOKABLE void finEdition(const QString& entree, const QString& texte);
     Q_INVOKABLE void initVolant();
+    // The antenna calibration page, over the hub.
+    Q_INVOKABLE void calibrationAntenne();
     Q_INVOKABLE void afficherParametres();
     Q_INVOKABLE void sliderForce(double valeur);
 

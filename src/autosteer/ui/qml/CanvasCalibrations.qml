@@ -16,6 +16,8 @@ Item {
             pages.children[i].visible = i === index
         if (index === 0)
             calibration.afficherCalibration()
+        else if (index === 1)
+            calibration.calibrationAntenne()
         else if (index === 2)
             calibration.afficherParametres()
         calibration.calibrationAffichee = index === 0
@@ -175,7 +177,7 @@ Item {
             }
         }
 
-        // 1: the antenna calibration page goes here.
+        // 1: the antenna calibration, drawn over every page by its own layer.
         Item { objectName: "Calibration"; anchors.fill: parent; visible: false }
 
         // 2: guidance parameters.
