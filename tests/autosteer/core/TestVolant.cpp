@@ -200,7 +200,16 @@ struct CasEngagement
     std::string alerte; // empty: none
 };
 
-class TestEngagement : public BancVolant, public ::testing::WithParamInterface<CasEngagement>
+// How the driver asks: the working screen's engage button, the toggle that the page's own
+// button and the external button call, or the CAN controller's handle request.
+enum class Chemin
+{
+    BoutonHote,
+    Bascule,
+    Poignee,
+};
+
+class TestEngagement : public BancVolant, public ::testing::WithParamInterface<std::tuple<CasEngagement, Chemin>>
 {
 public:
     // Lets the table reach the fixture's flags.
@@ -230,9 +239,16 @@ void CentreSurButee(BancVolant& b, VolantBridge&, Pelion2Bridge&)
     static_cast<TestEngagement&>(b).LeVehicule().positionCentreCapteurPreEquipe = 0; // left at 0: full lock
 }
 
-TEST_P(TestEngagement, PressionDuBoutonDeLHote)
+std::string NomCasEngagement(const ::testing::TestParamInfo<std::tuple<CasEngagement, Chemin>>& i)
 {
-    const CasEngagement& c = GetParam();
+    static const char* const chemins[] = {"bouton", "bascule", "poignee"};
+    return std::string(std::get<0>(i.param).nom) + "_" + chemins[static_cast<int>(std::get<1>(i.param))];
+}
+
+TEST_P(TestEngagement, ParChaqueChemin)
+{
+    const CasEngagement& c = std::get<0>(GetParam());
+    const Chemin chemin = std::get<1>(GetParam());
     const bool silencieux = c.preparer == &Muet;
     const bool initEchoue = c.preparer == &InitEchoue;
     const bool vingtApresSeize = c.preparer == &Vingt;
@@ -248,7 +264,15 @@ TEST_P(TestEngagement, PressionDuBoutonDeLHote)
     if (vingtApresSeize || c.preparer == &Code<C0> || c.preparer == &Code<C32> || c.preparer == &Code<C80> ||
         c.preparer == &Code<C255>)
         Frames(20); // the new code has arrived
-    hote->AppuiCourtBtnEngagement();
+    switch (chemin)
+    {
+    case Chemin::BoutonHote: hote->AppuiCourtBtnEngagement(); break;
+    case Chemin::Bascule: hote->ActivationDesactivationAutoguidage(); break;
+    case Chemin::Poignee:
+        pelion->poignee = "true";
+        Frames(14); // the next status line
+        break;
+    }
     Frames(1);
     EXPECT_EQ(AutoGuidage::Autoguidage, c.engage);
     EXPECT_EQ(hote->imageBtnEngagement, c.engage ? 1 : 0);
@@ -259,9 +283,11 @@ TEST_P(TestEngagement, PressionDuBoutonDeLHote)
         EXPECT_EQ(alertes, std::vector<std::string>{Alerte(c.alerte)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TestEngagement,
-    ::testing::Values(
+// Every case by the button and by the toggle; the handle request only where a CAN controller
+// talks (it comes in a status line).
+std::vector<std::tuple<CasEngagement, Chemin>> CasAvecChemins()
+{
+    const CasEngagement cas[] = {
         CasEngagement{"moteur", "VolantVelmor", &Rien, true, ""},
         CasEngagement{"can", "Pelion2", &Rien, true, ""},
         CasEngagement{"demo", "Aucun", &Rien, true, ""},
@@ -285,8 +311,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasEngagement{"can_centre_sur_butee", "Pelion2", &CentreSurButee, false, CanvasVolantPelion2::TexteCalibration},
         CasEngagement{"moteur_manuel", "VolantVelmor", &Manuelle, false, PageVolant::TexteConduiteManuelle},
         CasEngagement{"can_manuel", "Pelion2", &Manuelle, false, PageVolant::TexteConduiteManuelle},
-        CasEngagement{"demo_manuel", "Aucun", &Manuelle, true, ""}),
-    [](const ::testing::TestParamInfo<CasEngagement>& i) { return std::string(i.param.nom); });
+        CasEngagement{"demo_manuel", "Aucun", &Manuelle, true, ""}};
+    std::vector<std::tuple<CasEngagement, Chemin>> tous;
+    for (const CasEngagement& c : cas)
+    {
+        tous.emplace_back(c, Chemin::BoutonHote);
+        tous.emplace_back(c, Chemin::Bascule);
+        if (std::string(c.protocole) == "Pelion2" && c.preparer != &Muet && c.preparer != &InitEchoue)
+            tous.emplace_back(c, Chemin::Poignee);
+    }
+    return tous;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TestEngagement, ::testing::ValuesIn(CasAvecChemins()), NomCasEngagement);
 
 class TestHote : public BancVolant
 {
