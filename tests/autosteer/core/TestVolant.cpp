@@ -607,3 +607,40 @@ TEST_F(TestHote, ReglagesEnregistresDansLaListeSeulement)
     EXPECT_TRUE(can->OnSeuilChanged("2.5"));
     EXPECT_EQ(Liste().at(0).seuilPointDeVise, 2.5);
 }
+
+TEST_F(TestHote, ConduiteManuelleRelacheLesBoitiers)
+{
+    for (const char* protocole : {"VolantVelmor", "Pelion2"})
+    {
+        SCOPED_TRACE(protocole);
+        manuel = false;
+        Engager(protocole);
+        manuel = true;
+        Frames(1);
+        EXPECT_FALSE(AutoGuidage::Autoguidage);
+    }
+    // The demonstration page steers the simulated tractor: it stays engaged.
+    manuel = false;
+    Engager("Aucun");
+    manuel = true;
+    Frames(1);
+    EXPECT_TRUE(AutoGuidage::Autoguidage);
+}
+
+TEST_F(TestHote, ConsigneCanImpossibleEnvoieLAttente)
+{
+    Engager("Pelion2");
+    for (double v : {std::nan(""), std::numeric_limits<double>::infinity(), 1e12, -3e9})
+    {
+        pelion->ViderAppels();
+        can->SetDirection(v);
+        EXPECT_EQ(pelion->Nombre(AppelsVolant::DirectionDecimal), 0) << v;
+        EXPECT_EQ(pelion->Nombre(AppelsVolant::ModeAttente), 1) << v;
+    }
+    // A speed that is not a number is standing: wait mode, no set-point.
+    pelion->ViderAppels();
+    Localisation::Vitesse(std::nan(""));
+    hote->GuidageAutonome(Vector3d(0.5, 0, 10));
+    EXPECT_EQ(pelion->Nombre(AppelsVolant::DirectionDecimal), 0);
+    EXPECT_EQ(pelion->Nombre(AppelsVolant::ModeAttente), 1);
+}
