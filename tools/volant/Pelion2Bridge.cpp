@@ -88,7 +88,8 @@ ValeurPlugin Pelion2Bridge::Appeler(const std::string& methode, const ArgumentsP
         if (etat == "16" || etat == "20")
         {
             attente_ = false;
-            const double c = arguments.empty() ? capteurCentre : static_cast<double>(ValeursPlugin::EnEntier(arguments[0]));
+            const double c =
+                arguments.empty() ? capteurCentre : static_cast<double>(ValeursPlugin::EnEntier(arguments[0]));
             roue.consigne = std::clamp(VersRoue(c), roue.buteeGauche, roue.buteeDroite);
         }
     }

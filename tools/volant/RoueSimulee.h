@@ -6,7 +6,7 @@
 // the commanded angle, rate limited, held within the stops. Degrees, positive to the right.
 struct RoueSimulee
 {
-    double retard = 0.2;     // s
+    double retard = 0.2;      // s
     double vitesseMax = 30.0; // degrees per second
     double buteeGauche = -30.0;
     double buteeDroite = 30.0;

@@ -43,7 +43,7 @@ std::string VolantBridge::Ligne() const
     const long angle = std::lround(-AngleVolant());
     return std::to_string(angle) + "|" + std::to_string(mode_) + "|" + std::to_string(detection) + "|" +
            std::to_string(courant) + "|" + std::to_string(temperature) + "|" + std::to_string(version) + "|" +
-           std::to_string(std::lround(roue.angle)) ;
+           std::to_string(std::lround(roue.angle));
 }
 
 ValeurPlugin VolantBridge::Appeler(const std::string& methode, const ArgumentsPlugin& arguments)

@@ -15,7 +15,8 @@ inline constexpr const char* RequeteResetPosition = "requeteResetPosition";
 inline constexpr const char* DegresGauche = "degresGauche";
 inline constexpr const char* DegresDroite = "degresDroite";
 
-inline constexpr const char* ClassePelion2 = "com.lumetra.canplugin.protocoles.autoguidageprotocole.pelion2.Pelion2Bridge";
+inline constexpr const char* ClassePelion2 =
+    "com.lumetra.canplugin.protocoles.autoguidageprotocole.pelion2.Pelion2Bridge";
 inline constexpr const char* InitPelion2 = "init";
 inline constexpr const char* DeconnexionPelion2 = "deconnexion";
 inline constexpr const char* ModeAttente = "setModeAttente";

@@ -10,7 +10,8 @@ AutoguidageProtocolesManager& AutoguidageProtocolesManager::Instance()
     return instance;
 }
 
-const std::vector<std::pair<std::string, AutoguidageProtocolesManager::Fabrique>>& AutoguidageProtocolesManager::Protocoles()
+const std::vector<std::pair<std::string, AutoguidageProtocolesManager::Fabrique>>&
+AutoguidageProtocolesManager::Protocoles()
 {
     using L = ListeDeProtocolesAutoGuidage;
     static const std::vector<std::pair<std::string, Fabrique>> table = {
@@ -41,4 +42,7 @@ void AutoguidageProtocolesManager::SelectionnerProtocole(const std::string& nomP
         }
 }
 
-void AutoguidageProtocolesManager::Reinitialiser() { Instance()._protocoleActif.reset(); }
+void AutoguidageProtocolesManager::Reinitialiser()
+{
+    Instance()._protocoleActif.reset();
+}

@@ -17,15 +17,21 @@ const char* const CalibrationVehicule::TexteInfoCapteur =
     "quelques mètres en relevant la valeur du centre du volant.";
 const char* const CalibrationVehicule::TexteInfoMoteur =
     "Pour calibrer le véhicule, roulez à plus de 5 km/h, tournez complètement à gauche en dessinant un cercle complet "
-    "et, en même temps, repérez la valeur stabilisée de l'angle de roue. Notez la valeur de l’angle de roue, puis faites "
-    "de même à droite et notez la valeur.\r\n\r\nEnsuite, à l’arrêt, redressez les roues, cliquez sur << <b>Initialiser "
+    "et, en même temps, repérez la valeur stabilisée de l'angle de roue. Notez la valeur de l’angle de roue, puis "
+    "faites "
+    "de même à droite et notez la valeur.\r\n\r\nEnsuite, à l’arrêt, redressez les roues, cliquez sur << "
+    "<b>Initialiser "
     "position volant</b> >>, tournez complètement à gauche, puis redressez à nouveau les roues et cliquez sur << "
-    "<b>Initialiser position volant</b> >>. Ensuite, tournez complètement à droite en inscrivant les valeurs de l’angle "
+    "<b>Initialiser position volant</b> >>. Ensuite, tournez complètement à droite en inscrivant les valeurs de "
+    "l’angle "
     "de volant.";
 
 namespace
 {
-std::string N(double x) { return NombreLocal::Texte(x); }
+std::string N(double x)
+{
+    return NombreLocal::Texte(x);
+}
 } // namespace
 
 bool CalibrationVehicule::ProtocoleCapteur(const std::string& p)

@@ -15,8 +15,7 @@ public:
     static constexpr const char* TexteBraquage = "Erreur : l’angle de braquage des roues est trop important.";
     static constexpr const char* TexteVolantFaible = "Erreur : l’angle de rotation du volant est trop faible.";
     static constexpr const char* TexteBraquageNul = "Erreur : l’angle de braquage des roues ne peut pas être nul.";
-    static constexpr const char* TexteDroiteNegative =
-        "Erreur : la butée de droite se saisit en degrés positifs.";
+    static constexpr const char* TexteDroiteNegative = "Erreur : la butée de droite se saisit en degrés positifs.";
     static constexpr const char* TexteCapteurDouble =
         "Erreur : les valeurs du capteur à gauche, au centre et à droite doivent être différentes.";
     static const char* const TexteInfoCapteur;
@@ -42,8 +41,8 @@ public:
     std::function<void()> surChangement;
 
     // What the page shows.
-    std::string inputAngleRoueMaxGauche, inputAngleRoueMaxDroite, inputAngleVolantMaxGauche,
-        inputAngleVolantMaxDroite, inputAngleVolantCentre;
+    std::string inputAngleRoueMaxGauche, inputAngleRoueMaxDroite, inputAngleVolantMaxGauche, inputAngleVolantMaxDroite,
+        inputAngleVolantCentre;
     std::string textAngleRoue, textAngleVolant, textInfoCalibrationMan;
     bool groupeCentreVisible = false;
     bool btnInitVolantVisible = false;

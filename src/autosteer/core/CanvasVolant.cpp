@@ -15,7 +15,10 @@ CanvasVolant::~CanvasVolant()
         principal = nullptr;
 }
 
-void CanvasVolant::AjouterPage(const std::string& nom, ICanvasVolant* page) { pages_.emplace_back(nom, page); }
+void CanvasVolant::AjouterPage(const std::string& nom, ICanvasVolant* page)
+{
+    pages_.emplace_back(nom, page);
+}
 
 void CanvasVolant::Demarrer()
 {

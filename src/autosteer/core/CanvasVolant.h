@@ -25,7 +25,8 @@ public:
     static constexpr const char* TitreAlerte = "Attention !";
     static constexpr const char* TexteSansLigne = "L'autoguidage ne peut être activé si aucune ligne n'est activée";
     static constexpr const char* TexteGyroscope =
-        "Gyroscope non initialisé.\r\nL'autoguidage ne peut pas être activé.\r\n\r\nAvancez droit à plus de 2 km/h pour "
+        "Gyroscope non initialisé.\r\nL'autoguidage ne peut pas être activé.\r\n\r\nAvancez droit à plus de 2 km/h "
+        "pour "
         "l'initialiser.\r\nSi ça ne fonctionne pas, redémarrez l'antenne via le bouton rouge sur la tablette.";
 
     CanvasVolant();

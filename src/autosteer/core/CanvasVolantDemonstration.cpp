@@ -92,7 +92,10 @@ void CanvasVolantDemonstration::Gauche(const std::string& texteDegres)
         DeplacerSlider(-static_cast<double>(*v));
 }
 
-void CanvasVolantDemonstration::OnDegresRoue() { DeplacerSlider(decimalCentre); }
+void CanvasVolantDemonstration::OnDegresRoue()
+{
+    DeplacerSlider(decimalCentre);
+}
 
 void CanvasVolantDemonstration::ParFrame()
 {
@@ -103,7 +106,8 @@ void CanvasVolantDemonstration::ParFrame()
     CouleurEngagement();
     if (canvasDessine)
     {
-        std::string t = "Degrés volant: " + NombreLocal::Texte(std::nearbyint(AutoGuidage::AngleVolant * 1000.0) / 1000.0) + "°";
+        std::string t =
+            "Degrés volant: " + NombreLocal::Texte(std::nearbyint(AutoGuidage::AngleVolant * 1000.0) / 1000.0) + "°";
         if (t != textDegres)
         {
             textDegres = std::move(t);

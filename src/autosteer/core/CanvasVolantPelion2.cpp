@@ -21,7 +21,10 @@ namespace
 const std::set<std::string> EntreesCan = {"inputSeuil", "inputAgressiviteCourbe", "inputAgressiviteDevers",
                                           "inputGainAnticipationVirage", "inputDistMinPtVise"};
 
-bool ProtocoleConnu(const Vehicule* v) { return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage); }
+bool ProtocoleConnu(const Vehicule* v)
+{
+    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
+}
 
 bool EgalSansCasse(const std::optional<std::string>& t, const char* mot)
 {
@@ -35,7 +38,10 @@ CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom)
     RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
 }
 
-CanvasVolantPelion2::~CanvasVolantPelion2() { RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel); }
+CanvasVolantPelion2::~CanvasVolantPelion2()
+{
+    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+}
 
 IPelion2* CanvasVolantPelion2::Pilote() const
 {
@@ -275,9 +281,9 @@ void CanvasVolantPelion2::Affichage()
     const auto N = [](double x) { return NombreLocal::Texte(x); };
     angle = "Angle : " + N(AutoGuidage::AngleVolant);
     etatAutoguidage = etatEngagement ? "-" : "";
-    engagementPoignee = !engagement || engagement->empty() ? "-"
+    engagementPoignee = !engagement || engagement->empty()  ? "-"
                         : EgalSansCasse(engagement, "true") ? "DEMANDE ENGAGEMENT"
-                                                             : "PAS DE DEMANDE";
+                                                            : "PAS DE DEMANDE";
     textDebugAngle = "p[3]: " + msgCanBrut.value_or("");
     textEnvoi = "DecimalMaxGauche: " + N(decimalMaxGauche) + "\r\n" + "decimalCentre: " + N(decimalCentre) + "\r\n" +
                 "decimalMaxDroite: " + N(decimalMaxDroite) + "\r\n" + "angleMaxGauche: " + N(angleMaxGauche) + "\r\n" +

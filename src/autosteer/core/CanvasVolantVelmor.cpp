@@ -25,7 +25,10 @@ const std::set<std::string> EntreesMoteur = {"inputKp",
                                              "inputDistMinPtVise",
                                              "inputFacteurButee"};
 
-bool ProtocoleConnu(const Vehicule* v) { return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage); }
+bool ProtocoleConnu(const Vehicule* v)
+{
+    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
+}
 
 void Ecrire(std::string& label, std::string texte, CanvasVolant* hote)
 {
@@ -43,7 +46,10 @@ CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom)
     RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
 }
 
-CanvasVolantVelmor::~CanvasVolantVelmor() { RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel); }
+CanvasVolantVelmor::~CanvasVolantVelmor()
+{
+    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+}
 
 InterfaceVolantVelmor* CanvasVolantVelmor::Pilote() const
 {
@@ -215,8 +221,8 @@ void CanvasVolantVelmor::OnVolantUpdate(std::string_view ligne)
         detection = *x;
     if (auto x = NombreLocal::Decimal(std::string(c[3])))
         courant = *x;
-    if (auto x = NombreLocal::Entier(std::string(c[4])); x && *x >= std::numeric_limits<std::int16_t>::min() &&
-                                                          *x <= std::numeric_limits<std::int16_t>::max())
+    if (auto x = NombreLocal::Entier(std::string(c[4]));
+        x && *x >= std::numeric_limits<std::int16_t>::min() && *x <= std::numeric_limits<std::int16_t>::max())
         temperature = static_cast<std::int16_t>(*x);
     if (auto x = NombreLocal::Entier(std::string(c[5])))
         version = *x;
@@ -225,7 +231,10 @@ void CanvasVolantVelmor::OnVolantUpdate(std::string_view ligne)
     StatutRecu();
 }
 
-void CanvasVolantVelmor::ActualiserInfo() { routines_.Demarrer(Informations()); }
+void CanvasVolantVelmor::ActualiserInfo()
+{
+    routines_.Demarrer(Informations());
+}
 
 Routine CanvasVolantVelmor::Informations()
 {
@@ -298,7 +307,9 @@ void CanvasVolantVelmor::Affichage()
     Ecrire(textVersionVolant, "Version : " + std::to_string(version), canvasVolant);
     Ecrire(textDetectionVolant, "force : " + std::to_string(force) + "\r\n", canvasVolant);
     Ecrire(textModeVolant,
-           std::string("Mode : ") + (mode == 0 ? "Automatique" : mode == 1 ? "Manuel" : "Erreur du mode volant"),
+           std::string("Mode : ") + (mode == 0   ? "Automatique"
+                                     : mode == 1 ? "Manuel"
+                                                 : "Erreur du mode volant"),
            canvasVolant);
     Ecrire(textVitesseVolant, "Vitesse volant : " + std::to_string(vitesseVolant), canvasVolant);
     Diagnostic("VolantVelmor");

@@ -18,7 +18,7 @@ namespace
 struct ChampReglage
 {
     const char* entree;
-    double Vehicule::* champ;
+    double Vehicule::*champ;
 };
 constexpr ChampReglage Reglages[] = {
     {"inputKp", &Vehicule::kp},
@@ -31,7 +31,10 @@ constexpr ChampReglage Reglages[] = {
     {"inputFacteurButee", &Vehicule::facteurDeButee},
 };
 
-double Arrondi2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+double Arrondi2(double x)
+{
+    return std::nearbyint(x * 100.0) / 100.0;
+}
 } // namespace
 
 PageVolant::PageVolant(std::string nomObjet) : nomObjet_(std::move(nomObjet))
@@ -40,9 +43,15 @@ PageVolant::PageVolant(std::string nomObjet) : nomObjet_(std::move(nomObjet))
         entrees_[r.entree];
 }
 
-PageVolant::~PageVolant() { routines_.ArreterTout(); }
+PageVolant::~PageVolant()
+{
+    routines_.ArreterTout();
+}
 
-Vehicule* PageVolant::VehiculeActif() { return VehiculeAutoguidage::Modifiable(); }
+Vehicule* PageVolant::VehiculeActif()
+{
+    return VehiculeAutoguidage::Modifiable();
+}
 
 void PageVolant::Sauvegarder(const Vehicule& vehicule)
 {
@@ -171,7 +180,10 @@ void PageVolant::StatutRecu()
     dernierStatut_ = Horloge::Temps();
 }
 
-bool PageVolant::Silencieux() const { return !statutRecu_ || Horloge::Temps() - dernierStatut_ > DelaiSilence; }
+bool PageVolant::Silencieux() const
+{
+    return !statutRecu_ || Horloge::Temps() - dernierStatut_ > DelaiSilence;
+}
 
 bool PageVolant::RefuserConduiteManuelle() const
 {

@@ -49,12 +49,30 @@ bool VolantVelmor::Initialisation(const std::string& nomObjet, const std::string
 {
     return Volant("[Volant] Init: ", AppelsVolant::Init, {nomObjet, callbackName});
 }
-void VolantVelmor::Deconnexion() { Volant("[Volant] Deconnexion: ", AppelsVolant::Deconnexion); }
-void VolantVelmor::ModeAuto() { Volant("[Volant] ModeAuto: ", AppelsVolant::ModeAuto); }
-void VolantVelmor::ModeManuel() { Volant("[Volant] ModeManuel: ", AppelsVolant::ModeManuel); }
-void VolantVelmor::RequeteCourant() { Volant("[Volant] RequeteCourant: ", AppelsVolant::RequeteCourant); }
-void VolantVelmor::RequeteTemperature() { Volant("[Volant] RequeteTemperature: ", AppelsVolant::RequeteTemperature); }
-void VolantVelmor::RequeteVersion() { Volant("[Volant] RequeteVersion: ", AppelsVolant::RequeteVersion); }
+void VolantVelmor::Deconnexion()
+{
+    Volant("[Volant] Deconnexion: ", AppelsVolant::Deconnexion);
+}
+void VolantVelmor::ModeAuto()
+{
+    Volant("[Volant] ModeAuto: ", AppelsVolant::ModeAuto);
+}
+void VolantVelmor::ModeManuel()
+{
+    Volant("[Volant] ModeManuel: ", AppelsVolant::ModeManuel);
+}
+void VolantVelmor::RequeteCourant()
+{
+    Volant("[Volant] RequeteCourant: ", AppelsVolant::RequeteCourant);
+}
+void VolantVelmor::RequeteTemperature()
+{
+    Volant("[Volant] RequeteTemperature: ", AppelsVolant::RequeteTemperature);
+}
+void VolantVelmor::RequeteVersion()
+{
+    Volant("[Volant] RequeteVersion: ", AppelsVolant::RequeteVersion);
+}
 void VolantVelmor::RequeteResetPosition()
 {
     Volant("[Volant] RequeteResetPosition: ", AppelsVolant::RequeteResetPosition);
@@ -80,8 +98,14 @@ bool Pelion2::Initialisation(const std::string& nomObjet, const std::string& cal
 {
     return Pelion("[Pelion2] Init: ", AppelsVolant::InitPelion2, {nomObjet, callbackName});
 }
-void Pelion2::Deconnexion() { Pelion("[Pelion2] Deconnexion: ", AppelsVolant::DeconnexionPelion2); }
-void Pelion2::SetAttenteFC() { Pelion("[Pelion2] SetAttenteFC: ", AppelsVolant::ModeAttente); }
+void Pelion2::Deconnexion()
+{
+    Pelion("[Pelion2] Deconnexion: ", AppelsVolant::DeconnexionPelion2);
+}
+void Pelion2::SetAttenteFC()
+{
+    Pelion("[Pelion2] SetAttenteFC: ", AppelsVolant::ModeAttente);
+}
 void Pelion2::Direction(std::int32_t val)
 {
     Pelion("[Pelion2] cmdAngleRaw: ", AppelsVolant::DirectionDecimal, {std::int64_t{val}});

@@ -1,8 +1,8 @@
 #pragma once
 #include "InterfaceVolantVelmor.h"
 
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 // The steering motor through its plug-in class: one static call per operation, every error
 // logged under its tag and swallowed.

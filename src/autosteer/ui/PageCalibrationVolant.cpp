@@ -7,19 +7,27 @@
 
 namespace
 {
-EnsembleVolant* E() { return EnsembleVolant::Principal(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+EnsembleVolant* E()
+{
+    return EnsembleVolant::Principal();
+}
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 } // namespace
 
 PageCalibrationVolant::PageCalibrationVolant(QObject* parent) : QObject(parent)
 {
-    rappel_ = BoucleFrame::AjouterApresDessin([this] {
-        if (calibrationAffichee_ && E())
+    rappel_ = BoucleFrame::AjouterApresDessin(
+        [this]
         {
-            Brancher();
-            E()->calibration.ParFrame();
-        }
-    });
+            if (calibrationAffichee_ && E())
+            {
+                Brancher();
+                E()->calibration.ParFrame();
+            }
+        });
 }
 
 void PageCalibrationVolant::Brancher()
@@ -28,7 +36,8 @@ void PageCalibrationVolant::Brancher()
     if (!e || e == branche_)
         return;
     branche_ = e;
-    e->calibration.alerte = [](const std::string& t, const std::string& x) { MessageAlerte().MessageAlerteSimple(t, x); };
+    e->calibration.alerte = [](const std::string& t, const std::string& x)
+    { MessageAlerte().MessageAlerteSimple(t, x); };
     e->calibration.surChangement = [this] { emit etatChanged(); };
     e->force.surChangement = [this] { emit etatChanged(); };
 }
@@ -56,16 +65,34 @@ QVariantMap PageCalibrationVolant::entrees() const
             {"inputAngleVolantCentre", Q(c.inputAngleVolantCentre)}};
 }
 
-QString PageCalibrationVolant::textAngleRoue() const { return E() ? Q(E()->calibration.textAngleRoue) : QString(); }
-QString PageCalibrationVolant::textAngleVolant() const { return E() ? Q(E()->calibration.textAngleVolant) : QString(); }
+QString PageCalibrationVolant::textAngleRoue() const
+{
+    return E() ? Q(E()->calibration.textAngleRoue) : QString();
+}
+QString PageCalibrationVolant::textAngleVolant() const
+{
+    return E() ? Q(E()->calibration.textAngleVolant) : QString();
+}
 QString PageCalibrationVolant::textInfoCalibrationMan() const
 {
     return E() ? Q(E()->calibration.textInfoCalibrationMan) : QString();
 }
-bool PageCalibrationVolant::groupeCentreVisible() const { return E() && E()->calibration.groupeCentreVisible; }
-bool PageCalibrationVolant::btnInitVolantVisible() const { return E() && E()->calibration.btnInitVolantVisible; }
-double PageCalibrationVolant::rotationImageVolant() const { return E() ? E()->calibration.rotationImageVolant : 0.0; }
-bool PageCalibrationVolant::groupeForceVisible() const { return E() && E()->parametresGuidage.groupeForceVisible; }
+bool PageCalibrationVolant::groupeCentreVisible() const
+{
+    return E() && E()->calibration.groupeCentreVisible;
+}
+bool PageCalibrationVolant::btnInitVolantVisible() const
+{
+    return E() && E()->calibration.btnInitVolantVisible;
+}
+double PageCalibrationVolant::rotationImageVolant() const
+{
+    return E() ? E()->calibration.rotationImageVolant : 0.0;
+}
+bool PageCalibrationVolant::groupeForceVisible() const
+{
+    return E() && E()->parametresGuidage.groupeForceVisible;
+}
 double PageCalibrationVolant::sliderForceDesengagement() const
 {
     return E() ? E()->force.sliderForceDesengagement : 14.0;
@@ -110,7 +137,10 @@ void PageCalibrationVolant::initVolant()
         e->calibration.OnClickBtnInitVolant();
 }
 
-void PageCalibrationVolant::calibrationAntenne() { Calibration::Ouvrir(); }
+void PageCalibrationVolant::calibrationAntenne()
+{
+    Calibration::Ouvrir();
+}
 
 void PageCalibrationVolant::afficherParametres()
 {

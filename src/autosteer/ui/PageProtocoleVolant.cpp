@@ -6,7 +6,10 @@
 
 namespace
 {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 } // namespace
 
 PageProtocoleVolant::PageProtocoleVolant(QObject* parent) : QObject(parent)
@@ -14,7 +17,10 @@ PageProtocoleVolant::PageProtocoleVolant(QObject* parent) : QObject(parent)
     rappel_ = BoucleFrame::AjouterApresDessin([this] { Actualiser(); });
 }
 
-PageProtocoleVolant::~PageProtocoleVolant() { BoucleFrame::Retirer(rappel_); }
+PageProtocoleVolant::~PageProtocoleVolant()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void PageProtocoleVolant::setNom(const QString& nom)
 {

@@ -35,9 +35,9 @@ constexpr double kAntenneAvant = 1.2; // antenna ahead of the rear axle, m
 // What the rig reports at each fix.
 struct Fix
 {
-    double t;        // s since the start
+    double t;         // s since the start
     Vector3d antenne; // local frame
-    double cible;    // target wheel angle, degrees
+    double cible;     // target wheel angle, degrees
 };
 
 // What the receiver gives: by default the exact antenna position and course. A real one adds
@@ -74,9 +74,9 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
     vehicule.empattement = kEmpattement;
     vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
     DeplacementVehicules deplacement;
-    deplacement.chaine.guidageAutonome =
-        actionneur.guidage ? actionneur.guidage
-                           : [](const Vector3d& p) { AutoGuidage::Cible = AutoGuidage::PurePursuit(p); };
+    deplacement.chaine.guidageAutonome = actionneur.guidage ? actionneur.guidage : [](const Vector3d& p) {
+        AutoGuidage::Cible = AutoGuidage::PurePursuit(p);
+    };
     deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
     deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
     if (actionneur.engagerParLeBanc)

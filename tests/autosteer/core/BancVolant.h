@@ -57,9 +57,8 @@ protected:
         hote->AjouterPage(CanvasVolantVelmor::Nom, moteur.get());
         hote->AjouterPage(CanvasVolantPelion2::Nom, can.get());
         hote->AjouterPage(CanvasVolantDemonstration::Nom, demo.get());
-        hote->alerte = [this](const std::string& titre, const std::string& texte) {
-            alertes.push_back(titre + " / " + texte);
-        };
+        hote->alerte = [this](const std::string& titre, const std::string& texte)
+        { alertes.push_back(titre + " / " + texte); };
         hote->masquerAlerte = [this] { ++alertesMasquees; };
         hote->sonActivation = [this] { sons.push_back("activation"); };
         hote->sonDesactivation = [this] { sons.push_back("desactivation"); };

@@ -51,7 +51,10 @@ struct CasVolant
     double seuilMax; // m
 };
 
-void PrintTo(const CasVolant& c, std::ostream* os) { *os << c.protocole << " " << c.scenario.nom; }
+void PrintTo(const CasVolant& c, std::ostream* os)
+{
+    *os << c.protocole << " " << c.scenario.nom;
+}
 
 class TestBoucleFermeeVolant : public BancVolant, public ::testing::WithParamInterface<CasVolant>
 {
@@ -99,9 +102,8 @@ protected:
         else if (protocole == "Pelion2")
             a.roue = [this](double, double, double) { return pelion->roue.angle; };
         else
-            a.roue = [](double, double, double) {
-                return AutoGuidage::ConvertirValeurDecimalEnDegres(AutoGuidage::AngleVolant);
-            };
+            a.roue = [](double, double, double)
+            { return AutoGuidage::ConvertirValeurDecimalEnDegres(AutoGuidage::AngleVolant); };
         return a;
     }
 
@@ -111,27 +113,31 @@ protected:
         Resultat r;
         double somme = 0.0;
         int n = 0;
-        banc::Rouler(*vehicule, sc.vitesseKmh, sc.ecartInitial, -10.0, sc.capInitial, sc.duree, [&](const banc::Fix& f) {
-            const double ecart = f.antenne.x;
-            if (!std::isfinite(f.cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
-                r.nombreIndefini = true;
-            if (f.cible < vehicule->rotationRoueMaxGauche || f.cible > vehicule->rotationRoueMaxDroite)
-                r.horsButees = true;
-            if (f.t >= kDebutRegime)
+        banc::Rouler(
+            *vehicule, sc.vitesseKmh, sc.ecartInitial, -10.0, sc.capInitial, sc.duree,
+            [&](const banc::Fix& f)
             {
-                somme += ecart * ecart;
-                ++n;
-                r.max = std::max(r.max, std::fabs(ecart));
-            }
-            else
-                r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
-            if (std::fabs(ecart) > 0.05)
-                r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
-            r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
-            if (apresFix)
-                apresFix(f.t);
-            return true;
-        }, banc::Recepteur{}, a);
+                const double ecart = f.antenne.x;
+                if (!std::isfinite(f.cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
+                    r.nombreIndefini = true;
+                if (f.cible < vehicule->rotationRoueMaxGauche || f.cible > vehicule->rotationRoueMaxDroite)
+                    r.horsButees = true;
+                if (f.t >= kDebutRegime)
+                {
+                    somme += ecart * ecart;
+                    ++n;
+                    r.max = std::max(r.max, std::fabs(ecart));
+                }
+                else
+                    r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
+                if (std::fabs(ecart) > 0.05)
+                    r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
+                r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
+                if (apresFix)
+                    apresFix(f.t);
+                return true;
+            },
+            banc::Recepteur{}, a);
         r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
         return r;
     }
@@ -181,9 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasVolant{{"8 km/h a 30 degres", 8, 0, 30, 90, 14}, "Pelion2", 3e-4, 3e-4},
                       CasVolant{{"15 km/h a 30 degres", 15, 0, 30, 60, 14.5}, "Pelion2", 0.001, 0.001},
                       CasVolant{{"8 km/h a 2 m", 8, 2, 0, 90, 11.5}, "Aucun", 1e-4, 1e-4}),
-    [](const ::testing::TestParamInfo<CasVolant>& i) {
-        return std::string(i.param.protocole) + "_" + NomDeTest(i.param.scenario);
-    });
+    [](const ::testing::TestParamInfo<CasVolant>& i)
+    { return std::string(i.param.protocole) + "_" + NomDeTest(i.param.scenario); });
 
 // Mid-pass events on a steady pass: each releases within its delay, and from then on only the
 // release command (manual mode, wait mode) reaches the controller.
@@ -198,7 +203,8 @@ protected:
         double declenche = -1, relache = -1;
         bool commandeApres = false;
         const auto pas = a.pas;
-        const auto apresFix = [&](double t) {
+        const auto apresFix = [&](double t)
+        {
             if (declenche < 0 && t >= 20.0)
             {
                 declenche = Horloge::Temps();
@@ -207,7 +213,8 @@ protected:
                 evenement();
             }
         };
-        a.pas = [&](double dt) {
+        a.pas = [&](double dt)
+        {
             pas(dt);
             if (declenche >= 0 && relache < 0 && !AutoGuidage::Autoguidage)
             {
@@ -217,9 +224,8 @@ protected:
             }
             if (relache >= 0)
             {
-                const auto interdit = [&](const std::string& m) {
-                    return std::find(permis.begin(), permis.end(), m) == permis.end();
-                };
+                const auto interdit = [&](const std::string& m)
+                { return std::find(permis.begin(), permis.end(), m) == permis.end(); };
                 for (const auto& ap : volant->Appels())
                     commandeApres = commandeApres || interdit(ap.methode);
                 for (const auto& ap : pelion->Appels())

@@ -23,7 +23,7 @@ struct CasEntree
     const char* protocole;
     bool (CalibrationVehicule::*handler)(const std::string&);
     const char* texte;
-    double Vehicule::* champ;
+    double Vehicule::*champ;
     double attendu; // NaN: refused, unchanged
     const char* alerte;
 };
@@ -37,20 +37,29 @@ TEST_F(TestCalibration, Entrees)
     const CasEntree cas[] = {
         {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "35", &Vehicule::rotationRoueMaxGauche, -35, ""},
         {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "-35", &Vehicule::rotationRoueMaxGauche, -35, ""},
-        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "95", &Vehicule::rotationRoueMaxGauche, Refus, C::TexteBraquage},
-        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "-95", &Vehicule::rotationRoueMaxGauche, Refus, C::TexteBraquage},
-        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "0", &Vehicule::rotationRoueMaxGauche, Refus, C::TexteBraquageNul},
+        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "95", &Vehicule::rotationRoueMaxGauche, Refus,
+         C::TexteBraquage},
+        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "-95", &Vehicule::rotationRoueMaxGauche, Refus,
+         C::TexteBraquage},
+        {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "0", &Vehicule::rotationRoueMaxGauche, Refus,
+         C::TexteBraquageNul},
         {"VolantVelmor", &C::OnInputAngleRoueMaxGaucheChange, "3.5", &Vehicule::rotationRoueMaxGauche, Refus, ""},
-        {"VolantVelmor", &C::OnInputAngleRoueMaxDroiteChange, "91", &Vehicule::rotationRoueMaxDroite, Refus, C::TexteBraquage},
+        {"VolantVelmor", &C::OnInputAngleRoueMaxDroiteChange, "91", &Vehicule::rotationRoueMaxDroite, Refus,
+         C::TexteBraquage},
         {"VolantVelmor", &C::OnInputAngleRoueMaxDroiteChange, "90", &Vehicule::rotationRoueMaxDroite, 90, ""},
-        {"VolantVelmor", &C::OnInputAngleRoueMaxDroiteChange, "-20", &Vehicule::rotationRoueMaxDroite, Refus, C::TexteDroiteNegative},
+        {"VolantVelmor", &C::OnInputAngleRoueMaxDroiteChange, "-20", &Vehicule::rotationRoueMaxDroite, Refus,
+         C::TexteDroiteNegative},
         {"VolantVelmor", &C::OnInputAngleVolantMaxGaucheChange, "800", &Vehicule::rotationVolantMaxGauche, -800, ""},
         {"Pelion2", &C::OnInputAngleVolantMaxGaucheChange, "800", &Vehicule::rotationVolantMaxGauche, 800, ""},
-        {"VolantVelmor", &C::OnInputAngleVolantMaxGaucheChange, "99", &Vehicule::rotationVolantMaxGauche, Refus, C::TexteVolantFaible},
-        {"Pelion2", &C::OnInputAngleVolantMaxDroiteChange, "-99", &Vehicule::rotationVolantMaxDroite, Refus, C::TexteVolantFaible},
-        {"Pelion2", &C::OnInputAngleVolantMaxDroiteChange, "32128", &Vehicule::rotationVolantMaxDroite, Refus, C::TexteCapteurDouble},
+        {"VolantVelmor", &C::OnInputAngleVolantMaxGaucheChange, "99", &Vehicule::rotationVolantMaxGauche, Refus,
+         C::TexteVolantFaible},
+        {"Pelion2", &C::OnInputAngleVolantMaxDroiteChange, "-99", &Vehicule::rotationVolantMaxDroite, Refus,
+         C::TexteVolantFaible},
+        {"Pelion2", &C::OnInputAngleVolantMaxDroiteChange, "32128", &Vehicule::rotationVolantMaxDroite, Refus,
+         C::TexteCapteurDouble},
         {"Pelion2", &C::OnInputVolantCentreChange, "32000", &Vehicule::positionCentreCapteurPreEquipe, 32000, ""},
-        {"Pelion2", &C::OnInputVolantCentreChange, "54000", &Vehicule::positionCentreCapteurPreEquipe, Refus, C::TexteCapteurDouble},
+        {"Pelion2", &C::OnInputVolantCentreChange, "54000", &Vehicule::positionCentreCapteurPreEquipe, Refus,
+         C::TexteCapteurDouble},
     };
     for (const CasEntree& c : cas)
     {
@@ -90,7 +99,8 @@ TEST_F(TestCalibration, AffichageSelonLeProtocoleEtLaVitesse)
         Localisation::Vitesse(v);
         calibration.ParFrame();
         EXPECT_EQ(calibration.textAngleRoue, "ATTENTION — Vitesse insuffisante.\nVeuillez rouler à plus de 5 km/h.\n"
-                                             "Vitesse actuelle : " + NombreLocal::Texte(v) + " km/h");
+                                             "Vitesse actuelle : " +
+                                                 NombreLocal::Texte(v) + " km/h");
     }
     Localisation::Vitesse(6);
     AutoGuidage::AngleDesRouesCalculer = -12.5;

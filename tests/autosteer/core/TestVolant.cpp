@@ -2,8 +2,8 @@
 // simulated motor and CAN controller on a hand-driven clock, with real vehicle-list files.
 #include "AppelsVolant.h"
 #include "BancVolant.h"
-#include "LignesEtatVolant.h"
 #include "LectureNombre.h"
+#include "LignesEtatVolant.h"
 #include "Log.h"
 #include "Pelion2.h"
 #include "VolantVelmor.h"
@@ -14,7 +14,10 @@
 namespace
 {
 const std::string Tourner = std::string("Attention ! / ") + CanvasVolantPelion2::TexteTourner;
-std::string Alerte(const std::string& texte) { return "Attention ! / " + texte; }
+std::string Alerte(const std::string& texte)
+{
+    return "Attention ! / " + texte;
+}
 } // namespace
 
 // ---- Protocol table and drivers ----
@@ -87,11 +90,11 @@ TEST_F(TestPilotes, SansPluginChaqueAppelEchoueAvecSonEtiquette)
     p.Deconnexion();
     p.SetAttenteFC();
     p.Direction(1);
-    for (const char* tag : {"[Volant] Init: ", "[Volant] Deconnexion: ", "[Volant] ModeAuto: ", "[Volant] ModeManuel: ",
-                            "[Volant] RequeteCourant: ", "[Volant] RequeteTemperature: ", "[Volant] RequeteVersion: ",
-                            "[Volant] RequeteResetPosition: ", "[Volant] DegresGauche: ", "[Volant] DegresDroite: ",
-                            "[Pelion2] Init: ", "[Pelion2] Deconnexion: ", "[Pelion2] SetAttenteFC: ",
-                            "[Pelion2] cmdAngleRaw: "})
+    for (const char* tag :
+         {"[Volant] Init: ", "[Volant] Deconnexion: ", "[Volant] ModeAuto: ", "[Volant] ModeManuel: ",
+          "[Volant] RequeteCourant: ", "[Volant] RequeteTemperature: ", "[Volant] RequeteVersion: ",
+          "[Volant] RequeteResetPosition: ", "[Volant] DegresGauche: ", "[Volant] DegresDroite: ", "[Pelion2] Init: ",
+          "[Pelion2] Deconnexion: ", "[Pelion2] SetAttenteFC: ", "[Pelion2] cmdAngleRaw: "})
         EXPECT_TRUE(Log::Contient(tag)) << tag;
     Log::Silencieux(false);
 }
@@ -100,8 +103,8 @@ TEST_F(TestPilotes, SansPluginChaqueAppelEchoueAvecSonEtiquette)
 
 TEST(CanvasVolantVelmor, RoundToOne)
 {
-    const std::pair<double, double> cas[] = {{0.0, 0.0},   {-0.0, 0.0},  {4e-324, 1.0}, {0.3, 1.0},  {1.0, 1.0},
-                                             {-0.2, -1.0}, {-1.0, -1.0}, {2.4, 2.0},    {2.5, 3.0},  {-2.5, -3.0},
+    const std::pair<double, double> cas[] = {{0.0, 0.0},   {-0.0, 0.0},  {4e-324, 1.0},      {0.3, 1.0}, {1.0, 1.0},
+                                             {-0.2, -1.0}, {-1.0, -1.0}, {2.4, 2.0},         {2.5, 3.0}, {-2.5, -3.0},
                                              {1.5, 2.0},   {-7.6, -8.0}, {std::nan(""), 0.0}};
     for (auto [x, attendu] : cas)
         EXPECT_EQ(CanvasVolantVelmor::RoundToOne(x), attendu) << x;
@@ -109,7 +112,7 @@ TEST(CanvasVolantVelmor, RoundToOne)
 
 TEST(CanvasVolantVelmor, ClasseDeForce)
 {
-    const std::pair<int, int> cas[] = {{0, 0},  {255, 0}, {10, 1},  {242, 1}, {14, 2},
+    const std::pair<int, int> cas[] = {{0, 0},   {255, 0}, {10, 1},  {242, 1},   {14, 2},
                                        {128, 2}, {241, 2}, {254, 1}, {300, -66}, {-5, -66}};
     for (auto [d, attendu] : cas)
         EXPECT_EQ(CanvasVolantVelmor::ClasseForce(d, 14), attendu) << d;
@@ -163,7 +166,8 @@ TEST_F(TestPilotes, LigneDuMoteur)
     EXPECT_EQ(p.Temperature(), 41);
     EXPECT_EQ(p.DegresVolant(), -9);
     // The device's number format reads the current.
-    NombreLocal::lireDecimal = [](const std::string& t) -> std::optional<double> {
+    NombreLocal::lireDecimal = [](const std::string& t) -> std::optional<double>
+    {
         std::string u = t;
         for (char& c : u)
             if (c == ',')
@@ -218,9 +222,18 @@ public:
 };
 
 void Rien(BancVolant&, VolantBridge&, Pelion2Bridge&) {}
-void SansLigne(BancVolant&, VolantBridge&, Pelion2Bridge&) { CanvasLignes::LigneValide = false; }
-void SansGyro(BancVolant&, VolantBridge&, Pelion2Bridge&) { Info::GyroscopeValide(false); }
-void Manuelle(BancVolant& b, VolantBridge&, Pelion2Bridge&) { static_cast<TestEngagement&>(b).Manuel() = true; }
+void SansLigne(BancVolant&, VolantBridge&, Pelion2Bridge&)
+{
+    CanvasLignes::LigneValide = false;
+}
+void SansGyro(BancVolant&, VolantBridge&, Pelion2Bridge&)
+{
+    Info::GyroscopeValide(false);
+}
+void Manuelle(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    static_cast<TestEngagement&>(b).Manuel() = true;
+}
 void InitEchoue(BancVolant&, VolantBridge& v, Pelion2Bridge& p)
 {
     v.erreurs["initVolant"] = "bus absent";
@@ -231,9 +244,15 @@ void Muet(BancVolant&, VolantBridge& v, Pelion2Bridge& p)
     v.silence = true;
     p.silence = true;
 }
-template <const char* code> void Code(BancVolant&, VolantBridge&, Pelion2Bridge& p) { p.etat = code; }
+template <const char* code> void Code(BancVolant&, VolantBridge&, Pelion2Bridge& p)
+{
+    p.etat = code;
+}
 constexpr char C0[] = "0", C16[] = "16", C20[] = "20", C32[] = "32", C80[] = "80", C255[] = "255";
-void Vingt(BancVolant&, VolantBridge&, Pelion2Bridge& p) { p.etat = "20"; }
+void Vingt(BancVolant&, VolantBridge&, Pelion2Bridge& p)
+{
+    p.etat = "20";
+}
 void CentreSurButee(BancVolant& b, VolantBridge&, Pelion2Bridge&)
 {
     static_cast<TestEngagement&>(b).LeVehicule().positionCentreCapteurPreEquipe = 0; // left at 0: full lock
@@ -266,8 +285,12 @@ TEST_P(TestEngagement, ParChaqueChemin)
         Frames(20); // the new code has arrived
     switch (chemin)
     {
-    case Chemin::BoutonHote: hote->AppuiCourtBtnEngagement(); break;
-    case Chemin::Bascule: hote->ActivationDesactivationAutoguidage(); break;
+    case Chemin::BoutonHote:
+        hote->AppuiCourtBtnEngagement();
+        break;
+    case Chemin::Bascule:
+        hote->ActivationDesactivationAutoguidage();
+        break;
     case Chemin::Poignee:
         pelion->poignee = "true";
         Frames(14); // the next status line
@@ -440,9 +463,10 @@ TEST_F(TestHote, PasDuMoteur)
     hote->GuidageAutonome(Vector3d(1, 0, 13));
     EXPECT_TRUE(volant->Appels().empty());
     // Commands by size, at least one degree.
-    const std::pair<double, std::pair<const char*, int>> cas[] = {
-        {0.3, {AppelsVolant::DegresDroite, 1}}, {-2.5, {AppelsVolant::DegresGauche, 3}},
-        {2.4, {AppelsVolant::DegresDroite, 2}}, {0.0, {AppelsVolant::DegresGauche, 0}}};
+    const std::pair<double, std::pair<const char*, int>> cas[] = {{0.3, {AppelsVolant::DegresDroite, 1}},
+                                                                  {-2.5, {AppelsVolant::DegresGauche, 3}},
+                                                                  {2.4, {AppelsVolant::DegresDroite, 2}},
+                                                                  {0.0, {AppelsVolant::DegresGauche, 0}}};
     for (auto [delta, attendu] : cas)
     {
         volant->ViderAppels();
@@ -643,4 +667,30 @@ TEST_F(TestHote, ConsigneCanImpossibleEnvoieLAttente)
     hote->GuidageAutonome(Vector3d(0.5, 0, 10));
     EXPECT_EQ(pelion->Nombre(AppelsVolant::DirectionDecimal), 0);
     EXPECT_EQ(pelion->Nombre(AppelsVolant::ModeAttente), 1);
+}
+
+// Status lines are outside input: arbitrary texts and huge lines never crash a page, and a
+// handle request in them reaches no host the page was not given.
+TEST_F(TestPilotes, LignesDEtatArbitraires)
+{
+    CanvasVolantVelmor m;
+    CanvasVolantPelion2 p;
+    std::uint32_t graine = 12345;
+    const auto hasard = [&graine]
+    {
+        graine = graine * 1664525u + 1013904223u;
+        return graine >> 8;
+    };
+    const std::string alphabet = "0123456789|-+.,eE nNaItrufalsTRUE\x01\xff";
+    for (int i = 0; i < 20000; ++i)
+    {
+        std::string ligne(hasard() % 80, ' ');
+        for (char& c : ligne)
+            c = alphabet[hasard() % alphabet.size()];
+        m.OnVolantUpdate(ligne);
+        p.OnVolantUpdate(ligne);
+    }
+    m.OnVolantUpdate(std::string(100000, '|'));
+    p.OnVolantUpdate(std::string(100000, '1'));
+    SUCCEED();
 }

@@ -40,9 +40,8 @@ public:
         DossierApplication::Definir(dossier_.string());
         SauvegardesBinaire::Reinitialiser();
         ensemble_ = std::make_unique<EnsembleVolant>();
-        ensemble_->hote.alerte = [](const std::string& t, const std::string& x) {
-            MessageAlerte().MessageAlerteSimple(t, x);
-        };
+        ensemble_->hote.alerte = [](const std::string& t, const std::string& x)
+        { MessageAlerte().MessageAlerteSimple(t, x); };
         volant_ = std::make_unique<VolantBridge>();
         pelion_ = std::make_unique<Pelion2Bridge>();
         VehiculeAutoguidage::actif = [this]() -> Vehicule* { return vehicule_.get(); };
