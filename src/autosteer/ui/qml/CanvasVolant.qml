@@ -27,10 +27,11 @@ Item {
         visible: etat.btnEngagementVisible
         width: 120
         height: 120
-        anchors.left: parent.left
+        // Bottom right, beside the painting button, clear of the side menus and manual controls.
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 112
-        anchors.bottomMargin: 24
+        anchors.rightMargin: 160
+        anchors.bottomMargin: 16
         boutonLong: true
         Accessible.role: Accessible.Button
         Accessible.name: etat.engage ? "Désengager l'autoguidage" : "Engager l'autoguidage"
@@ -47,13 +48,24 @@ Item {
         }
     }
 
-    PanneauReglagesVolant {
-        objectName: "panneauReglages"
+    Flickable {
+        id: defilementReglages
         visible: etat.panneauReglagesVisible && etat.nomPage.length > 0
-        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.bottom: btnEngagement.top
-        anchors.leftMargin: 112
+        anchors.rightMargin: 160
+        anchors.topMargin: 96
         anchors.bottomMargin: 16
-        page: PageProtocoleVolant { nom: etat.nomPage }
+        width: 560
+        contentHeight: panneau.implicitHeight
+        clip: true
+        PanneauReglagesVolant {
+            id: panneau
+            objectName: "panneauReglages"
+            width: defilementReglages.width
+            visible: defilementReglages.visible
+            page: PageProtocoleVolant { nom: etat.nomPage }
+        }
     }
 }
