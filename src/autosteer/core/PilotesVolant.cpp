@@ -11,7 +11,7 @@
 namespace
 {
 // One static call of the plug-in class; false after an error, logged as <tag><error>.
-bool Appeler(const char* classe, const char* tag, const char* methode, const ArgumentsPlugin& arguments = {})
+bool Appeler(const std::string& classe, const char* tag, const char* methode, const ArgumentsPlugin& arguments = {})
 {
     try
     {
@@ -25,14 +25,17 @@ bool Appeler(const char* classe, const char* tag, const char* methode, const Arg
     }
 }
 
+// The class names are built once: a command goes out at every fix.
 bool Volant(const char* tag, const char* methode, const ArgumentsPlugin& arguments = {})
 {
-    return Appeler(AppelsVolant::ClasseVolant, tag, methode, arguments);
+    static const std::string classe = AppelsVolant::ClasseVolant;
+    return Appeler(classe, tag, methode, arguments);
 }
 
 bool Pelion(const char* tag, const char* methode, const ArgumentsPlugin& arguments = {})
 {
-    return Appeler(AppelsVolant::ClassePelion2, tag, methode, arguments);
+    static const std::string classe = AppelsVolant::ClassePelion2;
+    return Appeler(classe, tag, methode, arguments);
 }
 } // namespace
 
