@@ -1,7 +1,8 @@
 // One whole fix of the terminal: a GGA+VTG chunk decoded, the mover, then the full chain
 // (steering step, pass choice, lightbar, section painting, cut-off) and one frame, with an
 // active field, vehicle, 12 m implement of 6 sections, A-B line and painting on; over a field
-// already painted with 12 m passes, each measured stretch half over the last one painted.
+// already painted with 12 m passes, each measured stretch half over the last one painted. The
+// journal of the coverage is written into a data folder on the machine's disk.
 #include "AfficheurNul.h"
 #include "AutoGuidage.h"
 #include "BoucleFrame.h"
@@ -13,7 +14,10 @@
 #include "ChaineTerminal.h"
 #include "Champ.h"
 #include "DecodeNMEA.h"
+#include "DisqueSimule.h"
+#include "EcrivainJournal.h"
 #include "DossierApplication.h"
+#include "DossierBanc.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "LignesDroite.h"
@@ -26,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,27 +48,15 @@ constexpr int Troncons = 6;
 constexpr double DebutTroncon = 50, FinTroncon = 450;
 constexpr std::size_t FixesParTroncon = 2000; // (FinTroncon - DebutTroncon) / Pas
 
-// A data folder of its own for the run, removed at exit.
-struct DossierBanc
+void Preparer()
 {
-    std::filesystem::path chemin =
-        std::filesystem::temp_directory_path() / ("tarnis_bench_chaine_" + std::to_string(::getpid()));
-    DossierBanc()
-    {
-        Log::Silencieux(true);
-        Horloge::PiloterALaMain(true);
-        std::filesystem::create_directories(chemin);
-        DossierApplication::Definir(chemin.string());
-        SauvegardesBinaire::Reinitialiser();
-    }
-    ~DossierBanc()
-    {
-        std::error_code e;
-        std::filesystem::remove_all(chemin, e);
-    }
-};
-
-void Preparer() { static DossierBanc dossier; }
+    static bool fait = false;
+    if (fait)
+        return;
+    fait = true;
+    static DossierBanc dossier("chaine");
+    Horloge::PiloterALaMain(true);
+}
 
 struct Terrain
 {
@@ -222,11 +216,63 @@ void FramesManuelles(benchmark::State& etat, double hectares)
     terrain.chaine.simule.ModeManuel(false);
 }
 
+// Wall time of each fix, journal included, with the data folder on the machine's disk; with
+// `synchroLente` every sync of the file layer takes 50 ms more, as on a tablet's flash. The
+// chain only queues journal chunks, so its tail must not follow the disk.
+void Distribution(benchmark::State& etat, double hectares, bool synchroLente)
+{
+    // The run goes far faster than 10 Hz: syncs every 5 ms instead of every second keep the
+    // writer syncing all through it, as it would against a slow disk.
+    EcrivainJournal::IntervalleParDefaut = std::chrono::milliseconds(synchroLente ? 5 : 1000);
+    Terrain terrain(hectares);
+    for (int k = 0; k < 50; ++k)
+        terrain.Fix();
+    DisqueSimule disque;
+    if (synchroLente)
+        disque.DelaiSynchronisation(std::chrono::milliseconds(50));
+    std::vector<double> durees;
+    durees.reserve(static_cast<std::size_t>(etat.max_iterations));
+    for (auto _ : etat)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        terrain.Fix();
+        durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+    }
+    std::sort(durees.begin(), durees.end());
+    auto centile = [&](double p) {
+        return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
+    };
+    etat.counters["p50_us"] = centile(0.5);
+    etat.counters["p99_us"] = centile(0.99);
+    etat.counters["p99.9_us"] = centile(0.999);
+    etat.counters["max_us"] = durees.back();
+    etat.counters["ha_peints"] = terrain.passages * LargeurPassage * LongueurPassage / 10000.0;
+    etat.counters["ecritures_disque"] = disque.Nombre(EtapeFichier::Ecriture);
+    terrain.chaine.couverture.peinture.ViderJournal();
+    etat.counters["synchros_disque"] = disque.Nombre(EtapeFichier::Synchronisation);
+    EcrivainJournal::IntervalleParDefaut = std::chrono::milliseconds(1000);
+    if (centile(0.999) > 1000.0)
+        etat.SkipWithError("p99.9 d'un fix au-delà de 1 ms");
+}
+
 void BM_FixComplet_50ha(benchmark::State& e) { Fixes(e, 50); }
 void BM_FrameManuelle_50ha(benchmark::State& e) { FramesManuelles(e, 50); }
 void BM_FixComplet_ChampVide(benchmark::State& e) { Fixes(e, 0); }
+void BM_DureeFix_Disque_5ha(benchmark::State& e) { Distribution(e, 5, false); }
+void BM_DureeFix_Disque_50ha(benchmark::State& e) { Distribution(e, 50, false); }
+void BM_DureeFix_Disque_200ha(benchmark::State& e) { Distribution(e, 200, false); }
+void BM_DureeFix_Synchro50ms_5ha(benchmark::State& e) { Distribution(e, 5, true); }
+void BM_DureeFix_Synchro50ms_50ha(benchmark::State& e) { Distribution(e, 50, true); }
+void BM_DureeFix_Synchro50ms_200ha(benchmark::State& e) { Distribution(e, 200, true); }
 } // namespace
 
 BENCHMARK(BM_FixComplet_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_FrameManuelle_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_FixComplet_ChampVide)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+// 20,000 fixes: over half an hour of driving at 10 Hz, so p99.9 rests on 20 fixes.
+BENCHMARK(BM_DureeFix_Disque_5ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_DureeFix_Disque_50ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_DureeFix_Disque_200ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_DureeFix_Synchro50ms_5ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_DureeFix_Synchro50ms_50ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_DureeFix_Synchro50ms_200ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);

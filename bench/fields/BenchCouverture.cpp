@@ -9,6 +9,7 @@
 #include "Champ.h"
 #include "ComposantsCouverture.h"
 #include "DossierApplication.h"
+#include "DossierBanc.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "Localisation.h"
@@ -116,15 +117,7 @@ struct Champ50
 
 void Preparer()
 {
-    static bool fait = false;
-    if (fait)
-        return;
-    fait = true;
-    Log::Silencieux(true);
-    const auto dossier = std::filesystem::temp_directory_path() / ("tarnis_bench_peinture_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    DossierApplication::Definir(dossier.string());
-    SauvegardesBinaire::Reinitialiser();
+    static DossierBanc dossier("peinture");
 }
 
 void Fixes(benchmark::State& etat, double hectares, bool imageComplete, bool journal)

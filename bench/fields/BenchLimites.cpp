@@ -10,6 +10,7 @@
 #include "Champ.h"
 #include "ComposantsCouverture.h"
 #include "DossierApplication.h"
+#include "DossierBanc.h"
 #include "GeometrieRuban.h"
 #include "Horloge.h"
 #include "Info.h"
@@ -42,12 +43,7 @@ void Preparer()
     if (fait)
         return;
     fait = true;
-    Log::Silencieux(true);
-    const auto dossier =
-        std::filesystem::temp_directory_path() / ("tarnis_bench_limites_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier);
-    DossierApplication::Definir(dossier.string());
-    SauvegardesBinaire::Reinitialiser();
+    static DossierBanc dossier("limites");
     Horloge::PiloterALaMain(true);
     Info::FrequenceNmeaHzDeplacementVehicule(10);
     Localisation::Vitesse(Pas * 10 * 3.6);

@@ -6,9 +6,9 @@
 namespace
 {
 // What a 10 Hz receiver sends for one fix: one GGA, one VTG and one attitude sentence.
-const std::string morceau = "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*47\r\n"
-                            "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*48\r\n"
-                            "$GPTRA,123519.00,054.72,-1.25,0.87,4,24,1.0,0004*7A\r\n";
+const std::string morceau = "$GNGGA,123519.00,4807.0381234,N,01131.0001234,E,4,24,0.6,545.412,M,46.9,M,1.0,0004*5B\r\n"
+                            "$GNVTG,054.7,T,034.4,M,005.5,N,010.2,K,D*3E\r\n"
+                            "$GPTRA,123519.00,054.72,-1.25,0.87,4,24,1.0,0004*54\r\n";
 
 struct VehiculeVide : IVehiculeDeplacable
 {
@@ -23,8 +23,11 @@ void BM_TraiterNMEA(benchmark::State& etat)
     for (auto _ : etat)
     {
         decodeur.TraiterNMEA(morceau);
-        benchmark::DoNotOptimize(vehicule.somme);
+        // The whole receiver object, not one member: a member alone was kept as a stale copy.
+        benchmark::DoNotOptimize(vehicule);
     }
+    if (vehicule.somme == 0.0)
+        etat.SkipWithError("aucun fix n'a atteint le vehicule");
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * morceau.size()));
     etat.SetItemsProcessed(etat.iterations());
     // Time per chunk (the target is under 5 us); bytes_per_second gives the throughput.

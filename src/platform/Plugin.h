@@ -11,7 +11,11 @@
 // The bridge to the tablet's plug-ins: objects created by class name, methods called by name.
 // On Linux a registry maps class names to C++ implementations; tests register simulated ones.
 using OctetsPlugin = std::vector<std::uint8_t>;
-using ValeurPlugin = std::variant<std::monostate, bool, std::int64_t, double, std::string, OctetsPlugin>;
+// Arrays that plug-in methods return (text arrays, integer arrays).
+using TextesPlugin = std::vector<std::string>;
+using EntiersPlugin = std::vector<std::int64_t>;
+using ValeurPlugin =
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, OctetsPlugin, TextesPlugin, EntiersPlugin>;
 using ArgumentsPlugin = std::vector<ValeurPlugin>;
 
 namespace ValeursPlugin

@@ -481,6 +481,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     // The live journal is in the field's tasks folder; a restart reopens the same coverage.
     const std::filesystem::path taches = Voisins::DossierTachesActif();
     ASSERT_FALSE(taches.empty());
+    chaine->couverture.peinture.ViderJournal(); // the journal's writer thread has caught up
     EXPECT_TRUE(std::filesystem::is_regular_file(taches / "PeinturesTemp_Mesh.bin"));
     const std::size_t triangles = Triangles(peinture.ListeMeshs());
     ASSERT_GT(triangles, 0u);

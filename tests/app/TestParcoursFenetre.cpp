@@ -1,11 +1,14 @@
 // A driver's journey in the real window, built as main() builds it and driven only by mouse
 // clicks on the window at named items: the safety message refused then accepted, the ground
-// texture chosen, the last field continued, then quitting from the right menu's settings.
+// texture chosen, the last field continued, then quitting from the right menu's settings; and
+// the section controller's page reached through the advanced settings, with the simulated
+// controller the terminal registers for a demonstration.
 #include "Apparence.h"
 #include "Application.h"
 #include "ArborescenceChamp.h"
 #include "ArbreScene.h"
 #include "BoucleFrame.h"
+#include "BoutonsClick.h"
 #include "CanvasAjChamp.h"
 #include "CanvasChamps.h"
 #include "CanvasOutils.h"
@@ -13,8 +16,10 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
+#include "SectionsProtocolesManager.h"
 #include "Terminal.h"
 #include "TestSauvegardes.h"
 
@@ -54,6 +59,8 @@ protected:
         CanvasVehicule::Reinitialiser();
         CanvasOutils::Reinitialiser();
         DemarrageVehicules::Reinitialiser();
+        SectionsProtocolesManager::Reinitialiser();
+        unsetenv("TARNIS_PLUGINS_SIMULES");
         TestSauvegardes::TearDown();
     }
 
@@ -75,16 +82,35 @@ protected:
         QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // A house button once its page has given it its action (pages bind theirs in a first frame).
+    QQuickItem* Branche(QQuickItem* item)
+    {
+        auto* bouton = qobject_cast<BoutonsClick*>(item);
+        EXPECT_NE(bouton, nullptr);
+        EXPECT_TRUE(bouton && QTest::qWaitFor([&] { return bool(bouton->FonctionAppuiCourt); }, Attente));
+        return item;
+    }
+
     bool AttendreVisible(QQuickItem* item, bool visible = true)
     {
         return item && QTest::qWaitFor([&] { return item->isVisible() == visible; }, Attente);
     }
 
-    // Not flat, the named buttons drawn over the ground, and the red vehicle in view.
-    void VerifierCapture(const QString& nom, std::initializer_list<const char*> boutons)
+    void Ouvrir()
+    {
+        terminal_ = std::make_unique<Terminal>();
+        moteur_ = std::make_unique<QQmlApplicationEngine>();
+        fenetre_ = Application::ConstruireFenetre(*moteur_, *terminal_);
+        ASSERT_NE(fenetre_, nullptr);
+        BoucleFrame::Demarrer();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
+    }
+
+    // The window as drawn, saved beside the test.
+    QImage Capture(const QString& nom)
     {
         QImage image;
-        ASSERT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&]
             {
                 image = fenetre_->grabWindow();
@@ -92,6 +118,22 @@ protected:
             },
             Attente));
         image.save(QStringLiteral(TARNIS_DOSSIER_CAPTURES "/") + nom);
+        return image;
+    }
+
+    // The pixel of the drawn window under an item's point.
+    QColor Pixel(const QImage& image, QQuickItem* item, QPointF point) const
+    {
+        const double echelle = image.width() / static_cast<double>(fenetre_->width());
+        const QPointF p = item->mapToScene(point) * echelle;
+        return image.pixelColor(p.toPoint());
+    }
+
+    // Not flat, the named buttons drawn over the ground, and the red vehicle in view.
+    void VerifierCapture(const QString& nom, std::initializer_list<const char*> boutons)
+    {
+        const QImage image = Capture(nom);
+        ASSERT_FALSE(image.isNull());
         QSet<QRgb> couleurs;
         int rouge = 0;
         for (int y = 0; y < image.height(); y += 4)
@@ -145,12 +187,7 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
                                                  ArborescenceChamp::NomDernierChamp, true);
 
-    terminal_ = std::make_unique<Terminal>();
-    moteur_ = std::make_unique<QQmlApplicationEngine>();
-    fenetre_ = Application::ConstruireFenetre(*moteur_, *terminal_);
-    ASSERT_NE(fenetre_, nullptr);
-    BoucleFrame::Demarrer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
 
     QQuickItem* menu = Item("MenuDemarrage");
     QQuickItem* message = Item("MessageSecurite");
@@ -218,4 +255,77 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     QObject::connect(&garde, &QTimer::timeout, [&] { boucle.exit(99); });
     garde.start(Attente);
     EXPECT_EQ(boucle.exec(), 0);
+}
+
+TEST_F(ParcoursFenetre, PageSectionsParLesParametresAvances)
+{
+    setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+
+    // An implement whose controller reports its sections, chosen as the implement list does.
+    auto outil = std::make_shared<Outil>();
+    outil->nbSection = 3;
+    outil->sections.assign(3, Sections{});
+    for (auto& s : outil->sections)
+        s.largeurSection = 2.0;
+    outil->largeur = 6;
+    outil->protocoleCoupureAuto = "Radion";
+    outil->retourInfoCoupure = true;
+    CanvasOutils::OutilSelect(outil);
+
+    // Settings, past the safety message; advanced; Sections.
+    Cliquer(Branche(Item("btnParametres")));
+    QQuickItem* message = Item("MessageSecurite");
+    ASSERT_TRUE(AttendreVisible(message));
+    Cliquer(Item("btnValider", message));
+    QQuickItem* parametres = Item("CanvasParam");
+    ASSERT_TRUE(AttendreVisible(parametres));
+    Cliquer(Branche(Item("btnAvance", parametres)));
+    QQuickItem* avance = Item("CanvasParametresAvance");
+    ASSERT_TRUE(AttendreVisible(avance));
+    Cliquer(Branche(Item("btnSections", avance)));
+    QQuickItem* emplacement = Item("CanvasSections", avance);
+    ASSERT_TRUE(AttendreVisible(emplacement));
+    EXPECT_EQ(Item("titrePage", avance)->property("text").toString(), QStringLiteral("Gestion des sections"));
+
+    // One header: the host's frame; the page's own bar stays hidden under it.
+    QQuickItem* page = Item("pageSections", emplacement);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Item("btnRetour", page)->isVisible());
+    EXPECT_FALSE(Item("titrePage", page)->isVisible());
+    EXPECT_TRUE(Item("btnRetour", avance)->isVisible());
+
+    // The link started with the simulated controller: the master button, on at its first answer.
+    QQuickItem* bouton = Item("btnGeneral", page);
+    QQuickItem* libelle = Item("textGeneral", page);
+    ASSERT_TRUE(AttendreVisible(bouton));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return libelle->property("text").toString() == QStringLiteral("Général ON"); },
+                                Attente));
+    EXPECT_EQ(Item("textEtatLien", page)->property("text").toString(), QStringLiteral("Contrôleur connecté"));
+    EXPECT_EQ(Item("textProtocole", page)->property("text").toString(), QStringLiteral("Protocole de l'outil : Radion"));
+
+    // The label follows the driver's presses.
+    Cliquer(bouton);
+    EXPECT_EQ(libelle->property("text").toString(), QStringLiteral("Général OFF"));
+    Cliquer(bouton);
+    EXPECT_EQ(libelle->property("text").toString(), QStringLiteral("Général ON"));
+
+    // Drawn: the green master button on the page, under the host's title bar.
+    QImage image;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            image = Capture(QStringLiteral("parcours_sections.png"));
+            const QColor c = Pixel(image, bouton, QPointF(bouton->width() / 2, bouton->height() / 2 + 40));
+            return c.green() > 128 && c.red() < 100;
+        },
+        Attente))
+        << "green master button";
+    QQuickItem* titre = Item("titrePage", avance);
+    const QColor barre = Pixel(image, titre, QPointF(-40, titre->height() / 2));
+    EXPECT_EQ(barre.rgb() & 0xF0F0F0, QColor(0x26, 0x32, 0x38).rgb() & 0xF0F0F0) << "the host's title bar";
+
+    // The host's back button closes the page and the advanced settings.
+    Cliquer(Item("btnRetour", avance));
+    ASSERT_TRUE(AttendreVisible(avance, false));
 }

@@ -27,6 +27,7 @@ import Tarnis.Ntrip
 import Tarnis.Champs
 import Tarnis.Coque
 import Tarnis.Vehicules
+import Tarnis.Positionnement
 
 Window {
     id: fenetre
@@ -57,6 +58,7 @@ Window {
         LimiteChamp {}
         CalqueLignes { id: calqueLignes }
         CerclesRayonBraquage {}
+        LigneViseeScene {}
 
         // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
         Texture {
@@ -79,6 +81,9 @@ Window {
         }
     }
 
+    // The lines page draws its passes and markers in the scene's layer.
+    Binding { target: ModeleLignes; property: "calque"; value: calqueLignes }
+
     // Root of every page and dialog of the terminal.
     Item {
         id: canvasPrincipal
@@ -92,11 +97,14 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
         }
         EtiquetteNumeroLigne { afficheur: calqueLignes.afficheur }
+        PanneauxLignes {}
         BoutonPeinture {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 16
         }
+        // The steering host: engage button and tuning panel.
+        CanvasVolant {}
         Text {
             id: textFpsPrincipal
             objectName: "textFpsPrincipal"
@@ -128,6 +136,14 @@ Window {
             anchors.bottomMargin: 16
         }
 
+        // Receiver status on the work screen: satellites, fix quality, battery, internet.
+        StatutPrincipal {
+            anchors.top: parent.top
+            anchors.topMargin: 4
+            anchors.left: parent.left
+            anchors.leftMargin: 132 // clear of the left menu and of the line number
+        }
+
         // Lives from launch to exit: it owns the caster connection.
         PageNtrip { anchors.fill: parent }
 
@@ -146,7 +162,13 @@ Window {
         }
 
         // Pages of the right menu.
-        Item { id: canvasSatellite; objectName: "CanvasSatellite"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasSatellite
+            objectName: "CanvasSatellite"
+            anchors.fill: parent
+            visible: false
+            CanvasSatellite { anchors.fill: parent }
+        }
         Item {
             id: canvasVehiculesEtOutils
             objectName: "CanvasVehiculesEtOutils"
@@ -163,7 +185,12 @@ Window {
             anchors.fill: parent
             visible: false
             // Child 0: the lines page; child 1: the headlands page.
-            Item { objectName: "Canvas"; anchors.fill: parent }
+            Item {
+                objectName: "Canvas"
+                anchors.fill: parent
+                PageLignes {}
+            }
+            CanvasLignesABetChamps {}
         }
         // Pages of the left menu (entry 0 is the start menu below).
         Item {
@@ -173,7 +200,13 @@ Window {
             visible: false
             CanvasLimitesEtTaches { emplacement: canvasLimitesEtTaches }
         }
-        Item { id: canvasSauvegardesSuppression; objectName: "CanvasSauvegardesSuppression"; anchors.fill: parent; visible: false }
+        Item {
+            id: canvasSauvegardesSuppression
+            objectName: "CanvasSauvegardesSuppression"
+            anchors.fill: parent
+            visible: false
+            PageSauvegardesSuppression {}
+        }
 
         // The container of menu pages: the field pages and the settings host.
         Item {
@@ -202,6 +235,15 @@ Window {
 
         // The appearance page's colour picker, over the working screen so the ground shows.
         SelecteurCouleur { material: scene.materielSol }
+
+        // The active vehicle's calibration hub, opened from the vehicle page.
+        Item {
+            objectName: "CanvasCalibrations"; anchors.fill: parent; visible: false
+            CanvasCalibrations { anchors.fill: parent }
+        }
+
+        // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
+        Calibration { anchors.fill: parent }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

@@ -4,6 +4,7 @@
 #include "CanvasChamps.h"
 #include "Champ.h"
 #include "GestionnaireFichiers.h"
+#include "LectureEnregistrement.h"
 #include "LiensPagesChamps.h"
 #include "Limite.h"
 #include "Log.h"
@@ -49,15 +50,7 @@ void LogiqueCanvasChamps::RecupListeChamps()
     {
         if (!ArborescenceChamp::NomValide(nom))
             continue;
-        std::optional<Champ> champ;
-        try
-        {
-            champ = SauvegardesBinaireGenerique::ChargerObjet<Champ>(ArborescenceChamp::DossierChamp(nom), nom);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Avertissement(std::string("[Champs] ") + e.what());
-        }
+        std::optional<Champ> champ = LireEnregistrement<Champ>(ArborescenceChamp::DossierChamp(nom), nom, "[Champs]");
         if (!champ)
             continue;
         Ligne ligne;

@@ -11,6 +11,7 @@
 #include "GestionnaireFichiers.h"
 #include "ImageLimite.h"
 #include "Info.h"
+#include "LectureEnregistrement.h"
 #include "LiensPagesChamps.h"
 #include "Limite.h"
 #include "Localisation.h"
@@ -38,16 +39,8 @@ std::string Complet(const std::string& relatif)
 
 std::optional<Limite> ChargerLimite(const std::string& champ)
 {
-    try
-    {
-        return SauvegardesBinaireGenerique::ChargerObjet<Limite>(ArborescenceChamp::DossierLimite(champ),
-                                                                 ArborescenceChamp::NomLimite);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Avertissement(std::string("[Taches] ") + e.what());
-        return std::nullopt;
-    }
+    return LireEnregistrement<Limite>(ArborescenceChamp::DossierLimite(champ), ArborescenceChamp::NomLimite,
+                                      "[Taches]");
 }
 
 std::string ImageLimiteChamp(const std::string& champ)
@@ -92,16 +85,8 @@ void LogiqueCanvasGestionTaches::ChargerDernierreTache(const std::shared_ptr<Cha
     champ_ = champ;
     if (champ_ && ArborescenceChamp::NomValide(champ_->nom))
     {
-        std::optional<Tache> tache;
-        try
-        {
-            tache = SauvegardesBinaireGenerique::ChargerObjet<Tache>(ArborescenceChamp::DossierTaches(champ_->nom),
-                                                                     ArborescenceChamp::NomTacheParam);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Avertissement(std::string("[Taches] ") + e.what());
-        }
+        std::optional<Tache> tache = LireEnregistrement<Tache>(ArborescenceChamp::DossierTaches(champ_->nom),
+                                                               ArborescenceChamp::NomTacheParam, "[Taches]");
         if (tache)
         {
             tacheSelect_ = std::make_shared<Tache>(std::move(*tache));
@@ -289,15 +274,7 @@ void LogiqueCanvasGestionTaches::ChargerTaches()
     {
         if (!ArborescenceChamp::NomValide(n))
             continue;
-        std::optional<Tache> tache;
-        try
-        {
-            tache = SauvegardesBinaireGenerique::ChargerObjet<Tache>(dossier + "/" + n, n);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Avertissement(std::string("[Taches] ") + e.what());
-        }
+        std::optional<Tache> tache = LireEnregistrement<Tache>(dossier + "/" + n, n, "[Taches]");
         if (!tache)
             continue;
         Ligne ligne;

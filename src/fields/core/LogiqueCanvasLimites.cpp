@@ -8,6 +8,7 @@
 #include "CheminsSauvegarde.h"
 #include "GestionnaireFichiers.h"
 #include "ImageLimite.h"
+#include "LectureEnregistrement.h"
 #include "LiensPagesChamps.h"
 #include "Log.h"
 #include "Outil.h"
@@ -264,15 +265,7 @@ void LogiqueCanvasLimites::RecupLimite()
     {
         if (!ArborescenceChamp::NomValide(n))
             continue;
-        std::optional<Limite> limite;
-        try
-        {
-            limite = SauvegardesBinaireGenerique::ChargerObjet<Limite>(dossier + "/" + n, n);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Avertissement(std::string("[Limites] ") + e.what());
-        }
+        std::optional<Limite> limite = LireEnregistrement<Limite>(dossier + "/" + n, n, "[Limites]");
         if (!limite)
             continue;
         Ligne ligne;
@@ -304,15 +297,7 @@ void LogiqueCanvasLimites::ChargerDernierreLimite(const std::shared_ptr<Champ>& 
     if (noms.empty() || !ArborescenceChamp::NomValide(noms.back()))
         return;
     const std::string& n = noms.back();
-    std::optional<Limite> limite;
-    try
-    {
-        limite = SauvegardesBinaireGenerique::ChargerObjet<Limite>(dossier + "/" + n, n);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Avertissement(std::string("[Limites] ") + e.what());
-    }
+    std::optional<Limite> limite = LireEnregistrement<Limite>(dossier + "/" + n, n, "[Limites]");
     if (!limite)
         return;
     limiteSelect_ = std::make_shared<Limite>(std::move(*limite));

@@ -1,12 +1,15 @@
 #include "Peinture.h"
 
+#include "AccesFichier.h"
 #include "BoucleFrame.h"
+#include "CheminsSauvegarde.h"
 #include "CompteurHectares.h"
 #include "ControleDeSections.h"
 #include "FichiersCouverture.h"
 #include "Info.h"
 #include "Log.h"
 #include "Outil.h"
+#include "PliageJournal.h"
 #include "PointDansLimite.h"
 #include "Vehicule.h"
 #include "Voisins.h"
@@ -28,6 +31,7 @@ Peinture::Peinture() = default;
 
 Peinture::~Peinture()
 {
+    ViderJournal();
     if (rappelFrame_ != 0)
         BoucleFrame::Retirer(rappelFrame_);
     if (abonnement_ != 0 && controleDeSections_ != nullptr)
@@ -183,16 +187,48 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return;
-    try
+    if (dossier != dossierJournal_)
     {
-        FichiersCouverture::AjouterAuJournal(dossier, NomJournal,
-                                             std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
-                                             nouveaux);
+        // Resolved and its folder made once per field, so that each fix only queues the chunk.
+        try
+        {
+            auto chemin = CheminsSauvegarde::Chemin(dossier + "/" + NomJournal + "_Mesh.bin");
+            if (!chemin)
+                return;
+            AccesFichier::CreerDossier(chemin->parent_path());
+            fichierJournal_ = *chemin;
+            dossierJournal_ = dossier;
+        }
+        catch (const std::exception& e)
+        {
+            Log::Erreur(std::string("[Peinture] Journal non écrit : ") + e.what());
+            return;
+        }
     }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Peinture] Journal non écrit : ") + e.what());
-    }
+    if (!ecrivain_)
+        ecrivain_ = std::make_unique<EcrivainJournal>();
+    // Where the chunk starts in the journal file: the current mesh may begin in asides of it.
+    const std::size_t dansLeFichier = avant >= sommetsAvantJournal_ ? avant - sommetsAvantJournal_ : avant;
+    ecrivain_->Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
+                       nouveaux, dansLeFichier);
+    SignalerErreursJournal();
+}
+
+void Peinture::ViderJournal()
+{
+    if (!ecrivain_)
+        return;
+    ecrivain_->Vider();
+    SignalerErreursJournal();
+}
+
+void Peinture::SignalerErreursJournal()
+{
+    if (!ecrivain_ || !ecrivain_->ErreursEnAttente())
+        return;
+    for (const std::string& e : ecrivain_->Erreurs())
+        Log::Erreur("[Peinture] Journal non écrit : " + e);
+    dossierJournal_.clear(); // the folder may have gone: made again at the next chunk
 }
 
 void Peinture::Indexer(const MeshCouverture& mesh, std::size_t premierIndice)
@@ -216,14 +252,15 @@ void Peinture::RebatirCouverture()
         Indexer(mesh, 0);
 }
 
-bool Peinture::EcrireListe()
+bool Peinture::Plier()
 {
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return true;
+    ViderJournal();
     try
     {
-        FichiersCouverture::EcrireListe(dossier, NomListe, listeMeshs_);
+        PliageJournal::Plier(dossier, NomListe, NomJournal, listeMeshs_);
         return true;
     }
     catch (const std::exception& e)
@@ -233,25 +270,18 @@ bool Peinture::EcrireListe()
     }
 }
 
-void Peinture::SupprimerJournal()
-{
-    const std::string dossier = Voisins::DossierTachesActif();
-    if (!dossier.empty())
-        FichiersCouverture::Supprimer(dossier, NomJournal);
-}
-
 void Peinture::CreateNewMesh()
 {
     if (!listeMeshs_.empty() && indexMesh_ >= 0 && indexMesh_ < static_cast<int>(listeMeshs_.size()))
     {
         // The journal is the only copy of the current mesh until the list holds it: when the
         // list cannot be written, keep both and carry on in the current mesh.
-        if (!EcrireListe())
+        if (!Plier())
             return;
-        SupprimerJournal();
     }
     listeMeshs_.emplace_back();
     indexMesh_ = static_cast<int>(listeMeshs_.size()) - 1;
+    sommetsAvantJournal_ = 0; // a new mesh starts a new journal
     ++versionListe_;
 }
 
@@ -337,7 +367,8 @@ void Peinture::SuppressionPeinture(bool viderFichiersLive)
     const std::string dossier = viderFichiersLive ? Voisins::DossierTachesActif() : std::string();
     if (!dossier.empty())
     {
-        FichiersCouverture::Supprimer(dossier, NomJournal);
+        ViderJournal(); // nothing queued may come back after the files go
+        PliageJournal::Supprimer(dossier, NomJournal);
         FichiersCouverture::Supprimer(dossier, NomListe);
     }
 }
@@ -354,6 +385,7 @@ void Peinture::GenerateListeMesh()
 
 void Peinture::InitDernierPeinture()
 {
+    ViderJournal(); // what the previous field queued reaches its journal first
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return;
@@ -370,7 +402,7 @@ void Peinture::InitDernierPeinture()
     MeshCouverture journal;
     try
     {
-        journal = FichiersCouverture::LireJournal(dossier, NomJournal);
+        journal = PliageJournal::LireNonPlie(dossier, NomListe, NomJournal, &sommetsAvantJournal_);
     }
     catch (const std::exception& e)
     {
@@ -385,8 +417,7 @@ void Peinture::InitDernierPeinture()
         ++versionListe_;
     }
     GenerateListeMesh();
-    if (EcrireListe())
-        SupprimerJournal();
+    Plier();
     const double x = FichiersCouverture::SurfaceEnHectares(listeMeshs_);
     if (compteurHectares_ != nullptr)
         compteurHectares_->InitCompteurHectare(x);

@@ -1,4 +1,5 @@
 #pragma once
+#include "EcrivainJournal.h"
 #include "IndexTriangles.h"
 #include "MeshCouverture.h"
 #include "Routine.h"
@@ -7,7 +8,10 @@
 #include "Vector3d.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class ControleDeSections;
@@ -16,7 +20,8 @@ class CompteurHectares;
 // Paints the ground covered by the lit sections: pairs of edge points make strips, strips
 // make meshes of quads (each quad its own four vertices), the quad between the last pair and
 // the implement is drawn live, and every mesh update is journalled in the active field's
-// "Taches" folder so that coverage survives a restart. Also owns the paint on/off button.
+// "Taches" folder so that coverage survives a restart (appended by a writer thread, synced at
+// least once a second). Also owns the paint on/off button.
 class Peinture
 {
 public:
@@ -53,6 +58,9 @@ public:
     void GenerateListeMesh();
     // Steering engage and release toggle painting when the implement asks for it.
     void ParFrame();
+    // Waits until every journal chunk queued so far is written and synced (folds, a field
+    // change and quitting do it themselves); failed appends are logged.
+    void ViderJournal();
 
     bool PeintureActive() const { return peintureActive_; }
     void PeintureActive(bool actif) { peintureActive_ = actif; }
@@ -92,9 +100,10 @@ private:
     void AssurerPlace();
     void Indexer(const MeshCouverture& mesh, std::size_t premierIndice);
     void RebatirCouverture();
-    // False when the list could not be written (the error is logged).
-    bool EcrireListe();
-    void SupprimerJournal();
+    // Folds the journal into the mesh list, safely against power cuts; false when the list
+    // could not be written (the error is logged and the journal kept).
+    bool Plier();
+    void SignalerErreursJournal();
     std::pair<Vector3d, Vector3d> BoutsOutil() const;
     Routine AttendreFinPremiereFrame();
 
@@ -125,4 +134,11 @@ private:
     int abonnement_ = 0;
     int rappelFrame_ = 0;
     GestionnaireRoutines routines_;
+    // The journal goes through a writer thread: the per-fix chain only queues its chunks.
+    std::unique_ptr<EcrivainJournal> ecrivain_;
+    std::string dossierJournal_;
+    std::filesystem::path fichierJournal_;
+    // Vertices of the current mesh that sit in asides of the journal, before its own (a fold
+    // cut short and not yet redone).
+    std::size_t sommetsAvantJournal_ = 0;
 };

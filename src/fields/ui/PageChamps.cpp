@@ -5,21 +5,7 @@
 #include "PagesChamps.h"
 #include "PagesChampsEcran.h"
 
-#include <QUrl>
 #include <QVariantMap>
-
-namespace
-{
-QString Source(const std::string& chemin, int revision)
-{
-    if (chemin.empty())
-        return {};
-    // The picture file is rewritten under the same name: a new address makes the image reload.
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(chemin));
-    url.setQuery(QStringLiteral("r=%1").arg(revision));
-    return url.toString();
-}
-} // namespace
 
 PageChamps::PageChamps(QObject* parent) : QObject(parent)
 {
@@ -61,7 +47,7 @@ QVariantList PageChamps::lignes() const
         QVariantMap m;
         m[QStringLiteral("nom")] = QString::fromStdString(l.champ->nom);
         m[QStringLiteral("surface")] = QString::fromStdString(LiensPagesChamps::Nombre(l.champ->surface));
-        m[QStringLiteral("image")] = Source(l.image, revision_);
+        m[QStringLiteral("image")] = SourceImageRevision(l.image, revision_);
         m[QStringLiteral("surbrillance")] = l.surbrillance;
         m[QStringLiteral("actif")] = l.actif;
         liste.append(m);
@@ -79,7 +65,7 @@ QString PageChamps::textSurface() const
 }
 QString PageChamps::image() const
 {
-    return Source(Pages().champs.Image(), revision_);
+    return SourceImageRevision(Pages().champs.Image(), revision_);
 }
 QString PageChamps::textNomChamp() const
 {

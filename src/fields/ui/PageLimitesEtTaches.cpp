@@ -6,19 +6,10 @@
 #include "PagesChampsEcran.h"
 #include "Tache.h"
 
-#include <QUrl>
 #include <QVariantMap>
 
 namespace
 {
-QString Source(const std::string& chemin, int revision)
-{
-    if (chemin.empty())
-        return {};
-    QUrl url = QUrl::fromLocalFile(QString::fromStdString(chemin));
-    url.setQuery(QStringLiteral("r=%1").arg(revision));
-    return url.toString();
-}
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -55,7 +46,7 @@ QVariantList PageLimitesEtTaches::lignesLimites() const
         QVariantMap m;
         m[QStringLiteral("surface")] = Q(LiensPagesChamps::Nombre(l.limite->surface) + " Hectare(s)");
         m[QStringLiteral("cote")] = Q(l.limite->cote);
-        m[QStringLiteral("image")] = Source(l.image, revision_);
+        m[QStringLiteral("image")] = SourceImageRevision(l.image, revision_);
         m[QStringLiteral("surbrillance")] = l.surbrillance;
         m[QStringLiteral("actif")] = l.actif;
         liste.append(m);
@@ -65,7 +56,7 @@ QVariantList PageLimitesEtTaches::lignesLimites() const
 
 QString PageLimitesEtTaches::imageLimite() const
 {
-    return Source(pages_->limites.Image(), revision_);
+    return SourceImageRevision(pages_->limites.Image(), revision_);
 }
 bool PageLimitesEtTaches::enregistrement() const
 {
@@ -96,7 +87,7 @@ QVariantList PageLimitesEtTaches::lignesTaches() const
         QVariantMap m;
         m[QStringLiteral("nom")] = Q(l.tache->nom);
         m[QStringLiteral("date")] = Q(l.tache->dateDebutTravail);
-        m[QStringLiteral("image")] = Source(l.image, revision_);
+        m[QStringLiteral("image")] = SourceImageRevision(l.image, revision_);
         m[QStringLiteral("surbrillance")] = l.surbrillance;
         m[QStringLiteral("actif")] = l.actif;
         liste.append(m);
@@ -130,7 +121,7 @@ QString PageLimitesEtTaches::textPourcentageTravail() const
 }
 QString PageLimitesEtTaches::imageChamp() const
 {
-    return Source(pages_->taches.ImageChamp(), revision_);
+    return SourceImageRevision(pages_->taches.ImageChamp(), revision_);
 }
 bool PageLimitesEtTaches::dialogueVisible() const
 {

@@ -3,6 +3,8 @@
 #include "DialoguesPagesChamps.h"
 #include "PagesChamps.h"
 
+#include <QUrl>
+
 PagesChamps& PagesChampsEcran()
 {
     DialoguesPagesChamps::Brancher();
@@ -10,4 +12,13 @@ PagesChamps& PagesChampsEcran()
         return *p;
     // Never destroyed: the slots it fills are class-level and outlive any owner here.
     return *new PagesChamps();
+}
+
+QString SourceImageRevision(const std::string& chemin, int revision)
+{
+    if (chemin.empty())
+        return {};
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(chemin));
+    url.setQuery(QStringLiteral("r=%1").arg(revision));
+    return url.toString();
 }

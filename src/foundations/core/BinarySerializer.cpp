@@ -190,7 +190,11 @@ void BinarySerializer::LireTableau(LecteurBinaire& r, void* tableau, const Opera
     for (std::int32_t i = 0; i < compte; ++i)
     {
         if (r.Fin())
+        {
+            // Fewer elements than counted: what follows this record is no longer where it ends.
+            r.SignalerAnomalie();
             break;
+        }
         void* e = ops.ajouter(tableau);
         try
         {

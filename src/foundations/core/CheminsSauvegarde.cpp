@@ -15,6 +15,30 @@ bool SeulementDesPoints(const std::string& s)
 {
     return !s.empty() && s.find_first_not_of('.') == std::string::npos;
 }
+
+bool Dans(const fs::path& base, const fs::path& p)
+{
+    auto b = base.begin();
+    auto q = p.begin();
+    for (; b != base.end(); ++b, ++q)
+        if (q == p.end() || *q != *b)
+            return false;
+    return true;
+}
+
+// A symbolic link inside the root that leads out of it is refused like "..": the path is
+// resolved as far as it exists and must still lie under the resolved root.
+bool SortParUnLien(const fs::path& base, const fs::path& chemin)
+{
+    std::error_code ec;
+    const fs::path racineReelle = fs::weakly_canonical(base, ec);
+    if (ec)
+        return false;
+    const fs::path reel = fs::weakly_canonical(chemin, ec);
+    if (ec)
+        return false; // unreadable (a name too long): the file operation itself reports it
+    return !Dans(racineReelle, reel);
+}
 } // namespace
 
 const fs::path& CheminsSauvegarde::Racine()
@@ -92,7 +116,13 @@ std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, b
         Refuser(argument);
         return std::nullopt;
     }
-    return propre.empty() ? base : base / propre;
+    fs::path resultat = propre.empty() ? base : base / propre;
+    if (!propre.empty() && SortParUnLien(base, resultat))
+    {
+        Refuser(argument);
+        return std::nullopt;
+    }
+    return resultat;
 }
 
 std::optional<fs::path> CheminsSauvegarde::Dossier(std::string_view dossier) { return Resoudre(dossier, true); }
@@ -109,7 +139,13 @@ std::optional<fs::path> CheminsSauvegarde::Fichier(std::string_view dossier, std
     auto d = Dossier(dossier);
     if (!d)
         return std::nullopt;
-    return *d / std::string(nomFichier);
+    fs::path chemin = *d / std::string(nomFichier);
+    if (SortParUnLien(Racine(), chemin))
+    {
+        Refuser(nomFichier);
+        return std::nullopt;
+    }
+    return chemin;
 }
 
 std::optional<fs::path> CheminsSauvegarde::Chemin(std::string_view chemin) { return Resoudre(chemin, false); }

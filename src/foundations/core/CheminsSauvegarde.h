@@ -15,7 +15,8 @@ public:
     static void Reinitialiser();
 
     // A folder argument: relative to the root (several levels allowed) or absolute inside it.
-    // Refused: empty, a "." / ".." / dots-only component, or an absolute path outside the root.
+    // Refused: empty, a "." / ".." / dots-only component, an absolute path outside the root, or
+    // a symbolic link inside the root that leads out of it.
     static std::optional<std::filesystem::path> Dossier(std::string_view dossier);
     // Same, but the root itself is refused too (deleting or renaming it).
     static std::optional<std::filesystem::path> SousDossier(std::string_view dossier);

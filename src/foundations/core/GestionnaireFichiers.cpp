@@ -73,8 +73,6 @@ bool GestionnaireFichiers::RenommerFichier(std::string_view ancienNom, std::stri
         return false;
     if (fs::exists(*nouveau, ec))
         throw ErreurSauvegarde("Le fichier existe déjà : " + nouveau->string());
-    fs::rename(*ancien, *nouveau, ec);
-    if (ec)
-        throw ErreurSauvegarde("Renommage impossible de " + ancien->string() + " : " + ec.message());
+    AccesFichier::Renommer(*ancien, *nouveau);
     return true;
 }

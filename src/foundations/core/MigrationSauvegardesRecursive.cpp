@@ -92,15 +92,46 @@ std::string MigrationSauvegardesRecursive::DernierComposant(std::string_view dos
 void MigrationSauvegardesRecursive::SupprimerTousLesJson(std::string_view dossier)
 {
     auto chemin = CheminsSauvegarde::SousDossier(dossier);
-    if (!chemin || !fs::is_directory(*chemin))
+    std::error_code ec;
+    if (!chemin || !fs::is_directory(*chemin, ec))
         return;
     std::vector<fs::path> fichiers;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(*chemin))
+    for (auto it = fs::recursive_directory_iterator(*chemin, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
     {
-        const std::string nom = e.path().filename().string();
-        if (e.is_regular_file() && nom.size() >= 5 && nom.compare(nom.size() - 5, 5, ".json") == 0)
-            fichiers.push_back(e.path());
+        const std::string nom = it->path().filename().string();
+        if (it->is_regular_file(ec) && nom.size() >= 5 && nom.compare(nom.size() - 5, 5, ".json") == 0)
+            fichiers.push_back(it->path());
     }
+    if (ec)
+        throw ErreurSauvegarde("Lecture impossible du dossier " + chemin->string() + " : " + ec.message());
     for (const fs::path& f : fichiers)
-        fs::remove(f);
+        AccesFichier::Supprimer(f);
+}
+
+fs::path MigrationSauvegardesRecursive::ConversionEnCours(const fs::path& json, std::size_t tailleAvant)
+{
+    fs::path aside = json;
+    aside += ".conversion" + std::to_string(tailleAvant);
+    return aside;
+}
+
+std::vector<std::pair<fs::path, std::size_t>> MigrationSauvegardesRecursive::ConversionsEnCours(const fs::path& json)
+{
+    std::vector<std::pair<fs::path, std::size_t>> trouvees;
+    const std::string prefixe = json.filename().string() + ".conversion";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(json.parent_path(), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+    {
+        const std::string nom = it->path().filename().string();
+        if (nom.size() <= prefixe.size() || nom.compare(0, prefixe.size(), prefixe) != 0)
+            continue;
+        const std::string chiffres = nom.substr(prefixe.size());
+        if (chiffres.size() > 9 || chiffres.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        trouvees.emplace_back(it->path(), static_cast<std::size_t>(std::stoul(chiffres)));
+    }
+    std::sort(trouvees.begin(), trouvees.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return trouvees;
 }

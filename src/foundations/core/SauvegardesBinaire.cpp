@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <mutex>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -69,6 +71,38 @@ bool LireMorceau(LecteurBinaire& r, std::vector<Vector3>& sommets, std::vector<s
     return lus == static_cast<std::size_t>(n);
 }
 
+// End of the last whole chunk of a journal, and the vertices before it.
+std::pair<std::size_t, std::size_t> FinDesMorceauxEntiers(const std::vector<std::uint8_t>& octets)
+{
+    std::size_t position = 0, sommets = 0;
+    auto lire = [&](std::size_t p, std::int32_t& v) {
+        if (octets.size() - p < 4)
+            return false;
+        std::memcpy(&v, octets.data() + p, 4);
+        return v >= 0;
+    };
+    for (;;)
+    {
+        std::int32_t v = 0, n = 0;
+        std::size_t p = position;
+        if (!lire(p, v) || (octets.size() - p - 4) / 12 < static_cast<std::size_t>(v))
+            break;
+        p += 4 + 12 * static_cast<std::size_t>(v);
+        if (!lire(p, n) || (octets.size() - p - 4) / 4 < static_cast<std::size_t>(n))
+            break;
+        position = p + 4 + 4 * static_cast<std::size_t>(n);
+        sommets += static_cast<std::size_t>(v);
+    }
+    return {position, sommets};
+}
+
+// The journal last appended to, as it was then: later appends to it need not read it again
+// while it is the same file with the same length and time of change.
+std::mutex verrouJournal;
+fs::path dernierJournal;
+AccesFichier::Etat etatDernierJournal;
+std::size_t sommetsDernierJournal = 0;
+
 void AvertirCoupe(const fs::path& chemin)
 {
     Log::Avertissement("[SauvegardesBinaire] Fichier de maillage coupé, seule la partie entière est lue : " +
@@ -97,8 +131,7 @@ static void SupprimerSiFichier(const fs::path& chemin)
     fs::file_status etat = fs::symlink_status(chemin, ec);
     if (!fs::is_regular_file(etat) && !fs::is_symlink(etat))
         return;
-    if (!fs::remove(chemin, ec) && ec)
-        throw ErreurSauvegarde("Suppression impossible de " + chemin.string() + " : " + ec.message());
+    AccesFichier::Supprimer(chemin);
 }
 
 void SauvegardesBinaire::SupprimerFichier(std::string_view dossier, std::string_view nomFichier)
@@ -189,7 +222,7 @@ std::vector<Maillage> SauvegardesBinaire::LoadMeshes(std::string_view path, std:
 }
 
 void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
-                                                     const std::vector<std::int32_t>& newIndices)
+                                                     const std::vector<std::int32_t>& newIndices, bool synchroniser)
 {
     auto base = CheminsSauvegarde::Chemin(path);
     if (!base)
@@ -197,9 +230,55 @@ void SauvegardesBinaire::AppendNewVerticesAndIndices(std::string_view path, cons
     fs::path chemin = *base;
     chemin += FinMaillage;
     AccesFichier::CreerDossier(chemin.parent_path());
+    AjouterAuJournal(chemin, newVertices, newIndices, synchroniser);
+}
+
+void SauvegardesBinaire::AjouterAuJournal(const fs::path& chemin, const std::vector<Vector3>& newVertices,
+                                          const std::vector<std::int32_t>& newIndices, bool synchroniser,
+                                          std::optional<std::size_t> premierSommet)
+{
+    std::lock_guard<std::mutex> g(verrouJournal);
+    // A torn last chunk (a multi-page write cut by a power cut) would hide every chunk put
+    // after it: the journal is first cut back to its last whole chunk.
+    const std::optional<AccesFichier::Etat> etat = AccesFichier::EtatDe(chemin);
+    std::size_t sommetsFichier = 0;
+    if (etat && etat->taille > 0)
+    {
+        if (chemin == dernierJournal && *etat == etatDernierJournal)
+            sommetsFichier = sommetsDernierJournal;
+        else if (const auto octets = AccesFichier::LireTout(chemin))
+        {
+            const auto [entier, sommets] = FinDesMorceauxEntiers(*octets);
+            sommetsFichier = sommets;
+            if (entier < octets->size())
+            {
+                Log::Avertissement("[SauvegardesBinaire] Dernier morceau coupé retiré du journal : " + chemin.string());
+                AccesFichier::Tronquer(chemin, entier);
+            }
+        }
+    }
+    // The caller numbered the indices from where it believes the chunk starts in the file; when
+    // an earlier chunk never reached the file they are moved to where it really starts, so that
+    // a lost chunk costs its own triangles only.
     EcrivainBinaire w;
-    EcrireMaillage(w, newVertices, newIndices);
-    AccesFichier::Ajouter(chemin, w.Octets());
+    if (premierSommet && *premierSommet != sommetsFichier)
+    {
+        const auto decalage = static_cast<std::int64_t>(sommetsFichier) - static_cast<std::int64_t>(*premierSommet);
+        std::vector<std::int32_t> decales(newIndices.size());
+        for (std::size_t i = 0; i < newIndices.size(); ++i)
+            decales[i] = static_cast<std::int32_t>(newIndices[i] + decalage);
+        EcrireMaillage(w, newVertices, decales);
+    }
+    else
+        EcrireMaillage(w, newVertices, newIndices);
+    dernierJournal.clear();
+    AccesFichier::Ajouter(chemin, w.Octets(), synchroniser);
+    if (auto apres = AccesFichier::EtatDe(chemin))
+    {
+        dernierJournal = chemin;
+        etatDernierJournal = *apres;
+        sommetsDernierJournal = sommetsFichier + newVertices.size();
+    }
 }
 
 void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_view nomFichier,
@@ -213,10 +292,27 @@ void SauvegardesBinaire::LoadMeshFromBinary(std::string_view path, std::string_v
     auto octets = AccesFichier::LireTout(*chemin);
     if (!octets)
         return;
-    LecteurBinaire r(octets->data(), octets->size());
+    if (!LireJournal(*octets, vertices, indices))
+        AvertirCoupe(*chemin);
+}
+
+bool SauvegardesBinaire::LireJournal(const std::vector<std::uint8_t>& octets, std::vector<Vector3>& vertices,
+                                     std::vector<std::int32_t>& indices)
+{
+    vertices = {};
+    indices = {};
+    LecteurBinaire r(octets.data(), octets.size());
     bool entier = true;
     while (entier && !r.Fin())
+    {
+        const std::size_t sommetsAvant = vertices.size(), indicesAvant = indices.size();
         entier = LireMorceau(r, vertices, indices);
-    if (Maillage::GarderTrianglesValides(indices, vertices.size()) > 0 || !entier)
-        AvertirCoupe(*chemin);
+        if (!entier)
+        {
+            // Only whole chunks count: a torn one is what a cut write left.
+            vertices.resize(sommetsAvant);
+            indices.resize(indicesAvant);
+        }
+    }
+    return Maillage::GarderTrianglesValides(indices, vertices.size()) == 0 && entier;
 }

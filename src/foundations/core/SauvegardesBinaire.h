@@ -91,11 +91,21 @@ public:
     // cut short gives the whole part; triangles naming no vertex are dropped.
     static std::vector<Maillage> LoadMeshes(std::string_view path, std::string_view nomFichier);
     // Appends one chunk (V, vertices, I, indices) to path + "_Mesh.bin"; indices count from the
-    // first vertex of the whole file.
+    // first vertex of the whole file. A torn last chunk is cut away first. Without synchroniser
+    // the caller syncs later (AccesFichier::Synchroniser). Any thread, one append at a time.
     static void AppendNewVerticesAndIndices(std::string_view path, const std::vector<Vector3>& newVertices,
-                                            const std::vector<std::int32_t>& newIndices);
-    // Concatenates every chunk of the journal; empty lists when missing. A chunk cut short keeps
-    // what is whole, and triangles naming no vertex or left incomplete are dropped.
+                                            const std::vector<std::int32_t>& newIndices, bool synchroniser = true);
+    // The same on the journal file itself (a full path whose folder exists). premierSommet, when
+    // given, is the number in the file that the caller's indices give the chunk's first vertex:
+    // if an earlier chunk never reached the file, the indices are moved to where it really starts.
+    static void AjouterAuJournal(const std::filesystem::path& fichier, const std::vector<Vector3>& newVertices,
+                                 const std::vector<std::int32_t>& newIndices, bool synchroniser = true,
+                                 std::optional<std::size_t> premierSommet = std::nullopt);
+    // Concatenates every whole chunk of the journal; empty lists when missing. A torn last chunk
+    // is left out, and triangles naming no vertex or left incomplete are dropped.
     static void LoadMeshFromBinary(std::string_view path, std::string_view nomFichier, std::vector<Vector3>& vertices,
                                    std::vector<std::int32_t>& indices);
+    // The same on journal bytes already read; false when something was torn or dropped.
+    static bool LireJournal(const std::vector<std::uint8_t>& octets, std::vector<Vector3>& vertices,
+                            std::vector<std::int32_t>& indices);
 };

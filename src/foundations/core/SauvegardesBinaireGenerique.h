@@ -18,7 +18,8 @@
 // Missing files are normal (empty list, none, nothing done). A file shorter than its count, a
 // 0-byte file given to a loader, or an I/O failure throws ErreurSauvegarde to the caller. A folder
 // or name that would leave the save root is refused with a log line and the neutral result.
-// Whole-file rewrites are atomic; an append writes the record, syncs, then raises the count.
+// Whole-file rewrites are atomic; an append writes the record, syncs, then raises the count
+// (a list whose records do not parse exactly is rewritten whole instead).
 class SauvegardesBinaireGenerique
 {
 public:
@@ -82,24 +83,32 @@ public:
         }
         std::int32_t compte;
         std::size_t fin;
+        LecteurBinaire r(actuel->data(), actuel->size());
         try
         {
-            LecteurBinaire r(actuel->data(), actuel->size());
             compte = r.LireInt32();
             // Bytes after the counted records are an append cut before its count was raised:
-            // the new record goes where that one began. When the records did not parse exactly
-            // (written by another version of the type), their end is a guess: nothing is cut
-            // and the record goes after the last byte.
+            // the new record goes where that one began.
             for (std::int32_t i = 0; i < compte; ++i)
             {
                 T t;
                 BinarySerializer::ReadObject(r, t);
             }
-            fin = r.Anomalie() ? actuel->size() : r.Position();
+            fin = r.Position();
         }
         catch (const ErreurSauvegarde& e)
         {
             throw ErreurSauvegarde(chemin->string() + " : " + e.what());
+        }
+        if (r.Anomalie())
+        {
+            // The records did not parse exactly (another version of the type, or damage): where
+            // they end is a guess, so a record put after them could read back garbled. The list
+            // is read, the record added and the whole list rewritten in this type's form.
+            std::vector<T> liste = ChargerListeChemin<T>(*chemin);
+            liste.push_back(obj);
+            EcrireListe(*chemin, liste);
+            return existait;
         }
         if (fin < actuel->size())
             AccesFichier::Tronquer(*chemin, fin);

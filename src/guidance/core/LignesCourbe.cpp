@@ -165,18 +165,7 @@ void LignesCourbe::GererPoolLignes(const Vector3d& positionVehicule)
         return; // no usable spacing: no pass at all
     for (int n = m - ligneVisible; n <= m + ligneVisible; ++n)
         AjoutLigne(n);
-    for (auto it = _listeLignes.begin(); it != _listeLignes.end();)
-    {
-        if (it->NumeroLigne < m - ligneVisible || it->NumeroLigne > m + ligneVisible)
-        {
-            const int numero = it->NumeroLigne;
-            it = _listeLignes.erase(it);
-            if (_afficheur)
-                _afficheur->SupprimerLigneEloigner(numero);
-        }
-        else
-            ++it;
-    }
+    LignesDroite::RetirerPassesHors(_listeLignes, m - ligneVisible, m + ligneVisible, _afficheur);
 }
 
 void LignesCourbe::TrieListe(const Vector3d& positionVehicule)

@@ -23,6 +23,23 @@ double LignesDroite::TailleOutils() { return OutilGuidage::TailleOutils(); }
 
 bool LignesDroite::LargeurUtilisable(double largeur) const { return std::isfinite(largeur) && largeur > 0.0; }
 
+void LignesDroite::RetirerPassesHors(std::vector<LigneVector3d>& passes, int premier, int dernier,
+                                     IAfficheurDeLignes* afficheur)
+{
+    for (auto it = passes.begin(); it != passes.end();)
+    {
+        if (it->NumeroLigne < premier || it->NumeroLigne > dernier)
+        {
+            const int numero = it->NumeroLigne;
+            it = passes.erase(it);
+            if (afficheur)
+                afficheur->SupprimerLigneEloigner(numero);
+        }
+        else
+            ++it;
+    }
+}
+
 bool LignesDroite::NumeroPasseProche(double decalage, double largeur, int& numero)
 {
     if (!std::isfinite(largeur) || !(largeur > 0.0) || !std::isfinite(decalage))
@@ -83,18 +100,7 @@ void LignesDroite::GererPoolLignes(const Vector3d& positionVehicule)
         return; // no usable spacing: no pass at all
     for (int n = m - ligneVisible; n <= m + ligneVisible; ++n)
         AjoutLigne(n);
-    for (auto it = _listeLignes.begin(); it != _listeLignes.end();)
-    {
-        if (it->NumeroLigne < m - ligneVisible || it->NumeroLigne > m + ligneVisible)
-        {
-            const int numero = it->NumeroLigne;
-            it = _listeLignes.erase(it);
-            if (_afficheur)
-                _afficheur->SupprimerLigneEloigner(numero);
-        }
-        else
-            ++it;
-    }
+    RetirerPassesHors(_listeLignes, m - ligneVisible, m + ligneVisible, _afficheur);
 }
 
 void LignesDroite::TrieListe(const Vector3d& positionVehicule)

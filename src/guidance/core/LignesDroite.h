@@ -52,6 +52,9 @@ public:
     // Number of the pass nearest to the vehicle at this spacing, halves to even; false when
     // the spacing gives no usable pass.
     static bool NumeroPasseProche(double decalage, double largeur, int& numero);
+    // Drops the pool's passes numbered outside premier..dernier, and their drawing.
+    static void RetirerPassesHors(std::vector<LigneVector3d>& passes, int premier, int dernier,
+                                  IAfficheurDeLignes* afficheur);
 
 private:
     bool LargeurUtilisable(double largeur) const;

@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view LogGyroStatus = "log gyro status\r\n";
     static constexpr std::string_view ReinitialisationImu = "$CMD,540*57\r\n";
 
+    static constexpr std::string_view TiltZeroNew = "TILTZERO NEW\r\n";
+    static constexpr std::string_view TiltZeroAdd = "TILTZERO ADD\r\n";
+    static constexpr std::string_view TiltZeroSave = "TILTZERO SAVE\r\n";
+
     // Tilt compensation from the vehicle's measurements (metres): "TILTFILTER ENABLE h a l r\r\n".
     // The receiver parses a point whatever the tablet's language, so the numbers are written
     // in the shortest round-trip form with a point; a negative wheel radius is sent as 0.

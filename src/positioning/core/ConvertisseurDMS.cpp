@@ -25,6 +25,10 @@ double ConvertisseurDMS::DMSEnDecimal(std::string_view coord) const
     if (!degres || !minutes)
         return NAN;
     double resultat = *degres + *minutes / 60.0;
+    // A wrong digit must not become a position: beyond the poles or the antimeridian is no
+    // coordinate.
+    if (!(std::fabs(resultat) <= (chiffresDegres == 2 ? 90.0 : 180.0)))
+        return NAN;
     return (lettre == 'S' || lettre == 'W') ? -resultat : resultat;
 }
 
@@ -32,8 +36,11 @@ double ConvertisseurDMS::DMSEnDecimal(std::string_view coord, std::string_view h
 {
     if (coord.size() + hemisphere.size() > TailleMaxCoordonnee)
         return NAN;
+    // A missing field is a view with no data at all: nothing may be copied from it.
     std::array<char, TailleMaxCoordonnee> tampon{};
-    std::memcpy(tampon.data(), coord.data(), coord.size());
-    std::memcpy(tampon.data() + coord.size(), hemisphere.data(), hemisphere.size());
+    if (!coord.empty())
+        std::memcpy(tampon.data(), coord.data(), coord.size());
+    if (!hemisphere.empty())
+        std::memcpy(tampon.data() + coord.size(), hemisphere.data(), hemisphere.size());
     return DMSEnDecimal(std::string_view(tampon.data(), coord.size() + hemisphere.size()));
 }

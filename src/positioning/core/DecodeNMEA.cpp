@@ -20,6 +20,17 @@ bool QueDesBlancs(std::string_view t)
     return true;
 }
 
+int ValeurHex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 bool Contient(std::string_view texte, std::string_view motif) { return texte.find(motif) != std::string_view::npos; }
 
 // Upper-cases ASCII letters only (invariant rules on the tags that matter) and looks for motif.
@@ -45,6 +56,22 @@ bool ContientMajuscules(std::string_view champ, std::string_view motif)
 }
 } // namespace
 
+bool DecodeNMEA::SommeDeControleFausse(std::string_view partie)
+{
+    std::size_t fin = partie.size();
+    while (fin > 0 && (partie[fin - 1] == ' ' || (partie[fin - 1] >= '\t' && partie[fin - 1] <= '\r')))
+        --fin;
+    if (fin < 3 || partie[fin - 3] != FrameSeparator)
+        return false;
+    const int haut = ValeurHex(partie[fin - 2]), bas = ValeurHex(partie[fin - 1]);
+    if (haut < 0 || bas < 0)
+        return false;
+    unsigned char somme = 0;
+    for (std::size_t i = 0; i + 3 < fin; ++i)
+        somme ^= static_cast<unsigned char>(partie[i]);
+    return somme != static_cast<unsigned char>(haut * 16 + bas);
+}
+
 DecodeNMEA::DecodeNMEA(IVehiculeDeplacable* v) : vehicule(v), lat(NAN), lon(NAN)
 {
     texteComplet_.reserve(256);
@@ -68,6 +95,10 @@ void DecodeNMEA::TraiterNMEA(std::string_view donnees)
 void DecodeNMEA::TraiterPartie(std::string_view partie)
 {
     if (partie.size() > TailleMaxPartie || QueDesBlancs(partie))
+        return;
+    // Serial noise must neither steer nor set a field's origin: a sentence whose checksum is
+    // there and wrong is dropped whole, texts and rates included.
+    if (SommeDeControleFausse(partie))
         return;
     if (!nmea_.Decouper(partie))
         return;
@@ -108,11 +139,17 @@ void DecodeNMEA::DecodeGGA(const Nmea& nmea)
     for (std::size_t i = 0; i < champs.size(); ++i)
         GGA::gga[i].assign(champs[i]);
 
-    const double longitude = convertisseurDMS.DMSEnDecimal(GGA::Longitude(), GGA::EstWest());
-    const double latitude = convertisseurDMS.DMSEnDecimal(GGA::Latitude(), GGA::NordSud());
+    double longitude = convertisseurDMS.DMSEnDecimal(GGA::Longitude(), GGA::EstWest());
+    double latitude = convertisseurDMS.DMSEnDecimal(GGA::Latitude(), GGA::NordSud());
+    // The letter decides the degree digits, not the field: an "E" or "W" in the latitude's
+    // place must still give a latitude.
+    if (!(std::fabs(latitude) <= 90.0))
+        latitude = NAN;
+    if (!(std::fabs(longitude) <= 180.0))
+        longitude = NAN;
     lon = longitude;
     lat = latitude;
-    if (std::isnan(latitude) || std::isnan(longitude))
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
         return;
 
     Localisation::Latitude(latitude);

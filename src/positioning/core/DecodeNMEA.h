@@ -9,7 +9,8 @@
 
 // Turns each chunk received from the receiver into the shared position state and hands every
 // GGA fix whose coordinates parse to the vehicle. Chunks are decoded as they come: a sentence
-// cut by a chunk boundary is handled as two parts, never joined. No checksum is verified.
+// cut by a chunk boundary is handled as two parts, never joined. A sentence that ends in a
+// checksum ("*hh") is decoded only when the checksum matches; one without is decoded as it is.
 class DecodeNMEA
 {
 public:
@@ -23,6 +24,10 @@ public:
     explicit DecodeNMEA(IVehiculeDeplacable* vehicule);
 
     void TraiterNMEA(std::string_view donnees);
+
+    // True when the part (the text after '$') ends in "*hh", blanks aside, and hh is not the
+    // XOR of the bytes before the '*'.
+    static bool SommeDeControleFausse(std::string_view partie);
 
     IVehiculeDeplacable* vehicule;
     // Coordinates of the last GGA, NaN when its conversion failed.

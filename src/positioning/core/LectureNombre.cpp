@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 
 namespace
@@ -34,18 +35,26 @@ std::optional<double> LireDecimal(std::string_view t)
     const bool negatif = RetirerSigne(t);
     if (t.empty() || t.front() == '+' || t.front() == '-')
         return std::nullopt;
+    // Only digits, a point and an exponent: "inf", "nan" and hexadecimal are no numbers here.
+    if (!(std::isdigit(static_cast<unsigned char>(t.front())) || t.front() == '.'))
+        return std::nullopt;
     double v = 0.0;
     auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    // Out of range still gives a number (infinity or zero), like the receiver-side parsers.
     if (fin != t.data() + t.size())
         return std::nullopt;
     if (erreur == std::errc::result_out_of_range)
     {
-        // Texts are short, so only the exponent can go out of range: its sign tells which way.
+        // Texts are short, so only the exponent can go out of range: a tiny value is zero, a
+        // huge one is no number (it would become infinity and spoil every later sum).
         auto e = t.find_first_of("eE");
-        v = (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-') ? 0.0 : HUGE_VAL;
+        if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-')
+            v = 0.0;
+        else
+            return std::nullopt;
     }
     else if (erreur != std::errc{})
+        return std::nullopt;
+    if (!std::isfinite(v))
         return std::nullopt;
     return negatif ? -v : v;
 }

@@ -282,6 +282,18 @@ void CanvasPortSerie::StatutInertiel(const std::string& donnees)
         alerteGyro_->Desactiver();
 }
 
+void CanvasPortSerie::MasquerIndicateursPrincipaux()
+{
+    vue_.chargementVisible = false;
+    if (!vue_.gyroscopeVisible)
+        return;
+    vue_.gyroscopeVisible = false;
+    if (fermerAlerte)
+        fermerAlerte();
+    else if (alerteGyro_)
+        alerteGyro_->Desactiver();
+}
+
 void CanvasPortSerie::ActiveMessageAlerteGyro()
 {
     if (afficherAlerte)

@@ -116,6 +116,8 @@ public:
     void AfficherParamAntenne();
     void MasquerParamAntenne();
     void ActiveMessageAlerteGyro();
+    // Manual driving: the inertial-unit alert, its picture and the waiting indicators go.
+    void MasquerIndicateursPrincipaux();
 
     // Link test, normally run once a second by the frame work.
     void TestLiaison();

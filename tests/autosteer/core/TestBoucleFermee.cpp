@@ -26,12 +26,17 @@ struct Scenario
     double capInitial;   // degrees, A-B heads north (0)
     double duree;        // s
     double convergenceMax; // s by which the error must stay within 5 cm
+    banc::Recepteur recepteur = {};
 };
 
 // Steady state: from this time on, once every start is back within 5 cm.
 constexpr double kDebutRegime = 30.0; // s
 constexpr double kSeuilRms = 0.0025;  // m
 constexpr double kSeuilMax = 0.007;   // m
+// With a real receiver (RecepteurReelSurLaLigneDroite): first measured at 9.1 mm RMS and
+// 25.9 mm at most at 8 km/h.
+constexpr double kSeuilRmsReel = 0.012; // m
+constexpr double kSeuilMaxReel = 0.035; // m
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << s.nom; }
 
@@ -99,7 +104,7 @@ protected:
                 r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
             r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
             return true;
-        });
+        }, s.recepteur);
         r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
         return r;
     }
@@ -121,6 +126,21 @@ TEST_P(TestBoucleFermee, SuitLaLigneDroite)
     EXPECT_LE(r.rms, kSeuilRms);
     EXPECT_LE(r.max, kSeuilMax);
     EXPECT_LE(r.tempsConvergence, s.convergenceMax);
+}
+
+// The same pass at 8 km/h with what a real receiver gives: 1 cm of position noise, fixes 0.1 s
+// late and the course over ground from the noisy positions, beside the noise-free figures.
+TEST_F(TestBoucleFermee, RecepteurReelSurLaLigneDroite)
+{
+    const Resultat net = Rouler(Scenario{"8 km/h net", 8, 0, 0, 90, 0.0});
+    const Resultat reel = Rouler(Scenario{"8 km/h recepteur reel", 8, 0, 0, 90, 0.0, {0.01, true, true}});
+    std::printf("[boucle fermee] 8 km/h sur la ligne, regime : sans bruit RMS %.4f m, max %.4f m ; recepteur reel "
+                "RMS %.4f m, max %.4f m\n",
+                net.rms, net.max, reel.rms, reel.max);
+    EXPECT_FALSE(reel.nombreIndefini);
+    EXPECT_FALSE(reel.horsButees);
+    EXPECT_LE(reel.rms, kSeuilRmsReel);
+    EXPECT_LE(reel.max, kSeuilMaxReel);
 }
 
 // Guidance accuracy of this terminal on a straight pass, as first measured through the mover

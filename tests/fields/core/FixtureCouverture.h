@@ -7,6 +7,7 @@
 #include "Champ.h"
 #include "ComposantsCouverture.h"
 #include "DossierApplication.h"
+#include "EcrivainJournal.h"
 #include "Info.h"
 #include "Localisation.h"
 #include "Outil.h"
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        EcrivainJournal::ViderTous(); // nothing queued may land in the folder once it goes
         ToutReinitialiser();
         DossierApplication::Reinitialiser();
         std::filesystem::remove_all(dossier_);

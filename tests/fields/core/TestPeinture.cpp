@@ -1,9 +1,14 @@
 #include "AutoGuidage.h"
+#include "DisqueSimule.h"
 #include "FichiersCouverture.h"
 #include "FixtureCouverture.h"
 #include "Log.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 namespace
 {
@@ -139,6 +144,7 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
     EXPECT_EQ(Triangles(meshes), 2u * (quads + 1 + 3));
     EXPECT_EQ(c_.peinture.Couverture().Nombre(), Triangles(meshes));
     // The list file holds the finished mesh; the journal the current one only.
+    c_.peinture.ViderJournal();
     const auto liste = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].indices, meshes[0].indices);
@@ -213,10 +219,243 @@ TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
     Paire(z += 1);
     Paire(z += 1);
     ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    c_.peinture.ViderJournal();
     ComposantsCouverture redemarre;
     redemarre.peinture.InitDernierPeinture();
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15005);
+}
+
+std::string LireOctets(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void EcrireOctets(const std::filesystem::path& p, const std::string& octets)
+{
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << octets;
+}
+
+MeshCouverture Rectangle(float x0, float z0, float x1, float z1, int premier = 0)
+{
+    MeshCouverture m;
+    m.sommets = {{x0, 0.01f, z0}, {x1, 0.01f, z0}, {x1, 0.01f, z1}, {x0, 0.01f, z1}};
+    m.indices = {premier + 0, premier + 1, premier + 2, premier + 0, premier + 2, premier + 3};
+    return m;
+}
+
+// A power cut before any step of the fold at field opening (list rewritten, journal removed),
+// then the field opened again: every mesh once and the area once, whatever the step.
+TEST_F(Painting, CoupureDeCourantPendantLePliageALOuverture)
+{
+    ActiverChamp("Parcelle");
+    const std::string taches = Taches().string();
+    FichiersCouverture::EcrireListe(taches, Peinture::NomListe, {Rectangle(0, 0, 100, 100)});
+    const MeshCouverture a = Rectangle(0, 100, 100, 150), b = Rectangle(0, 150, 100, 200, 4);
+    FichiersCouverture::AjouterAuJournal(taches, Peinture::NomJournal, a.sommets, a.indices);
+    FichiersCouverture::AjouterAuJournal(taches, Peinture::NomJournal, b.sommets, b.indices);
+    std::map<std::string, std::string> depart;
+    for (const auto& e : std::filesystem::directory_iterator(Taches()))
+        depart[e.path().filename().string()] = LireOctets(e.path());
+    Log::Silencieux(true);
+    for (int n = 0;; ++n)
+    {
+        std::filesystem::remove_all(Taches());
+        for (const auto& [nom, octets] : depart)
+            EcrireOctets(Taches() / nom, octets);
+        bool coupe = false;
+        {
+            DisqueSimule disque;
+            disque.CouperAvant(n);
+            ComposantsCouverture ouverture;
+            ASSERT_NO_THROW(ouverture.peinture.InitDernierPeinture()) << n;
+            coupe = disque.Coupe();
+        }
+        for (int fois = 0; fois < 2; ++fois)
+        {
+            ComposantsCouverture rouverte;
+            rouverte.peinture.InitDernierPeinture();
+            EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), 6u) << "coupure avant l'étape " << n;
+            EXPECT_DOUBLE_EQ(Info::hectare, 2.0) << "coupure avant l'étape " << n;
+        }
+        if (!coupe)
+            break;
+    }
+    Log::Silencieux(false);
+}
+
+// The same at a mesh rollover while painting: the full mesh is reopened once, from the list or
+// from the journal, never from both.
+TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
+{
+    Log::Silencieux(true);
+    for (int n = 0;; ++n)
+    {
+        CanvasChamps::champActif.reset();
+        std::filesystem::remove_all(dossier_ / "Sauvegardes");
+        ComposantsCouverture c;
+        c.Demarrer();
+        Frames(1, 0.1);
+        Choisir(c, FaireVehicule(), outil_);
+        for (int i : {0, 1, 2, 3})
+            c.controleDeSections.AllumerSection(i, 0);
+        c.peinture.SuppressionPeinture();
+        auto paire = [&](double z) {
+            c.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
+            c.peinture.AjoutPointsListes();
+        };
+        double z = 0;
+        paire(z);
+        for (int k = 0; k < 14991; ++k)
+            paire(z += 1);
+        // The field's journal holds the whole current mesh, as if it had been active all along.
+        ActiverChamp("Parcelle");
+        const MeshCouverture& courant = c.peinture.ListeMeshs().back();
+        FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
+        for (int k = 0; k < 10; ++k)
+            paire(z += 1); // 60,004 vertices: the next update rolls over
+        c.peinture.ViderJournal();
+        bool coupe = false;
+        {
+            DisqueSimule disque;
+            disque.CouperAvant(n);
+            paire(z += 1);
+            paire(z += 1);
+            c.peinture.ViderJournal();
+            coupe = disque.Coupe();
+        }
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        const std::size_t t = Triangles(rouverte.peinture.ListeMeshs());
+        if (coupe)
+        {
+            // The full mesh, from the list or from the journal, and what of the new mesh got out.
+            EXPECT_TRUE(t == 2u * 15001 || t == 2u * 15002 || t == 2u * 15003) << t << ", coupure avant l'étape " << n;
+        }
+        else
+        {
+            EXPECT_EQ(t, 2u * 15003);
+            break;
+        }
+    }
+    Log::Silencieux(false);
+}
+
+// Damaged files at field opening: an index equal to the vertex count (one past the end) is
+// out of range like any other, and the opening keeps the whole triangles without throwing.
+TEST_F(Painting, IndiceUnApresLaFinALOuverture)
+{
+    ActiverChamp("Parcelle");
+    MeshCouverture liste = Rectangle(0, 0, 100, 100), journal = Rectangle(0, 100, 100, 200);
+    liste.indices.insert(liste.indices.end(), {0, 1, 4});
+    journal.indices.insert(journal.indices.end(), {3, 4, 0});
+    FichiersCouverture::EcrireListe(Taches().string(), Peinture::NomListe, {liste});
+    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, journal.sommets, journal.indices);
+    Log::Silencieux(true);
+    ComposantsCouverture rouverte;
+    ASSERT_NO_THROW(rouverte.peinture.InitDernierPeinture());
+    Log::Silencieux(false);
+    EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), 4u);
+    EXPECT_DOUBLE_EQ(Info::hectare, 2.0);
+}
+
+// A field whose mesh list cannot be written (a folder stands where it goes) is opened from its
+// files and keeps its journal, so nothing since the last rollover is lost; once the list can
+// be written the next opening folds it, once.
+TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    for (int k = 0; k < 6; ++k)
+        Paire(z += 2);
+    const std::size_t peints = Triangles(c_.peinture.ListeMeshs());
+    ASSERT_EQ(peints, 10u);
+    c_.peinture.ViderJournal();
+    const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
+    std::filesystem::create_directories(liste);
+    {
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), peints);
+        EXPECT_TRUE(Log::Contient("[Peinture] Liste des maillages non écrite"));
+        EXPECT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+    }
+    std::filesystem::remove(liste);
+    for (int fois = 0; fois < 2; ++fois)
+    {
+        ComposantsCouverture rouverte;
+        rouverte.peinture.InitDernierPeinture();
+        EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), peints);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+}
+
+// A journal append that fails is logged and painting goes on.
+TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    std::filesystem::create_directories(Taches() / "PeinturesTemp_Mesh.bin");
+    Log::Silencieux(true);
+    double z = 0;
+    for (int k = 0; k < 4; ++k)
+        Paire(z += 2);
+    c_.peinture.ViderJournal();
+    Log::Silencieux(false);
+    EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
+    EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 6u);
+    EXPECT_EQ(c_.peinture.Couverture().Nombre(), 6u);
+}
+
+// A journal chunk lost to a full disk costs its own quad only: the chunks after it are numbered
+// from where they really start in the file, so the reopened coverage is the painted one less
+// that quad, every triangle on its own vertices.
+TEST_F(Painting, MorceauPerduNeDecalePasLesSuivants)
+{
+    ActiverChamp("Parcelle");
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    Paire(z += 2);
+    Paire(z += 2); // quads 0-2 and 2-4
+    c_.peinture.ViderJournal();
+    Log::Silencieux(true);
+    {
+        DisqueSimule disque;
+        disque.OctetsLibres(0);
+        Paire(z += 2); // quad 4-6, never written
+        c_.peinture.ViderJournal();
+    }
+    Log::Silencieux(false);
+    EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
+    for (int k = 0; k < 3; ++k)
+        Paire(z += 2); // quads 6-8, 8-10, 10-12
+    c_.peinture.ViderJournal();
+
+    ComposantsCouverture rouverte;
+    rouverte.peinture.InitDernierPeinture();
+    std::vector<std::pair<float, float>> quads; // z extent of each triangle
+    for (const auto& m : rouverte.peinture.ListeMeshs())
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        {
+            float bas = 1e9f, haut = -1e9f;
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                bas = std::min(bas, m.sommets[static_cast<std::size_t>(m.indices[i + k])].z);
+                haut = std::max(haut, m.sommets[static_cast<std::size_t>(m.indices[i + k])].z);
+            }
+            quads.emplace_back(bas, haut);
+        }
+    std::sort(quads.begin(), quads.end());
+    const std::vector<std::pair<float, float>> attendus = {{0, 2}, {0, 2}, {2, 4}, {2, 4}, {6, 8},
+                                                           {6, 8}, {8, 10}, {8, 10}, {10, 12}, {10, 12}};
+    EXPECT_EQ(quads, attendus);
 }
 
 // Journal written while painting, then a restart: objects rebuilt from the files give back
@@ -236,6 +475,7 @@ TEST_F(Painting, JournalRouvertIdentique)
     for (const auto& m : c_.peinture.ListeMeshs())
         if (!m.sommets.empty())
             peints.push_back(m);
+    c_.peinture.ViderJournal(); // what a restart would have written on quitting
     ASSERT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
 
     ComposantsCouverture redemarre;

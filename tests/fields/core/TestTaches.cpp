@@ -221,6 +221,7 @@ TEST_F(TachesTest, ChangerDeChampFermeLaTacheSansPerdreLaCouverture)
     t.OnValiderClick();
     Peindre(10, 40);
     c_.peinture.NouvelleListe();
+    c_.peinture.ViderJournal(); // the journal's writer thread has caught up
     const auto ble = std::filesystem::path(Voisins::DossierTachesActif());
     std::vector<std::filesystem::path> live;
     for (const auto& e : std::filesystem::directory_iterator(ble))

@@ -43,6 +43,37 @@ TEST_F(BinarySerializerTest, TaillesEtTextes)
     EXPECT_EQ(Lire<SectionTest>(std::string(octets.begin(), octets.end())).etiquette, s.etiquette);
 }
 
+// The length prefix grows by one byte at 128 and at 16,384 bytes: texts on both sides of each
+// step round-trip, a multi-byte character across the first step included.
+TEST_F(BinarySerializerTest, TextesAuxBornesDuPrefixeDeLongueur)
+{
+    struct Cas
+    {
+        std::string texte;
+        std::size_t prefixe;
+    } cas[] = {
+        {std::string(127, 'a'), 1},         {std::string(128, 'a'), 2},
+        {std::string(16383, 'b'), 2},       {std::string(16384, 'b'), 3},
+        {std::string(126, 'c') + "é", 2},   // 128 bytes, the last character astride 127/128
+        {std::string(127, 'c') + "é", 2},   // 129 bytes
+        {std::string(125, 'c') + "é", 1},   // 127 bytes
+    };
+    for (const Cas& c : cas)
+    {
+        SectionTest s;
+        s.etiquette = c.texte;
+        auto octets = Ecrire(s);
+        // 8 header + 23 double entry + 10 name of the text entry, then the prefix and the text.
+        EXPECT_EQ(octets.size(), 8u + 23u + 10u + c.prefixe + c.texte.size()) << c.texte.size();
+        std::uint32_t longueur = 0;
+        for (std::size_t k = 0; k < c.prefixe; ++k)
+            longueur |= static_cast<std::uint32_t>(octets[41 + k] & 0x7F) << (7 * k);
+        EXPECT_EQ(longueur, c.texte.size());
+        EXPECT_EQ(octets[41 + c.prefixe - 1] & 0x80, 0);
+        EXPECT_EQ(Lire<SectionTest>(std::string(octets.begin(), octets.end())).etiquette, c.texte) << c.texte.size();
+    }
+}
+
 TEST_F(BinarySerializerTest, AllerRetourDeTousLesGenres)
 {
     CompletTest c;

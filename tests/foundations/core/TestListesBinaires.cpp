@@ -1,4 +1,5 @@
 #include "TestSauvegardes.h"
+#include "DisqueSimule.h"
 #include "EnregistrementsTest.h"
 #include "GestionnaireFichiers.h"
 
@@ -66,32 +67,270 @@ TEST_F(ListesBinairesTest, AjoutCoupeAvantLeCompteNePerdRien)
     EXPECT_EQ(Charger(), (Paires{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
 }
 
-TEST_F(ListesBinairesTest, AjoutParUnTypePlusAncienNeTronqueRien)
+// A full disk or a power cut at any point of an append: the list still loads with every
+// earlier record, and the next append goes where the cut one began. This needs the record
+// written before the count is raised.
+TEST_F(ListesBinairesTest, AjoutInterrompuNePerdAucunEnregistrementAnterieur)
 {
-    // The list was written by a newer version of the type (a double "ajout" this one does not
-    // know); the older type appends to it without cutting the records it cannot parse exactly.
-    std::vector<NouveauTest> recents(2);
-    recents[0].nom = "premier";
-    recents[0].entier = 1;
-    recents[1].nom = "second";
-    recents[1].entier = 2;
-    recents[1].ajout = 7.5;
-    recents[1].texteAjoute = "garde";
-    G::SauvegardeListe(recents, "Liste", "E");
+    Remplir({{"a", 1}, {"b", 2}});
+    const std::string depart = LireFichier(FichierListe());
+    const Paires anciens{{"a", 1}, {"b", 2}}, complets{{"a", 1}, {"b", 2}, {"c", 3}};
+    const std::size_t taille = Ecrire(NomTest("c", 3)).size() + 4;
+    for (std::size_t libres = 0; libres <= taille; ++libres)
+    {
+        EcrireFichier(FichierListe(), depart);
+        {
+            DisqueSimule disque;
+            disque.OctetsLibres(libres);
+            try
+            {
+                G::SauvegardeObjet(NomTest("c", 3), "Liste", "L");
+            }
+            catch (const ErreurSauvegarde&)
+            {
+            }
+        }
+        Paires lus;
+        ASSERT_NO_THROW(lus = Charger()) << libres << " octets libres";
+        EXPECT_TRUE(lus == anciens || lus == complets) << libres << " octets libres";
+    }
+    for (int n = 0;; ++n)
+    {
+        EcrireFichier(FichierListe(), depart);
+        DisqueSimule disque;
+        disque.CouperAvant(n);
+        try
+        {
+            G::SauvegardeObjet(NomTest("c", 3), "Liste", "L");
+        }
+        catch (const ErreurSauvegarde&)
+        {
+        }
+        const bool coupe = disque.Coupe();
+        disque.Retablir();
+        Paires lus;
+        ASSERT_NO_THROW(lus = Charger()) << "coupure avant l'étape " << n;
+        EXPECT_TRUE(lus == anciens || lus == complets) << "coupure avant l'étape " << n;
+        if (!coupe)
+        {
+            EXPECT_EQ(lus, complets);
+        }
+        G::SauvegardeObjet(NomTest("d", 4), "Liste", "L");
+        lus = Charger();
+        ASSERT_FALSE(lus.empty());
+        EXPECT_EQ(lus.back(), (std::pair<std::string, int>{"d", 4})) << n;
+        if (!coupe)
+            break;
+    }
+}
+
+// A rewrite writes and syncs the temporary file, renames it, then syncs the folder; a folder
+// made for it is synced in its parent first. A sync that cannot be done is an error.
+TEST_F(ListesBinairesTest, OrdreDesEtapesDUneReecriture)
+{
+    using E = EtapeFichier;
+    using P = DisqueSimule::Pas;
+    Remplir({{"a", 1}});
+    DisqueSimule disque;
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("b", 2)}, "Liste", "L");
+    EXPECT_EQ(disque.Journal(), (std::vector<P>{{E::Ecriture, "L_NomTest.bin.tmp"},
+                                                {E::Synchronisation, "L_NomTest.bin.tmp"},
+                                                {E::Renommage, "L_NomTest.bin"},
+                                                {E::SynchronisationDossier, "Liste"}}));
+    disque.Oublier();
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("b", 2)}, "Neuf/Sous", "L");
+    const auto journal = disque.Journal();
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(std::vector<P>(journal.begin(), journal.begin() + 4),
+              (std::vector<P>{{E::CreationDossier, "Neuf"},
+                              {E::SynchronisationDossier, "Sauvegardes"},
+                              {E::CreationDossier, "Sous"},
+                              {E::SynchronisationDossier, "Neuf"}}));
+
+    // The folder's sync is not optional: its failure is the caller's error.
+    EXPECT_THROW(AccesFichier::SynchroniserDossier(Racine() / "Absent"), ErreurSauvegarde);
+    disque.CouperAvant(3);
+    EXPECT_THROW(G::SauvegardeListe(std::vector<NomTest>{NomTest("c", 3)}, "Liste", "L"), ErreurSauvegarde);
+}
+
+// Every name the disk holds can be saved (the temporary name stays within 255 bytes); a longer
+// one is the save layer's own error, whatever the operation.
+TEST_F(ListesBinairesTest, NomsDe255Octets)
+{
+    const std::string nom(255 - std::string("_NomTest.bin").size(), 'n');
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("a", 1)}, "Liste", nom);
+    G::SauvegardeObjet(NomTest("b", 2), "Liste", nom);
+    G::ModifierObjetBinaire(0, NomTest("z", 9), "Liste", nom);
+    EXPECT_EQ(Resume(G::ChargerListe<NomTest>("Liste", nom)), (Paires{{"z", 9}, {"b", 2}}));
+    EXPECT_EQ(Contenu(Racine() / "Liste").size(), 1u);
+    const fs::path a = Racine() / (std::string(250, 'x') + "a"), b = Racine() / (std::string(250, 'x') + "b");
+    EXPECT_LE(AccesFichier::NomTemporaire(a).filename().native().size(), 255u);
+    EXPECT_NE(AccesFichier::NomTemporaire(a), AccesFichier::NomTemporaire(b));
+
+    const std::string long_(nom.size() + 1, 'n');
+    const std::string dossierLong = (Racine() / std::string(256, 'd')).string();
+    std::vector<Vector3> sommets;
+    std::vector<std::int32_t> indices;
+    EXPECT_THROW(G::SauvegardeListe(std::vector<NomTest>{NomTest("a", 1)}, "Liste", long_), ErreurSauvegarde);
+    EXPECT_THROW(G::SauvegardeObjet(NomTest("a", 1), "Liste", long_), ErreurSauvegarde);
+    EXPECT_THROW(G::ChargerListe<NomTest>("Liste", long_), ErreurSauvegarde);
+    EXPECT_THROW(SauvegardesBinaire::AppendNewVerticesAndIndices(dossierLong + "/Journal", {{0, 0, 0}}, {}),
+                 ErreurSauvegarde);
+    EXPECT_THROW(SauvegardesBinaire::AppendNewVerticesAndIndices((Racine() / std::string(250, 'j')).string(), {{0, 0, 0}}, {}),
+                 ErreurSauvegarde);
+    EXPECT_THROW(SauvegardesBinaire::LoadMeshFromBinary(Racine().string(), std::string(250, 'j'), sommets, indices),
+                 ErreurSauvegarde);
+    EXPECT_THROW(GestionnaireFichiers::CreerDossier(dossierLong), ErreurSauvegarde);
+}
+
+// A symbolic link inside the save root that leads out of it is refused like "..", a folder or
+// a file; one that stays inside is followed.
+TEST_F(ListesBinairesTest, LienSymboliqueHorsDuDossierDeSauvegardeRefuse)
+{
+    const fs::path dehors = Donnees() / "Dehors";
+    fs::create_directories(dehors);
+    fs::create_directory_symlink(dehors, Racine() / "Fuite");
+    fs::create_directories(Racine() / "Liste");
+    EcrireFichier(dehors / "L_NomTest.bin", "");
+    fs::create_symlink(dehors / "L_NomTest.bin", FichierListe());
+    Log::Vider();
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("a", 1)}, "Fuite", "L");
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("a", 1)}, "Fuite/Sous", "L");
+    G::SauvegardeObjet(NomTest("a", 1), "Liste", "L");
+    SauvegardesBinaire::SupprimerFichier("Fuite/L_NomTest.bin");
+    EXPECT_TRUE(Charger().empty());
+    EXPECT_TRUE(Log::Contient("[Sauvegardes] Chemin refusé"));
+    EXPECT_EQ(Contenu(dehors), std::vector<fs::path>{dehors / "L_NomTest.bin"});
+    EXPECT_EQ(LireFichier(dehors / "L_NomTest.bin"), "");
+
+    fs::create_directories(Racine() / "Vrai");
+    fs::create_directory_symlink(Racine() / "Vrai", Racine() / "Alias");
+    G::SauvegardeListe(std::vector<NomTest>{NomTest("a", 1)}, "Alias", "L");
+    EXPECT_EQ(Resume(G::ChargerListe<NomTest>("Vrai", "L")), (Paires{{"a", 1}}));
+}
+
+namespace
+{
+// A newer version of the record type that only gained a text field.
+struct NouveauTexteTest : IBinaireSerializable
+{
+    std::string nom;
+    std::int32_t entier = 0;
+    std::string texteAjoute = "defaut";
+    TARNIS_ENREGISTREMENT
+};
+const DescriptionType& NouveauTexteTest::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<NouveauTexteTest>(
+        "EvolutifTest", {ChampStocke("nom", &NouveauTexteTest::nom), ChampStocke("entier", &NouveauTexteTest::entier),
+                         ChampStocke("texteAjoute", &NouveauTexteTest::texteAjoute)});
+    return d;
+}
+
+template <class T>
+std::vector<std::pair<std::string, int>> NomsEtEntiers(const std::vector<T>& liste)
+{
+    std::vector<std::pair<std::string, int>> r;
+    for (const T& t : liste)
+        r.emplace_back(t.nom, t.entier);
+    return r;
+}
+} // namespace
+
+// A list whose records this type does not parse exactly (written by a newer version of it, or
+// damaged): their end is a guess, so the append reads the list, adds its record and rewrites
+// the whole list in this type's form. The appended records then read back for this version
+// and for the newer one, and every later append goes on working.
+TEST_F(ListesBinairesTest, AjoutParUnTypePlusAncienReecritLaListe)
+{
     AncienTest ancien;
-    ancien.nom = "ajoute";
-    ancien.entier = 3;
     Log::Silencieux(true);
-    G::SauvegardeObjet(ancien, "Liste", "E");
+    {
+        // The newer version added a text: its records are skipped exactly, and only that
+        // field is lost to the older version's rewrite.
+        std::vector<NouveauTexteTest> recents(2);
+        recents[0].nom = "premier";
+        recents[0].entier = 1;
+        recents[1].nom = "second";
+        recents[1].entier = 2;
+        recents[1].texteAjoute = "garde";
+        G::SauvegardeListe(recents, "Liste", "T");
+        ancien.nom = "ajoute";
+        ancien.entier = 3;
+        G::SauvegardeObjet(ancien, "Liste", "T");
+        const Paires attendu{{"premier", 1}, {"second", 2}, {"ajoute", 3}};
+        EXPECT_EQ(NomsEtEntiers(G::ChargerListe<AncienTest>("Liste", "T")), attendu);
+        EXPECT_EQ(NomsEtEntiers(G::ChargerListe<NouveauTexteTest>("Liste", "T")), attendu);
+    }
+    {
+        // The newer version added a double, which the older one cannot skip: it never read
+        // the second record, but what it appends reads back whole, for both versions.
+        std::vector<NouveauTest> recents(2);
+        recents[0].nom = "premier";
+        recents[0].entier = 1;
+        recents[1].nom = "second";
+        recents[1].entier = 2;
+        recents[1].ajout = 7.5;
+        G::SauvegardeListe(recents, "Liste", "E");
+        for (auto [nom, entier] : Paires{{"ajoute", 3}, {"suivant", 4}})
+        {
+            ancien.nom = nom;
+            ancien.entier = entier;
+            ASSERT_NO_THROW(G::SauvegardeObjet(ancien, "Liste", "E"));
+        }
+        const auto anciens = NomsEtEntiers(G::ChargerListe<AncienTest>("Liste", "E"));
+        const auto recentsLus = NomsEtEntiers(G::ChargerListe<NouveauTest>("Liste", "E"));
+        ASSERT_EQ(anciens.size(), 4u);
+        EXPECT_EQ(anciens[0], (std::pair<std::string, int>{"premier", 1}));
+        EXPECT_EQ(anciens[2], (std::pair<std::string, int>{"ajoute", 3}));
+        EXPECT_EQ(anciens[3], (std::pair<std::string, int>{"suivant", 4}));
+        EXPECT_EQ(recentsLus, anciens);
+    }
     Log::Silencieux(false);
-    auto lus = G::ChargerListe<NouveauTest>("Liste", "E");
-    ASSERT_EQ(lus.size(), 3u);
+}
+
+namespace
+{
+struct TableauEnDernier : IBinaireSerializable
+{
+    std::string nom;
+    std::vector<SectionTest> sections;
+    TARNIS_ENREGISTREMENT
+};
+const DescriptionType& TableauEnDernier::DescriptionChamps()
+{
+    static const DescriptionType d = DescriptionType::De<TableauEnDernier>(
+        "TableauEnDernier", {ChampStocke("nom", &TableauEnDernier::nom), ChampStocke("sections", &TableauEnDernier::sections)});
+    return d;
+}
+} // namespace
+
+// A last record whose array promises more elements than the file holds, ending right after a
+// whole element (found by fuzzing): the record reads as far as it goes, and an append must
+// not be taken for its missing elements.
+TEST_F(ListesBinairesTest, AjoutApresUnTableauPlusCourtQueSonCompte)
+{
+    TableauEnDernier t;
+    t.nom = "premier";
+    t.sections.resize(1);
+    const auto octets = Ecrire(t);
+    std::string o(octets.begin(), octets.end());
+    const std::string cle = std::string("\x08") + "sections";
+    const auto position = o.find(cle);
+    ASSERT_NE(position, std::string::npos);
+    o.replace(position + cle.size(), 4, Octets().i32(2).b);
+    EcrireFichier(Racine() / "Liste" / "T_TableauEnDernier.bin", Octets().i32(1).b + o);
+    Log::Silencieux(true);
+    ASSERT_EQ(G::ChargerListe<TableauEnDernier>("Liste", "T").size(), 1u);
+    t.nom = "second";
+    G::SauvegardeObjet(t, "Liste", "T");
+    Log::Silencieux(false);
+    const auto lus = G::ChargerListe<TableauEnDernier>("Liste", "T");
+    ASSERT_EQ(lus.size(), 2u);
     EXPECT_EQ(lus[0].nom, "premier");
+    EXPECT_EQ(lus[0].sections.size(), 1u);
     EXPECT_EQ(lus[1].nom, "second");
-    EXPECT_EQ(lus[1].ajout, 7.5);
-    EXPECT_EQ(lus[1].texteAjoute, "garde");
-    EXPECT_EQ(lus[2].nom, "ajoute");
-    EXPECT_EQ(lus[2].ajout, 42.0);
+    EXPECT_EQ(lus[1].sections.size(), 1u);
 }
 
 TEST_F(ListesBinairesTest, ChargementsEtLeursErreurs)

@@ -93,13 +93,40 @@ TEST_F(MaillagesTest, JournalCoupeGardeCeQuiEstEntier)
         }
     }
     Log::Silencieux(false);
-    // Cut inside the second chunk's indices: its first triangle survives, not the second.
+    // Cut inside the second chunk's indices: only whole chunks count, so none of it is kept.
     EcrireFichier(fichier, complet.substr(0, complet.size() - 5));
     std::vector<Vector3> sommets;
     std::vector<std::int32_t> indices;
     S::LoadMeshFromBinary(Taches(), "PeinturesTemp", sommets, indices);
-    EXPECT_EQ(indices, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(indices, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(sommets.size(), 3u);
     EXPECT_TRUE(Log::Contient("[SauvegardesBinaire] Fichier de maillage coupé"));
+}
+
+// A torn last chunk (a cut multi-page write) is cut away before the next append, so what is
+// appended afterwards reads back at once, at every point of the tear.
+TEST_F(MaillagesTest, AjoutApresUnMorceauDechireLeRetireDAbord)
+{
+    std::string base = (fs::path(Taches()) / "PeinturesTemp").string();
+    fs::path fichier = base + "_Mesh.bin";
+    S::AppendNewVerticesAndIndices(base, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 2});
+    const std::string premier = LireFichier(fichier);
+    S::AppendNewVerticesAndIndices(base, {{2, 0, 0}, {3, 0, 0}, {3, 0, 1}}, {3, 4, 5});
+    const std::string deux = LireFichier(fichier);
+    Log::Silencieux(true);
+    for (std::size_t n = premier.size() + 1; n < deux.size(); ++n)
+    {
+        EcrireFichier(fichier, deux.substr(0, n));
+        S::AppendNewVerticesAndIndices(base, {{7, 0, 0}, {8, 0, 0}, {8, 0, 1}}, {3, 4, 5});
+        std::vector<Vector3> sommets;
+        std::vector<std::int32_t> indices;
+        S::LoadMeshFromBinary(Taches(), "PeinturesTemp", sommets, indices);
+        ASSERT_EQ(sommets.size(), 6u) << n;
+        EXPECT_EQ(sommets[3], Vector3(7, 0, 0)) << n;
+        EXPECT_EQ(indices, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5})) << n;
+    }
+    Log::Silencieux(false);
+    EXPECT_TRUE(Log::Contient("[SauvegardesBinaire] Dernier morceau coupé retiré du journal"));
 }
 
 TEST_F(MaillagesTest, AjoutAuJournalInterrompuEstRetire)
@@ -154,6 +181,25 @@ TEST_F(MaillagesTest, ComptesAberrantsEtIndicesHorsLimites)
     lus = S::LoadMeshes(dossier.string(), "Faux");
     ASSERT_EQ(lus.size(), 1u);
     EXPECT_EQ(lus[0].indices, (std::vector<std::int32_t>{0, 1, 2}));
+
+    // One past the end (the index equal to the vertex count) is out of range like any other,
+    // in the mesh list and in the journal.
+    Octets unDeTrop;
+    unDeTrop.i32(4);
+    for (int i = 0; i < 12; ++i)
+        unDeTrop.b.append(4, '\0');
+    unDeTrop.i32(6).i32(0).i32(1).i32(2).i32(1).i32(2).i32(4);
+    EcrireFichier(dossier / "UnDeTrop_Mesh.bin", Octets().i32(1).b + unDeTrop.b);
+    lus = S::LoadMeshes(dossier.string(), "UnDeTrop");
+    ASSERT_EQ(lus.size(), 1u);
+    EXPECT_EQ(lus[0].indices, (std::vector<std::int32_t>{0, 1, 2}));
+    EcrireFichier(dossier / "JournalUnDeTrop_Mesh.bin", unDeTrop.b);
+    {
+        std::vector<Vector3> s;
+        std::vector<std::int32_t> i;
+        S::LoadMeshFromBinary(dossier.string(), "JournalUnDeTrop", s, i);
+        EXPECT_EQ(i, (std::vector<std::int32_t>{0, 1, 2}));
+    }
 
     // Negative counts end the read.
     EcrireFichier(dossier / "Negatif_Mesh.bin", Octets().i32(-1).i32(-5).i32(3).b);

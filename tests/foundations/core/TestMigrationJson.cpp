@@ -1,4 +1,5 @@
 #include "TestSauvegardes.h"
+#include "DisqueSimule.h"
 #include "EnregistrementsTest.h"
 #include "MigrationSauvegardesRecursive.h"
 #include "TexteUtf8.h"
@@ -188,6 +189,41 @@ TEST_F(MigrationTest, NouvelEssaiApresEchecDEcritureNAjoutePasDeuxFois)
     fs::remove(obstacle);
     Migrer();
     EXPECT_EQ(Marques(Vehicules()), (std::vector<std::string>{"ancien", "A", "B", "C"}));
+}
+
+// A power cut before any step of the conversion, then the next start: every record is in
+// its list exactly once, numbered in order, and nothing of the old files is left.
+TEST_F(MigrationTest, CoupureDeCourantAChaqueEtapeConvertitUneSeuleFois)
+{
+    Log::Silencieux(true);
+    for (int n = 0;; ++n)
+    {
+        fs::remove_all(Racine() / "Vehicules");
+        fs::remove_all(Racine() / "Outils");
+        VehiculeTest v;
+        v.marque = "ancien";
+        G::SauvegardeObjet(v, "Vehicules", "Vehicules");
+        EcrireFichier(JsonVehicules(), TroisVehicules());
+        EcrireFichier(JsonOutils(), R"({"Items":[{"nom":"Semoir"},{"nom":"Herse"}]})");
+        bool coupe = false;
+        {
+            DisqueSimule disque;
+            disque.CouperAvant(n);
+            Migrer();
+            coupe = disque.Coupe();
+        }
+        Migrer(); // the next start
+        const auto liste = Vehicules();
+        EXPECT_EQ(Marques(liste), (std::vector<std::string>{"ancien", "A", "B", "C"})) << "coupure avant l'étape " << n;
+        for (std::size_t i = 1; i < liste.size(); ++i)
+            EXPECT_EQ(liste[i].indexVehicule, static_cast<int>(i)) << n;
+        EXPECT_EQ(G::ChargerListe<OutilTest>("Outils", "Outils").size(), 2u) << n;
+        for (const fs::path& p : Contenu(Racine()))
+            EXPECT_EQ(p.extension(), p.has_extension() ? ".bin" : "") << p << " après la coupure avant l'étape " << n;
+        if (!coupe)
+            break;
+    }
+    Log::Silencieux(false);
 }
 
 TEST_F(MigrationTest, MarquesDOrdreDesOctets)

@@ -6,8 +6,21 @@
 #include "TRA.h"
 #include "VTG.h"
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
+
+// "$" + body + "*hh\r\n" with the body's checksum, as a receiver sends it.
+inline std::string AvecSomme(const std::string& corps)
+{
+    unsigned char somme = 0;
+    for (char c : corps)
+        somme ^= static_cast<unsigned char>(c);
+    char fin[8];
+    std::snprintf(fin, sizeof fin, "*%02X\r\n", somme);
+    return "$" + corps + fin;
+}
 
 // Platform reset plus every class-level positioning holder back to its start values.
 class TestPositionnement : public TestPlateforme

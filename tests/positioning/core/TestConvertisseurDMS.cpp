@@ -16,6 +16,10 @@ TEST(ConvertisseurDMS, Coordonnees)
         {"48N", NAN},                  {"N", NAN},                   {"", NAN},
         {"4807.038", NAN},             {"12E", NAN},                 {"123E", NAN},
         {"48xx.0N", NAN},              {"4807.03.8N", NAN},          {"0000.000N", 0.0},
+        // Beyond the poles or the antimeridian, or not finite: no coordinate.
+        {"9907.038N", NAN},            {"9000.000S", -90.0},         {"9000.001N", NAN},
+        {"18000.000W", -180.0},        {"18000.001E", NAN},          {"48infN", NAN},
+        {"4807.0e999N", NAN},          {"99900.000E", NAN},
     };
     ConvertisseurDMS c;
     for (auto& k : cas)
@@ -34,4 +38,7 @@ TEST(ConvertisseurDMS, CoordonneeEtHemisphereSepares)
     EXPECT_NEAR(c.DMSEnDecimal("4807.038", "N"), 48.1173, 1e-9);
     EXPECT_TRUE(std::isnan(c.DMSEnDecimal("4807.038", "")));
     EXPECT_TRUE(std::isnan(c.DMSEnDecimal(std::string(70, '1'), "N")));
+    // Missing fields are views without data.
+    EXPECT_TRUE(std::isnan(c.DMSEnDecimal(std::string_view{}, std::string_view{})));
+    EXPECT_TRUE(std::isnan(c.DMSEnDecimal(std::string_view{}, "N")));
 }

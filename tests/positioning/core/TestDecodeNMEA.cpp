@@ -41,7 +41,7 @@ TEST_F(TestDecodeNMEA, PhraseGGAComplete)
 
 TEST_F(TestDecodeNMEA, HemispheresSudEtOuest)
 {
-    decodeur.TraiterNMEA("$GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    decodeur.TraiterNMEA("$GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,*48\r\n");
     EXPECT_NEAR(Localisation::Latitude(), -latMunich, 1e-9);
     EXPECT_NEAR(Localisation::Longitude(), -lonMunich, 1e-9);
 }
@@ -52,7 +52,7 @@ TEST_F(TestDecodeNMEA, PrefixesDEmetteur)
     {
         VehiculeEnregistreur v;
         DecodeNMEA d(&v);
-        d.TraiterNMEA("$" + type + ",1,4807.038,N,01131.000,E,4,12,0.9,1,M,1,M,1.0,0004*47\r\n");
+        d.TraiterNMEA(AvecSomme(type + ",1,4807.038,N,01131.000,E,4,12,0.9,1,M,1,M,1.0,0004"));
         EXPECT_EQ(v.fixes.size(), 1u) << type;
     }
     // "GGA" outside the first field is stored as the last GGA text but not decoded.
@@ -86,8 +86,8 @@ TEST_F(TestDecodeNMEA, ChampsDuGGA)
         int nbSat;
         double altitude;
     } cas[] = {
-        {"4,12,0.9,1.5,M,46.9,M,2.0,0004*47\r\n", "4", "2.0", "0004", 12, 1.5},
-        {"5,xx,0.9,,M,46.9,M,,*47", "5", "", "", 0, 100.0},      // empty altitude keeps the previous one
+        {"4,12,0.9,1.5,M,46.9,M,2.0,0004*", "4", "2.0", "0004", 12, 1.5},
+        {"5,xx,0.9,,M,46.9,M,,*", "5", "", "", 0, 100.0},      // empty altitude keeps the previous one
         {"4,07,0.9,abc,M,46.9,M,1,0004", "4", "1", "0004", 7, 100.0}, // no '*': whole field
         {"4,07,0.9, -12.5 ,M,46.9,M,1", "4", "1", "", 7, -12.5},  // field 14 missing
         {"", "", "", "", 0, 100.0},                              // cut after the longitude
@@ -95,7 +95,9 @@ TEST_F(TestDecodeNMEA, ChampsDuGGA)
     for (auto& c : cas)
     {
         Localisation::Altitude(100.0);
-        decodeur.TraiterNMEA("$GNGGA,1,4807.038,N,01131.000,E," + c.fin);
+        // A body ending in '*' gets its checksum, as the receiver sends it.
+        const std::string corps = "GNGGA,1,4807.038,N,01131.000,E," + c.fin;
+        decodeur.TraiterNMEA(corps.ends_with('*') ? AvecSomme(corps.substr(0, corps.size() - 1)) : "$" + corps);
         EXPECT_EQ(Localisation::IndicateurQualite(), std::optional<std::string>(c.qualite)) << c.fin;
         EXPECT_EQ(Localisation::AgeCorrection(), c.age) << c.fin;
         EXPECT_EQ(Localisation::RefIdStation(), c.station) << c.fin;
@@ -109,7 +111,7 @@ TEST_F(TestDecodeNMEA, CoordonneesInvalidesNeDeplacentRien)
 {
     for (std::string coords : {"4807.038,n,01131.000,E", "48,N,01131.000,E", "4807.038,N,01131.000,", ",,,",
                                "4807.038,N,0113a.000,E"})
-        decodeur.TraiterNMEA("$GPGGA,1," + coords + ",1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+        decodeur.TraiterNMEA(AvecSomme("GPGGA,1," + coords + ",1,08,0.9,545.4,M,46.9,M,,"));
     EXPECT_TRUE(vehicule.fixes.empty());
     EXPECT_EQ(Localisation::Latitude(), 0.0);
     EXPECT_EQ(Info::FrequenceNmeaHzGGA(), 0.0);
@@ -150,7 +152,7 @@ TEST_F(TestDecodeNMEA, LeVehiculeVoitLeCapDuVTGPrecedent)
 
 TEST_F(TestDecodeNMEA, Attitude)
 {
-    decodeur.TraiterNMEA("$GPTRA,123519.00,123.45,-1.5,2.25,4,15,1.0,0004*7A\r\n");
+    decodeur.TraiterNMEA("$GPTRA,123519.00,123.45,-1.5,2.25,4,15,1.0,0004*6B\r\n");
     EXPECT_EQ(TRA::type, "GPTRA");
     EXPECT_EQ(TRA::utcTime, "123519.00");
     EXPECT_DOUBLE_EQ(TRA::heading, 123.45);
@@ -186,8 +188,8 @@ TEST_F(TestDecodeNMEA, TextesDesTroisPhrasesIndependants)
 }
 
 // A sentence cut by a chunk boundary is two parts, never joined: the vehicle moves only when
-// the head alone holds both coordinates with their hemispheres, or when the cut leaves "GGA"
-// whole at the start of the tail, which is then a sentence of its own.
+// the head alone holds both coordinates with their hemispheres, or when the cut falls right
+// after the '$' (the tail is then the whole sentence; any other tail fails its checksum).
 TEST_F(TestDecodeNMEA, PhraseCoupeeEnToutPoint)
 {
     const std::size_t apresEst = ggaMunich.find(",E,") + 2;
@@ -196,7 +198,7 @@ TEST_F(TestDecodeNMEA, PhraseCoupeeEnToutPoint)
         vehicule.fixes.clear();
         decodeur.TraiterNMEA(std::string_view(ggaMunich).substr(0, coupure));
         decodeur.TraiterNMEA(std::string_view(ggaMunich).substr(coupure));
-        const bool queueEntiere = coupure <= std::string("$GP").size();
+        const bool queueEntiere = coupure <= 1;
         ASSERT_EQ(vehicule.fixes.size(), (queueEntiere || coupure >= apresEst) ? 1u : 0u) << "coupure " << coupure;
         if (!vehicule.fixes.empty())
         {
@@ -207,4 +209,97 @@ TEST_F(TestDecodeNMEA, PhraseCoupeeEnToutPoint)
         decodeur.TraiterNMEA(ggaMunich);
         ASSERT_EQ(vehicule.fixes.size(), 1u) << "après la coupure " << coupure;
     }
+}
+
+// A number that is not finite, or a coordinate beyond the poles or the antimeridian, is a field
+// that does not parse: one wrong digit or "inf" never reaches the position or the vehicle.
+TEST_F(TestDecodeNMEA, NombresNonFinisEtCoordonneesHorsDuGlobe)
+{
+    struct Cas
+    {
+        std::string coords;
+        bool deplace;
+    } cas[] = {
+        {"48inf,N,01131.000,E", false},         {"48infinity,N,01131.000,E", false},
+        {"48nan,N,01131.000,E", false},         {"4807.038e999,N,01131.000,E", false},
+        {"4807.038,N,011inf,E", false},         {"9907.038,N,01131.000,E", false},
+        {"4807.038,S,18107.000,W", false},      {"9000.001,S,01131.000,E", false},
+        {"18000.000,W,01131.000,E", false},     // a longitude's letter in the latitude's place
+        {"9000.000,N,18000.000,W", true},       {"4807.038e0,N,01131.000e-999,E", true},
+    };
+    for (const Cas& c : cas)
+    {
+        VehiculeEnregistreur v;
+        DecodeNMEA d(&v);
+        Localisation::Reinitialiser();
+        d.TraiterNMEA(AvecSomme("GPGGA,123519," + c.coords + ",1,08,0.9,545.4,M,46.9,M,,"));
+        ASSERT_EQ(v.fixes.size(), c.deplace ? 1u : 0u) << c.coords;
+        EXPECT_TRUE(std::isfinite(Localisation::Latitude()) && std::isfinite(Localisation::Longitude())) << c.coords;
+        if (!c.deplace)
+        {
+            EXPECT_EQ(Localisation::Latitude(), 0.0) << c.coords;
+        }
+    }
+    // Speed, course and altitude: infinity leaves the previous value.
+    decodeur.TraiterNMEA(ggaMunich + vtg);
+    decodeur.TraiterNMEA(AvecSomme("GPVTG,inf,T,,M,,N,1e999,K") +
+                         AvecSomme("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,1e999,M,46.9,M,,"));
+    EXPECT_DOUBLE_EQ(Localisation::Cap(), 54.7);
+    EXPECT_DOUBLE_EQ(Localisation::Vitesse(), 10.2);
+    EXPECT_DOUBLE_EQ(Localisation::Altitude(), 545.4);
+    // A lone tag: every field missing.
+    decodeur.TraiterNMEA("$GPGGA");
+    decodeur.TraiterNMEA("$GPGGA\r\n$GPVTG$GPTRA");
+    EXPECT_NEAR(Localisation::Latitude(), latMunich, 1e-9);
+}
+
+// Serial noise: a sentence whose checksum is there and wrong moves nothing, counts for no rate
+// and is not kept as the last text (so not uploaded to the caster). Without a checksum a
+// sentence is decoded as before.
+TEST_F(TestDecodeNMEA, SommeDeControleFausseRejetteLaPhraseEntiere)
+{
+    const std::string corps = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+    struct Cas
+    {
+        std::string phrase;
+        bool decodee;
+    } cas[] = {
+        {"$" + corps + "*47\r\n", true},   {"$" + corps + "*47", true},       {"$" + corps + "*47 \r\n", true},
+        {"$" + corps + "*46\r\n", false},  {"$" + corps + "*74\r\n", false}, {"$" + corps + "*00", false},
+        {"$" + corps + "\r\n", true},      {"$" + corps + "*", true},        {"$" + corps + "*4", true},
+        {"$" + corps + "*4G\r\n", true},   // not a checksum: decoded as the fields stand
+        {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,0008*4f", true}, // lower-case hex
+        {"$GPGGA,123519,9807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", false}, // one digit changed
+    };
+    for (const Cas& c : cas)
+    {
+        Reinitialiser();
+        VehiculeEnregistreur v;
+        DecodeNMEA d(&v);
+        d.TraiterNMEA(c.phrase);
+        EXPECT_EQ(v.fixes.size(), c.decodee ? 1u : 0u) << c.phrase;
+        EXPECT_EQ(GGA::GGAComplete().empty(), !c.decodee) << c.phrase;
+        EXPECT_EQ(Info::FrequenceNmeaHzGGA() != 0.0, c.decodee) << c.phrase;
+        EXPECT_EQ(Localisation::NbSat(), c.decodee ? 8 : 0) << c.phrase;
+    }
+
+    // VTG and attitude alike; the good sentences around a bad one are still decoded.
+    Reinitialiser();
+    decodeur.TraiterNMEA(vtg);
+    decodeur.TraiterNMEA("$GPVTG,077.5,T,034.4,M,005.5,N,030.0,K*48\r\n$GPTRA,1,99.0,5.0,5.0,4,15,1.0,0004*00\r\n" +
+                         AvecSomme("GPTRA,1,12.0,-1.0,2.0,4,15,1.0,0004"));
+    EXPECT_DOUBLE_EQ(Localisation::Cap(), 54.7);
+    EXPECT_DOUBLE_EQ(Localisation::Vitesse(), 10.2);
+    EXPECT_EQ(VTG::vtgComplete, vtg + "\r\n");
+    EXPECT_DOUBLE_EQ(TRA::heading, 12.0);
+    EXPECT_EQ(TRA::traComplete, AvecSomme("GPTRA,1,12.0,-1.0,2.0,4,15,1.0,0004") + "\r\n");
+}
+
+TEST(SommeDeControle, CalculeeSurLeTexteEntreDollarEtEtoile)
+{
+    EXPECT_FALSE(DecodeNMEA::SommeDeControleFausse("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n"));
+    EXPECT_TRUE(DecodeNMEA::SommeDeControleFausse("GPVTG,054.7,T,034.4,M,005.5,N,010.3,K*48\r\n"));
+    EXPECT_FALSE(DecodeNMEA::SommeDeControleFausse(""));
+    EXPECT_FALSE(DecodeNMEA::SommeDeControleFausse("*00"));
+    EXPECT_TRUE(DecodeNMEA::SommeDeControleFausse("*01"));
 }

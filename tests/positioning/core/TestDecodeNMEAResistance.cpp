@@ -7,7 +7,7 @@
 
 namespace
 {
-const std::string ggaBon = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\n";
+const std::string ggaBon = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*62\r\n";
 
 struct Instantane
 {
@@ -42,7 +42,7 @@ protected:
     {
         EXPECT_EQ(Prendre(), avant);
         EXPECT_TRUE(vehicule.fixes.empty());
-        decodeur.TraiterNMEA("$GPGGA,1,4900.000,N,00200.000,E,4,12,0.9,1,M,1,M,1,0004*47\r\n");
+        decodeur.TraiterNMEA("$GPGGA,1,4900.000,N,00200.000,E,4,12,0.9,1,M,1,M,1,0004*76\r\n");
         ASSERT_EQ(vehicule.fixes.size(), 1u);
         EXPECT_DOUBLE_EQ(Localisation::Latitude(), 49.0);
     }

@@ -83,8 +83,8 @@ public:
     void DeplacementVehicule(double, double) override {}
 };
 
-inline const std::string Gga1 = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\n";
-inline const std::string Gga2 = "$GPGGA,123520,4807.040,N,01131.002,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*4F\r\n";
+inline const std::string Gga1 = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*62\r\n";
+inline const std::string Gga2 = "$GPGGA,123520,4807.040,N,01131.002,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*65\r\n";
 
 // The whole road: the real serial page on two pseudo-terminals (GGA in on port 1, corrections
 // out on port 2), the NTRIP page with its client, and a fake caster on loopback.

@@ -180,7 +180,7 @@ TEST_F(TestCanvasPortSerie, OrdreDeTraitementDUnMorceau)
         latitudeVue = Localisation::Latitude();
         gyroscopeVu = Info::GyroscopeValide();
     });
-    page.OnReceptionDonnees("$GPGGA,1,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\nINS_HARDFAULT\r\n");
+    page.OnReceptionDonnees("$GPGGA,1,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*5E\r\nINS_HARDFAULT\r\n");
     EXPECT_DOUBLE_EQ(vehicule.vuDerniereDonnee, 5.0);
     EXPECT_EQ(vehicule.vuTentatives, 0);
     EXPECT_NEAR(latitudeVue, 48.1173, 1e-9);

@@ -5,7 +5,7 @@
 
 namespace
 {
-const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*47\r\n";
+const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*62\r\n";
 }
 
 // The real Linux plug-in on real pseudo-terminals, as the terminal runs it.

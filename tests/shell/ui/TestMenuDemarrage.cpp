@@ -17,6 +17,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tarnis_FondationsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarnis_CoquePlugin)
+Q_IMPORT_QML_PLUGIN(Tarnis_ChampsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarnis_ServicesPlugin)
 
 namespace fs = std::filesystem;
 

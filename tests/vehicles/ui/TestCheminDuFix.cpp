@@ -38,7 +38,14 @@ std::string Minutes(double degres, int chiffresDegres)
 
 std::string Gga(double lat, double lon)
 {
-    return "$GPGGA,123519," + Minutes(lat, 2) + ",N," + Minutes(lon, 3) + ",E,4,12,0.9,45.4,M,46.9,M,1.0,0004*47\r\n";
+    const std::string corps =
+        "GPGGA,123519," + Minutes(lat, 2) + ",N," + Minutes(lon, 3) + ",E,4,12,0.9,45.4,M,46.9,M,1.0,0004";
+    unsigned char somme = 0;
+    for (char c : corps)
+        somme ^= static_cast<unsigned char>(c);
+    char fin[8];
+    std::snprintf(fin, sizeof fin, "*%02X\r\n", somme);
+    return "$" + corps + fin;
 }
 } // namespace
 
@@ -110,7 +117,7 @@ TEST_F(CheminDuFix, LesPhrasesDuRecepteurDeplacentLeVehiculeDansLeRepereDuChamp)
     CanvasChamps::ValiderChamp(champ, true);
 
     // First fix of the field: it becomes the origin and is written to the record on disk.
-    recepteur.Ecrire("$GPVTG,090.0,T,088.0,M,005.4,N,010.0,K*48\r\n" + Gga(48.5, 2.25));
+    recepteur.Ecrire("$GPVTG,090.0,T,088.0,M,005.4,N,010.0,K*47\r\n" + Gga(48.5, 2.25));
     ASSERT_TRUE(AttendreES([&] { return fixesAcceptes == 1; }));
     EXPECT_NEAR(Localisation::RefLatitude(), 48.5, 1e-12);
     EXPECT_NEAR(Localisation::RefLongitude(), 2.25, 1e-12);

@@ -10,6 +10,8 @@ Item {
     objectName: "pageSections"
     anchors.fill: parent
     property PageSections lien: PageSections {}
+    // False inside a host that draws the page frame (title and back button) itself.
+    property bool barreVisible: true
 
     Rectangle { anchors.fill: parent; color: "#1f272b" }
     MouseArea { anchors.fill: parent }
@@ -19,7 +21,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 88
+        visible: page.barreVisible
+        height: visible ? 88 : 0
         color: "#263238"
         Button {
             objectName: "btnRetour"

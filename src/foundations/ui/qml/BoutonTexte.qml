@@ -8,6 +8,10 @@ BoutonsClick {
     property color couleur: "#2e7d32"
     implicitWidth: Math.max(140, label.implicitWidth + 32)
     implicitHeight: 56
+    // Screen readers and UI-test tools find the button by what it says.
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: appuiCourt()
 
     Rectangle {
         anchors.fill: parent

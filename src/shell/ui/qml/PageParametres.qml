@@ -1,5 +1,6 @@
 import QtQuick
 import Tarnis.Coque
+import Tarnis.Services
 
 // The settings host "CanvasParam": a column of page buttons and the page container, whose
 // children are the settings pages' slots, by their scene names. A page plugs in as the child of
@@ -57,11 +58,12 @@ CanvasParametres {
                 texture2D: hote.texturesSol
                 canvasParametres: hote
             }
-            Item { objectName: "CanvasMaj"; anchors.fill: parent; visible: false }
-            Item { objectName: "CanvasWifi"; property bool actif: false; anchors.fill: parent; visible: false }
-            Item { objectName: "CanvasGsm"; property bool actif: false; anchors.fill: parent; visible: false }
-            Item { objectName: "CanvasDateHeure"; property bool actif: false; anchors.fill: parent; visible: false }
+            Item { objectName: "CanvasMaj"; anchors.fill: parent; visible: false; PageMaj {} }
+            Item { objectName: "CanvasWifi"; property bool actif: false; anchors.fill: parent; visible: false; PageWifi {} }
+            Item { objectName: "CanvasGsm"; property bool actif: false; anchors.fill: parent; visible: false; PageGsm {} }
+            Item { objectName: "CanvasDateHeure"; property bool actif: false; anchors.fill: parent; visible: false; PageDateHeure {} }
             PageVolume {}
+            Item { objectName: "CanvasAPropos"; anchors.fill: parent; visible: false; PageAPropos {} }
         }
     }
 

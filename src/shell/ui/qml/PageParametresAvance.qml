@@ -1,4 +1,5 @@
 import QtQuick
+import Tarnis.Champs
 import Tarnis.Coque
 
 // The advanced settings host "CanvasParametresAvance", over the settings host. Its container
@@ -41,11 +42,20 @@ CanvasParametresAvance {
                 objectName: "CanvasVolantParent"
                 anchors.fill: parent
                 visible: false
-                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false }
-                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false }
-                Item { objectName: "Aucun"; anchors.fill: parent; visible: false }
+                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantVelmor.qml" } }
+                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantPelion2.qml" } }
+                Item { objectName: "Aucun"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantDemonstration.qml" } }
             }
-            Item { objectName: "CanvasSections"; anchors.fill: parent; visible: false }
+            Item {
+                objectName: "CanvasSections"
+                anchors.fill: parent
+                visible: false
+                // The host's frame gives its title and back button.
+                CanvasSections { barreVisible: false }
+            }
             Item { objectName: "CanvasPwm"; anchors.fill: parent; visible: false }
             Item { objectName: "CanvasGpio"; anchors.fill: parent; visible: false }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tarnis.Fondations
+import "../../../commun/qml"
 
 // The dialogs on the main canvas, answered with the pointer as the driver would.
 Item {
@@ -16,7 +17,7 @@ Item {
     CanvasMessageAlerteLogin { id: login }
     CanvasChargement { id: chargement }
 
-    TestCase {
+    CasClavier {
         name: "Dialogues"
         when: windowShown
 
@@ -109,9 +110,7 @@ Item {
             verify(login.visible)
             var saisie = controle(login, "InputFieldMDP")
             compare(saisie.echoMode, TextInput.Password)
-            mouseClick(saisie)
-            keyClick(Qt.Key_Space)
-            keyClick(Qt.Key_Space)
+            taper(saisie, "  ", "InputFieldMDP")
             compare(saisie.text, "  ")
             mouseClick(controle(login, "ButtonOui"))
             verify(l.valide)
@@ -121,8 +120,7 @@ Item {
             verify(!login.visible)
 
             var annule = Dialogues.login("WiFi", "Mot de passe", true)
-            mouseClick(saisie)
-            keyClick(Qt.Key_A)
+            taper(saisie, "a", "InputFieldMDP")
             mouseClick(controle(login, "ButtonNon"))
             verify(annule.annulerC)
             verify(!annule.valide)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tarnis.Ntrip
 import TarnisTest.Ntrip
+import "../../../commun/qml"
 
 Item {
     width: 1280
@@ -9,7 +10,7 @@ Item {
 
     PageNtrip { id: page }
 
-    TestCase {
+    CasClavier {
         name: "PageNtrip"
         when: windowShown
 
@@ -31,36 +32,6 @@ Item {
         function attendre(racine, nom) {
             tryVerify(function() { var t = trouver(racine, nom); return t !== null && t.width > 0 }, 3000, nom)
             return trouver(racine, nom)
-        }
-        // The tests of a run share one X server: another test's window may take the keyboard
-        // at any moment, which takes the focus from this window's field. One step towards a
-        // field that has the keyboard: the window activated, the field pressed once laid out.
-        function versLeFocus(c) {
-            var fenetre = c.Window.window
-            if (!fenetre.active) {
-                fenetre.requestActivate()
-                return false
-            }
-            if (!c.activeFocus && c.visible && c.enabled && c.width > 0)
-                mouseClick(c)
-            return c.activeFocus
-        }
-        function focaliser(c, nom) {
-            waitForItemPolished(c)
-            tryVerify(function() { return versLeFocus(c) }, 10000, nom + " sans le focus")
-        }
-        // Each key goes to the focused field and is sent again if it did not arrive there.
-        function taper(c, texte, nom) {
-            focaliser(c, nom)
-            for (var i = 0; i < texte.length; ++i) {
-                var attendu = c.text + texte[i]
-                var touche = texte[i]
-                tryVerify(function() {
-                    if (c.text !== attendu && versLeFocus(c))
-                        keyClick(touche)
-                    return c.text === attendu
-                }, 10000, nom + " : " + touche)
-            }
         }
         // Typed like a user, then Return ends the edit (so would the loss of focus).
         function saisir(nom, texte) {

@@ -1,0 +1,76 @@
+#pragma once
+#include "Vector3.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Writes the coverage journal from a thread of its own, so that the per-fix chain never waits
+// on the disk: chunks are appended in the order they were given, and syncs are grouped, at most
+// one per interval (a second) plus one whenever Vider is called (a fold, a field change) and one
+// at the end. A power cut then loses at most the last interval of coverage; what was synced
+// stays whole (a torn last chunk is cut away at the next append and never read).
+class EcrivainJournal
+{
+public:
+    // At most one sync per interval: a second, so that a power cut loses at most that.
+    static inline std::chrono::milliseconds IntervalleParDefaut{1000};
+
+    EcrivainJournal() : EcrivainJournal(IntervalleParDefaut) {}
+    explicit EcrivainJournal(std::chrono::milliseconds intervalle);
+    // Writes and syncs what is queued, then stops the thread.
+    ~EcrivainJournal();
+    EcrivainJournal(const EcrivainJournal&) = delete;
+    EcrivainJournal& operator=(const EcrivainJournal&) = delete;
+
+    // Queues one chunk for the journal file `fichier` (full path, its folder made already);
+    // returns at once. premierSommet: see SauvegardesBinaire::AjouterAuJournal.
+    void Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets, std::vector<std::int32_t> indices,
+                 std::optional<std::size_t> premierSommet = std::nullopt);
+    // Returns once everything queued before the call is written and synced.
+    void Vider();
+    // Messages of the appends and syncs that failed since the last call.
+    std::vector<std::string> Erreurs();
+    bool ErreursEnAttente() const { return erreursEnAttente_.load(std::memory_order_relaxed); }
+
+    // Vider on every writer alive (tests, before their data folder goes).
+    static void ViderTous();
+
+    // Chunks written and syncs done so far (benchmarks and tests).
+    std::uint64_t Ecrits() const { return ecrits_.load(); }
+    std::uint64_t Synchronisations() const { return synchronisations_.load(); }
+
+private:
+    struct Morceau
+    {
+        std::filesystem::path fichier;
+        std::vector<Vector3> sommets;
+        std::vector<std::int32_t> indices;
+        std::optional<std::size_t> premierSommet;
+    };
+    void Boucle();
+    void Synchroniser(std::vector<std::filesystem::path>& fichiers);
+    void Noter(const std::string& erreur);
+
+    const std::chrono::milliseconds intervalle_;
+    std::mutex verrou_;
+    std::condition_variable travail_;
+    std::condition_variable fini_;
+    std::deque<Morceau> file_;
+    std::uint64_t demandes_ = 0; // Vider calls so far
+    std::uint64_t servies_ = 0;  // Vider calls answered
+    bool arret_ = false;
+    std::vector<std::string> erreurs_;
+    std::atomic<bool> erreursEnAttente_{false};
+    std::atomic<std::uint64_t> ecrits_{0};
+    std::atomic<std::uint64_t> synchronisations_{0};
+    std::thread fil_;
+};

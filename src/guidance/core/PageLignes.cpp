@@ -1,0 +1,1361 @@
+#include "PageLignes.h"
+
+#include "BarreDecalage.h"
+#include "Calcul.h"
+#include "CanvasChamps.h"
+#include "Champ.h"
+#include "ErreurSauvegarde.h"
+#include "Localisation.h"
+#include "Log.h"
+#include "OutilGuidage.h"
+#include "SauvegardesBinaire.h"
+#include "SauvegardesBinaireGenerique.h"
+#include "TriListeAlphabetique.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr const char* ListeDroites = "LignesDroite";
+constexpr const char* ListeCourbes = "LignesCourbe";
+constexpr const char* ParamDroite = "LignesDroiteParam";
+constexpr const char* ParamCourbe = "LignesCourbeParam";
+constexpr const char* DossierParametres = "Parametres";
+constexpr const char* ParamDecalage = "DecalageLigneParam";
+
+double LargeurOutil()
+{
+    const Outil* o = OutilGuidage::Actif();
+    return o ? o->largeurTravail : 0.0;
+}
+
+// Unit vector of b - a on the ground and its right-hand normal.
+void DirectionNormale(const Vector3d& a, const Vector3d& b, Vector3d& d, Vector3d& n)
+{
+    Vector3d v{b.x - a.x, 0.0, b.z - a.z};
+    const double l = std::sqrt(v.x * v.x + v.z * v.z);
+    d = l > 0.0 ? v / l : Vector3d{};
+    n = Vector3d{d.z, 0.0, -d.x};
+}
+
+template <class T>
+std::shared_ptr<T> ChargerParam(const std::string& dossier, const char* nom)
+{
+    try
+    {
+        if (auto r = SauvegardesBinaireGenerique::ChargerObjet<T>(dossier, nom))
+            return std::make_shared<T>(std::move(*r));
+    }
+    catch (const ErreurSauvegarde& e)
+    {
+        Log::Avertissement(std::string("Dernière ligne illisible, aucune ligne chargée : ") + e.what());
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T> ChargerListeSure(const std::string& dossier, const char* nom)
+{
+    try
+    {
+        return SauvegardesBinaireGenerique::ChargerListe<T>(dossier, nom);
+    }
+    catch (const ErreurSauvegarde& e)
+    {
+        Log::Avertissement(std::string("Liste de lignes illisible : ") + e.what());
+        return {};
+    }
+}
+
+template <class T>
+void SupprimerParam(const std::string& dossier, const char* nom)
+{
+    if (auto chemin = SauvegardesBinaireGenerique::CheminListe<T>(dossier, nom))
+    {
+        std::error_code ec;
+        std::filesystem::remove(*chemin, ec);
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+std::optional<double> FormatNombresC::Lire(const std::string& texte) const
+{
+    double v = 0.0;
+    const char* debut = texte.data();
+    const char* fin = texte.data() + texte.size();
+    auto [p, ec] = std::from_chars(debut, fin, v);
+    if (ec != std::errc{} || p != fin || texte.empty())
+        return std::nullopt;
+    return v;
+}
+
+std::string FormatNombresC::Ecrire(double valeur) const
+{
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.6g", valeur);
+    return tampon;
+}
+
+// ---------------------------------------------------------------------------------------
+void OngletsLignes::ActiveCanvasLignes(bool chargerLignesDroite)
+{
+    clickBtnLignesDroite = chargerLignesDroite;
+    ActiveMenuOnglet(OngletLignes);
+}
+
+void OngletsLignes::ActiveMenuOnglet(const std::string& nomEnfant)
+{
+    ongletActif = nomEnfant;
+    if (nomEnfant == OngletLignes)
+    {
+        boutonSelectionne = clickBtnLignesDroite ? boutonLigneDroite : boutonLigneCourbe;
+        if (page)
+        {
+            page->chargerLesLignesDroite = clickBtnLignesDroite;
+            page->Rafraichir();
+        }
+    }
+    else if (nomEnfant == OngletTourniere)
+    {
+        boutonSelectionne = boutonTourniere;
+        if (activerTourniere)
+            activerTourniere();
+    }
+    else
+        boutonSelectionne = aucun;
+    Changer();
+}
+
+void OngletsLignes::DesactiveCanvas()
+{
+    visible = false;
+    ongletActif.clear();
+    Changer();
+}
+
+void OngletsLignes::ActiverDessin()
+{
+    visible = true;
+    Changer();
+}
+
+// ---------------------------------------------------------------------------------------
+void SauvegardeLignes::Afficher()
+{
+    if (!ModeModifier)
+    {
+        sauvegardeTerminee = false;
+        bordure = "droite";
+        inputNomLigne.clear();
+    }
+    else
+    {
+        const std::string nom = LigneDroiteEditee ? LigneDroiteEditee->nom : (LigneCourbeEditee ? LigneCourbeEditee->nom : "");
+        const std::string bord =
+            LigneDroiteEditee ? LigneDroiteEditee->bordure : (LigneCourbeEditee ? LigneCourbeEditee->bordure : "");
+        inputNomLigne = nom;
+        ancienNom = nom;
+        bordure = bord == "droite" ? "droite" : "gauche";
+    }
+    visible = true;
+    Changer();
+}
+
+void SauvegardeLignes::Fermer()
+{
+    sauvegardeTerminee = true;
+    visible = false;
+    Changer();
+}
+
+void SauvegardeLignes::ChoisirBordure(const std::string& cote)
+{
+    bordure = cote;
+    Changer();
+}
+
+void SauvegardeLignes::Valider()
+{
+    auto alerte = [this](const std::string& texte) {
+        if (page)
+            page->Alerte(texte);
+    };
+    if (inputNomLigne.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+        return alerte("Le nom de la ligne est incorrect");
+    if (bordure == "bordure")
+        return alerte("Définissez une bordure Gauche ou Droite !");
+    if (!page || !CanvasChamps::ChampActif())
+        return Fermer();
+    const std::string& nomChamp = CanvasChamps::ChampActif()->nom;
+
+    if (ModeModifier)
+    {
+        const bool droite = LigneDroiteEditee != nullptr;
+        if (!droite && !LigneCourbeEditee)
+            return Fermer();
+        // Names are unique within their list, so a row always names one record.
+        if (page->NomPris(droite, inputNomLigne, indexEdite))
+            return alerte("Ce nom de ligne existe déjà.");
+        if (droite)
+        {
+            LigneDroite r = *LigneDroiteEditee;
+            r.nom = inputNomLigne;
+            r.bordure = bordure;
+            SauvegardesBinaireGenerique::ModifierObjetBinaire(indexEdite, r, PageLignes::DossierDroites(nomChamp),
+                                                             ListeDroites);
+            page->chargerLesLignesDroite = true;
+            page->Rafraichir();
+            page->SelectLigneDroiteEnSurbrillance(std::make_shared<LigneDroite>(r), true, false);
+        }
+        else
+        {
+            LigneC r = *LigneCourbeEditee;
+            r.nom = inputNomLigne;
+            r.bordure = bordure;
+            SauvegardesBinaireGenerique::ModifierObjetBinaire(indexEdite, r, PageLignes::DossierCourbes(nomChamp),
+                                                             ListeCourbes);
+            page->chargerLesLignesDroite = false;
+            page->Rafraichir();
+            page->SelectLigneCourbeEnSurbrillance(std::make_shared<LigneC>(r), true, false);
+        }
+        return Fermer();
+    }
+
+    if (page->lignesDroite)
+    {
+        if (page->NomPris(true, inputNomLigne, -1))
+            return alerte("Ce nom de ligne existe déjà.");
+        auto r = std::make_shared<LigneDroite>(inputNomLigne, page->lignesDroite->PointA(), page->lignesDroite->PointB(),
+                                               LargeurOutil(), bordure, 0);
+        r->save = true;
+        SauvegardesBinaireGenerique::SauvegardeObjet(*r, PageLignes::DossierDroites(nomChamp), ListeDroites);
+        page->chargerLesLignesDroite = true;
+        page->Rafraichir();
+        page->SelectLigneDroiteEnSurbrillance(r, true, false);
+        page->DemarrerValidation(false);
+    }
+    else if (page->lignesCourbe)
+    {
+        if (page->NomPris(false, inputNomLigne, -1))
+            return alerte("Ce nom de ligne existe déjà.");
+        // The curve followed: a shifted or recentred curve is stored as driven, without the
+        // two added end points, so loading it again does not jump back.
+        std::vector<Vector3d> points = page->lignesCourbe->LigneDeReference().Points;
+        const auto& ext = page->lignesCourbe->LigneDeReferenceExtention();
+        if (ext && ext->Points.size() >= 4)
+            points.assign(ext->Points.begin() + 1, ext->Points.end() - 1);
+        auto r = std::make_shared<LigneC>(inputNomLigne, std::move(points), LargeurOutil(), bordure, 1);
+        r->save = true;
+        SauvegardesBinaireGenerique::SauvegardeObjet(*r, PageLignes::DossierCourbes(nomChamp), ListeCourbes);
+        page->chargerLesLignesDroite = false;
+        page->Rafraichir();
+        page->SelectLigneCourbeEnSurbrillance(r, true, false);
+        page->DemarrerValidation(false);
+    }
+    Fermer();
+}
+
+// ---------------------------------------------------------------------------------------
+void SauvegardesSuppression::Montrer()
+{
+    visible = true;
+    interrupteurLignes = false;
+    interrupteurTaches = false;
+    Changer();
+}
+
+void SauvegardesSuppression::OnClickSauvegardes()
+{
+    textTitre = "Sauvegarder";
+    textMsg = "Voulez-vous sauvegarder les éléments sélectionné ?";
+    sauvegardes = true;
+    Montrer();
+}
+
+void SauvegardesSuppression::OnClickSupprimer()
+{
+    tachesVisible = true;
+    textTitre = "Supprimer";
+    textMsg = "Voulez-vous supprimer les éléments sélectionné ?";
+    sauvegardes = false;
+    Montrer();
+}
+
+void SauvegardesSuppression::Annuler()
+{
+    visible = false;
+    Changer();
+}
+
+void SauvegardesSuppression::Message(const std::string& texte)
+{
+    if (onglets)
+        onglets->DesactiveCanvas();
+    if (page)
+        page->Alerte(texte);
+}
+
+void SauvegardesSuppression::Valider()
+{
+    if (interrupteurLignes && page)
+    {
+        if (sauvegardes)
+        {
+            if (!CanvasLignes::LigneValide)
+                Message("Aucune ligne en cours");
+            else
+            {
+                if (onglets)
+                    onglets->ActiverDessin();
+                page->SauvegarderLigne(false, false);
+            }
+        }
+        else
+            page->SupprimerLesLignes(true, true);
+    }
+    if (interrupteurTaches)
+    {
+        if (sauvegardes)
+        {
+            if (!peintureEnCours || !peintureEnCours())
+                Message("Aucune tâche en cours");
+            else if (sauvegarderTaches)
+                sauvegarderTaches();
+        }
+        else if (supprimerTaches)
+            supprimerTaches();
+    }
+    visible = false;
+    Changer();
+}
+
+// ---------------------------------------------------------------------------------------
+PageLignes::PageLignes(IAfficheurDeLignes* affichage, Liens liens) : affichage_(affichage), liens_(std::move(liens))
+{
+    onglets.page = this;
+    sauvegardeLignes.page = this;
+    sauvegardesSuppression.page = this;
+    sauvegardesSuppression.onglets = &onglets;
+    ModifDistanceDecalLigne(0.0);
+}
+
+PageLignes::~PageLignes()
+{
+    routines_.ArreterTout();
+}
+
+std::string PageLignes::DossierDroites(const std::string& nomChamp)
+{
+    return "Champs/" + nomChamp + "/Lignes/LignesDroite";
+}
+
+std::string PageLignes::DossierCourbes(const std::string& nomChamp)
+{
+    return "Champs/" + nomChamp + "/Lignes/LignesCourbe";
+}
+
+void PageLignes::Alerte(const std::string& texte)
+{
+    if (liens_.dialogues)
+        liens_.dialogues->Alerte(Titre, texte);
+    else
+        Log::Info(std::string(Titre) + " " + texte);
+}
+
+void PageLignes::JouerAnnimationMenuLatBas(bool reverse)
+{
+    if (liens_.animationMenuBas)
+        liens_.animationMenuBas(reverse);
+}
+
+void PageLignes::ModifDistanceDecalLigne(double metres)
+{
+    textDistanceDeclageLigne = "Décalage de " + Format().Ecrire(Calcul::MetreEnCm(metres)) + " cm";
+    Changer();
+}
+
+void PageLignes::ButtonDecalageLigne(bool actif, std::optional<TypeDeLigne> typeLigne)
+{
+    typeDecalage = actif ? typeLigne : std::nullopt;
+    panneauDecalage = actif;
+    Changer();
+}
+
+void PageLignes::ArreterEnregistrement()
+{
+    if (routineEnregistrement_)
+        routines_.Arreter(routineEnregistrement_);
+    routineEnregistrement_ = 0;
+}
+
+// --- Making a line ---------------------------------------------------------------------
+void PageLignes::NouvelleLigne(Genre genre)
+{
+    routines_.Demarrer(NouvelleLigneRoutine(genre));
+}
+
+Routine PageLignes::NouvelleLigneRoutine(Genre genre)
+{
+    if (!OutilGuidage::OutilActif())
+    {
+        Alerte("Aucun outil sélectionner.");
+        co_return;
+    }
+    bool reponse = false;
+    std::shared_ptr<std::function<int()>> ouiNon;
+    // A recorded path is never offered for saving.
+    const auto& c = CanvasLignes::ligneCourbeActive;
+    const auto& d = CanvasLignes::ligneDroiteActive;
+    if ((c && !c->save) || (d && !d->save))
+    {
+        if (liens_.dialogues)
+        {
+            ouiNon = std::make_shared<std::function<int()>>(
+                liens_.dialogues->Question(Titre, "Des lignes sont déjà créées !\r\nVoulez-vous les sauvegarder ?"));
+            co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+            reponse = (*ouiNon)() == 1;
+        }
+    }
+    if (reponse)
+    {
+        SauvegarderLigne(true, false);
+        co_return;
+    }
+    CommencerLigne(genre);
+}
+
+void PageLignes::CommencerLigne(Genre genre)
+{
+    SupprimerLesLignes(false, true);
+    distanceDecalageLigne = 0.0;
+    ModifDistanceDecalLigne(0.0);
+    panneauAB = true;
+    btnA = true;
+    btnB = false;
+    btnPause = genre != Genre::droite;
+    imagePause = 0;
+    genreEnCours_ = genre;
+    JouerAnnimationMenuLatBas(true);
+    switch (genre)
+    {
+    case Genre::droite:
+        lignesDroite = std::make_shared<LignesDroite>(affichage_);
+        CanvasLignes::lignesDroite = lignesDroite;
+        break;
+    case Genre::courbe:
+        lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
+        CanvasLignes::lignesCourbe = lignesCourbe;
+        break;
+    case Genre::chemin:
+        lignesChemin = std::make_shared<LignesChemin>(affichage_);
+        CanvasLignes::lignesChemin = lignesChemin;
+        break;
+    }
+    onglets.DesactiveCanvas();
+    Changer();
+}
+
+void PageLignes::BoutonA()
+{
+    const bool afficherSim = !CanvasLignes::tournieres;
+    const Vector3d p = Localisation::PositionLocale();
+    if (genreEnCours_ == Genre::droite)
+    {
+        if (!lignesDroite)
+            return;
+        lignesDroite->PointA(p);
+        if (liens_.objets)
+            liens_.objets->PlacerMarqueur("A", p);
+        ArreterEnregistrement();
+        routineEnregistrement_ = routines_.Demarrer(lignesDroite->LigneSimulation(afficherSim));
+    }
+    else
+    {
+        EnregistrementLigne* e = genreEnCours_ == Genre::courbe ? static_cast<EnregistrementLigne*>(lignesCourbe.get())
+                                                                : static_cast<EnregistrementLigne*>(lignesChemin.get());
+        if (!e)
+            return;
+        ArreterEnregistrement();
+        routineEnregistrement_ = routines_.Demarrer(e->RecupPoints(afficherSim));
+        if (liens_.objets && !e->ListePoints().empty())
+            liens_.objets->PlacerMarqueur("A", e->ListePoints().front());
+    }
+    btnA = false;
+    btnB = true;
+    Changer();
+}
+
+void PageLignes::BoutonB()
+{
+    const double largeur = LargeurOutil();
+    if (genreEnCours_ == Genre::droite)
+    {
+        if (!lignesDroite)
+            return;
+        const Vector3d b = Localisation::PositionLocale();
+        lignesDroite->PointB(b);
+        if (liens_.objets)
+            liens_.objets->PlacerMarqueur("B", b);
+        const Vector3d a = lignesDroite->PointA();
+        if (Calcul::Distance(a.x, a.z, b.x, b.z) < 1.0)
+        {
+            Alerte("Vous devez avancer pour faire une ligne droite.");
+            return;
+        }
+        CanvasLignes::LigneValide = false;
+        ArreterEnregistrement();
+        lignesDroite->InitialisationLignes();
+        ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+        auto r = std::make_shared<LigneDroite>("Ligne_Droite", a, b, largeur, "bordure", 0);
+        CanvasLignes::ligneDroiteActive = r;
+        ligneDroiteSelect = r;
+        indexSelect = -1;
+        SauvegarderDerniereLigneUtiliser();
+        distanceDecalageLigne = 0.0;
+        ModifDistanceDecalLigne(0.0);
+        btnB = false;
+        panneauAB = false;
+        SauvegarderLigne(true, false);
+        if (liens_.objets)
+            liens_.objets->Detruire("Ligne_Temporaire");
+        CanvasLignes::LigneValide = true;
+        Changer();
+        return;
+    }
+
+    EnregistrementLigne* e = genreEnCours_ == Genre::courbe ? static_cast<EnregistrementLigne*>(lignesCourbe.get())
+                                                            : static_cast<EnregistrementLigne*>(lignesChemin.get());
+    if (!e)
+        return;
+    // A line needs a segment: with fewer than two kept points recording goes on.
+    if (e->ListePoints().size() < 2)
+    {
+        Alerte("Vous devez avancer pour enregistrer la ligne.");
+        return;
+    }
+    ArreterEnregistrement();
+    if (liens_.objets)
+        liens_.objets->PlacerMarqueur("B", e->ListePoints().back());
+    if (genreEnCours_ == Genre::courbe)
+    {
+        lignesCourbe->InitLigneEnCourbe();
+        lignesCourbe->InitialisationLignes();
+    }
+    else
+    {
+        lignesChemin->InitLigneEnCourbe();
+        lignesChemin->InitialisationLignes();
+    }
+    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
+    distanceDecalageLigne = 0.0;
+    ModifDistanceDecalLigne(0.0);
+    btnB = false;
+    btnPause = false;
+    panneauAB = false;
+    if (genreEnCours_ == Genre::courbe)
+    {
+        auto r = std::make_shared<LigneC>("Ligne_Courbe", lignesCourbe->LigneDeReference().Points, largeur, "bordure", 1);
+        CanvasLignes::ligneCourbeActive = r;
+        ligneCourbeSelect = r;
+        indexSelect = -1;
+    }
+    else
+    {
+        auto r = std::make_shared<LigneChemin>("Chemin", lignesChemin->ListePoints(), largeur, "bordure", 1);
+        CanvasLignes::ligneCheminActive = r;
+        ligneCheminSelect = r;
+    }
+    SauvegarderDerniereLigneUtiliser();
+    SauvegarderLigne(true, false);
+    if (liens_.objets)
+    {
+        liens_.objets->Detruire("Ligne_Temporaire");
+        if (genreEnCours_ == Genre::chemin)
+            liens_.objets->Detruire("Ligne_Simulation");
+    }
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::PlayPause()
+{
+    bool enregistre = true;
+    if (lignesCourbe)
+    {
+        lignesCourbe->SetPlayPause(!lignesCourbe->PlayPause());
+        enregistre = lignesCourbe->PlayPause();
+    }
+    if (lignesChemin)
+    {
+        lignesChemin->SetPlayPause(!lignesChemin->PlayPause());
+        enregistre = lignesChemin->PlayPause();
+    }
+    imagePause = enregistre ? 0 : 1;
+    Changer();
+}
+
+void PageLignes::Frame()
+{
+    if (liens_.objets)
+        liens_.objets->OrienterMarqueurs(Localisation::Cap());
+    if (!CanvasLignes::LigneValide && liens_.couperAutoguidage)
+        liens_.couperAutoguidage();
+}
+
+// --- Clearing, saving, loading --------------------------------------------------------
+void PageLignes::SupprimerLesLignes(bool jouerAnnimation, bool supprimerDerniereLigne)
+{
+    if (!CanvasLignes::tournieres)
+    {
+        CanvasLignes::LigneValide = false;
+        // Engaged steering must not follow the dropped line's pass until the next set chooses.
+        CanvasLignes::LigneEnCours = LigneVector3d{};
+        if (liens_.objets)
+            liens_.objets->ViderSaufLimite();
+    }
+    if (jouerAnnimation)
+        JouerAnnimationMenuLatBas(false);
+    if (liens_.angleProchainVirageAZero)
+        liens_.angleProchainVirageAZero();
+    BarreDecalage::Decalage = 0.0;
+    btnA = false;
+    btnB = false;
+    panneauAB = false;
+    // The recording works on the set: stopped before the set goes.
+    ArreterEnregistrement();
+    lignesDroite.reset();
+    lignesCourbe.reset();
+    CanvasLignes::lignesDroite.reset();
+    CanvasLignes::lignesCourbe.reset();
+    distanceDecalageLigne = 0.0;
+    ButtonDecalageLigne(false, std::nullopt);
+    if (supprimerDerniereLigne)
+    {
+        textNomLignePrincipal = "Aucune ligne";
+        if (const auto& f = CanvasChamps::ChampActif())
+        {
+            SupprimerParam<LigneDroite>(DossierDroites(f->nom), ParamDroite);
+            SupprimerParam<LigneC>(DossierCourbes(f->nom), ParamCourbe);
+        }
+    }
+    CanvasLignes::ligneCourbeActive.reset();
+    CanvasLignes::ligneDroiteActive.reset();
+    Changer();
+}
+
+void PageLignes::SauvegarderDerniereLigneUtiliser()
+{
+    const auto& f = CanvasChamps::ChampActif();
+    if (const auto& c = CanvasLignes::ligneCourbeActive)
+    {
+        textNomLignePrincipal = c->nom;
+        if (f)
+        {
+            SauvegardesBinaireGenerique::SauvegardeObjet(*c, DossierCourbes(f->nom), ParamCourbe, true);
+            SupprimerParam<LigneDroite>(DossierDroites(f->nom), ParamDroite);
+        }
+    }
+    else if (const auto& d = CanvasLignes::ligneDroiteActive)
+    {
+        textNomLignePrincipal = d->nom;
+        if (f)
+        {
+            SauvegardesBinaireGenerique::SauvegardeObjet(*d, DossierDroites(f->nom), ParamDroite, true);
+            SupprimerParam<LigneC>(DossierCourbes(f->nom), ParamCourbe);
+        }
+    }
+    Changer();
+}
+
+std::function<bool()> PageLignes::SauvegarderLigne(bool typeLigneManuel, bool forcerSauvegardeBtn)
+{
+    auto fini = std::make_shared<bool>(false);
+    routines_.Demarrer(RoutineSauvegarde(typeLigneManuel, forcerSauvegardeBtn, fini));
+    return [fini] { return *fini; };
+}
+
+Routine PageLignes::RoutineSauvegarde(bool typeLigneManuel, bool forcerSauvegardeBtn, std::shared_ptr<bool> fini)
+{
+    struct Fin
+    {
+        std::shared_ptr<bool> f;
+        ~Fin() { *f = true; }
+    } fin{fini};
+
+    if (!liens_.objets || liens_.objets->NombreEnfants() == 0)
+    {
+        Alerte("Aucune ligne valide activée.");
+        co_return;
+    }
+    bool sauvegardeVoulue = true;
+    bool ligneNonSauvee = false;
+    std::shared_ptr<std::function<int()>> ouiNon;
+    const auto c = CanvasLignes::ligneCourbeActive;
+    const auto d = CanvasLignes::ligneDroiteActive;
+    if ((c && !c->save) || (d && !d->save))
+    {
+        ligneNonSauvee = true;
+        sauvegardeVoulue = false;
+        if (liens_.dialogues)
+        {
+            ouiNon = std::make_shared<std::function<int()>>(
+                liens_.dialogues->Question(Titre, "Voulez-vous sauvegarder la ligne ?"));
+            co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+            sauvegardeVoulue = (*ouiNon)() == 1;
+        }
+    }
+    if (forcerSauvegardeBtn)
+    {
+        sauvegardeVoulue = true;
+        ligneNonSauvee = true;
+    }
+    if (!sauvegardeVoulue)
+        co_return;
+    sauvegardeLignes.ModeModifier = false;
+
+    // A yes opens the naming dialog on the active line's own kind, whichever list was shown.
+    const bool courbeActive = CanvasLignes::ligneCourbeActive != nullptr;
+    const bool droiteActive = CanvasLignes::ligneDroiteActive != nullptr;
+    if (ligneNonSauvee && (courbeActive || droiteActive))
+        chargerLesLignesDroite = !courbeActive;
+    const bool ouvrir = typeLigneManuel || (chargerLesLignesDroite && droiteActive) ||
+                        (!chargerLesLignesDroite && courbeActive);
+    if (!ouvrir)
+        Alerte(std::string("Aucune ligne ") + (chargerLesLignesDroite ? "droite" : "courbe") + " à sauvegarder.");
+    if (!ligneNonSauvee)
+        co_return;
+    onglets.ActiverDessin();
+    onglets.ActiveCanvasLignes(ouvrir ? chargerLesLignesDroite : false);
+    if (!ouvrir)
+        co_return;
+    sauvegardeLignes.Afficher();
+    sauvegardeLignes.sauvegardeTerminee = false;
+    co_await AttendreQue{[this] { return sauvegardeLignes.sauvegardeTerminee; }};
+}
+
+Routine PageLignes::ValiderLigneSelect(bool forcerLigne)
+{
+    co_await AttendreSecondes{0.1};
+    auto d = ligneDroiteSelect;
+    auto c = ligneCourbeSelect;
+    if (forcerLigne)
+    {
+        if (d)
+            CanvasLignes::ligneCourbeActive.reset();
+        if (c)
+            CanvasLignes::ligneDroiteActive.reset();
+    }
+    else
+    {
+        if (!d && !c)
+        {
+            Alerte("Aucune ligne n'est sélectionnée.");
+            co_return;
+        }
+        if (chargerLesLignesDroite && d)
+            CanvasLignes::ligneCourbeActive.reset();
+        if (!chargerLesLignesDroite && c)
+            CanvasLignes::ligneDroiteActive.reset();
+    }
+    // Waits hold plain pointers into the frame: this compiler mishandles copied captures there.
+    std::function<bool()> fini;
+    if (((d && !d->save) || (c && !c->save)) && liens_.objets && liens_.objets->NombreEnfants() > 0)
+    {
+        fini = SauvegarderLigne(false, false);
+        co_await AttendreQue{[f = &fini] { return (*f)(); }};
+    }
+    ChargerLaLigneSelectionner();
+    SauvegarderDerniereLigneUtiliser();
+}
+
+void PageLignes::ChargerLaLigneSelectionner()
+{
+    CanvasLignes::PointA = Vector3d{};
+    CanvasLignes::PointB = Vector3d{};
+    auto d = ligneDroiteSelect;
+    auto c = ligneCourbeSelect;
+    SupprimerLesLignes(false, true);
+    if (d)
+        ChargerLignesDroite(d);
+    else if (c)
+        ChargerLignesCourbe(c);
+}
+
+void PageLignes::ChargerLignesDroite(const std::shared_ptr<LigneDroite>& ligne)
+{
+    if (!affichage_)
+        return;
+    if (CanvasLignes::tournieres && liens_.supprimerTourniere)
+        liens_.supprimerTourniere(true, true);
+    CanvasLignes::LigneValide = false;
+    CanvasLignes::LigneEnCours = LigneVector3d{};
+    lignesDroite = std::make_shared<LignesDroite>(affichage_);
+    lignesDroite->PointA(ligne->pointA);
+    lignesDroite->PointB(ligne->pointB);
+    CanvasLignes::lignesDroite = lignesDroite;
+    if (liens_.objets)
+    {
+        liens_.objets->PlacerMarqueur("A", ligne->pointA);
+        liens_.objets->PlacerMarqueur("B", ligne->pointB);
+    }
+    lignesDroite->InitialisationLignes();
+    genreEnCours_ = Genre::droite;
+    CanvasLignes::ligneDroiteActive = ligne;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    onglets.DesactiveCanvas();
+    DecalageLigneDroiteLimite(*ligne);
+    ModifDistanceDecalLigne(0.0);
+    JouerAnnimationMenuLatBas(true);
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::ChargerLignesCourbe(const std::shared_ptr<LigneC>& ligne)
+{
+    if (!affichage_)
+        return;
+    if (CanvasLignes::tournieres && liens_.supprimerTourniere)
+        liens_.supprimerTourniere(true, true);
+    CanvasLignes::LigneValide = false;
+    CanvasLignes::LigneEnCours = LigneVector3d{};
+    lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
+    lignesCourbe->ListePoints(ligne->ligneEnCourbe3D);
+    CanvasLignes::lignesCourbe = lignesCourbe;
+    if (liens_.objets && !ligne->ligneEnCourbe3D.empty())
+    {
+        liens_.objets->PlacerMarqueur("A", ligne->ligneEnCourbe3D.front());
+        liens_.objets->PlacerMarqueur("B", ligne->ligneEnCourbe3D.back());
+    }
+    lignesCourbe->InitLigneEnCourbe();
+    lignesCourbe->InitialisationLignes();
+    genreEnCours_ = Genre::courbe;
+    CanvasLignes::ligneCourbeActive = ligne;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
+    onglets.DesactiveCanvas();
+    DecalageLigneCourbeLimite(*ligne);
+    ModifDistanceDecalLigne(0.0);
+    JouerAnnimationMenuLatBas(true);
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::ChargerDernierreLigneUtiliser(const std::shared_ptr<Champ>& champ_)
+{
+    try
+    {
+        stockageValeursDivers = SauvegardesBinaireGenerique::ChargerObjet<StockageValeursDivers>(DossierParametres, ParamDecalage);
+    }
+    catch (const ErreurSauvegarde& e)
+    {
+        Log::Avertissement(std::string("Décalage enregistré illisible : ") + e.what());
+    }
+    if (stockageValeursDivers)
+        inputDecalageLigne = stockageValeursDivers->decalageLigne;
+    if (!champ_)
+        return;
+    ligneDroiteSelect = ChargerParam<LigneDroite>(DossierDroites(champ_->nom), ParamDroite);
+    ligneCourbeSelect = ChargerParam<LigneC>(DossierCourbes(champ_->nom), ParamCourbe);
+    indexSelect = -1;
+    Changer();
+    if (ligneDroiteSelect || ligneCourbeSelect)
+        routines_.Demarrer(ValidationDifferee());
+}
+
+Routine PageLignes::ValidationDifferee()
+{
+    co_await AttendreSecondes{0.1};
+    auto id = routines_.Demarrer(ValiderLigneSelect(true));
+    co_await AttendreQue{[this, id] { return !routines_.EnCours(id); }};
+}
+
+void PageLignes::Rafraichir()
+{
+    champ = CanvasChamps::ChampActif();
+    if (champ)
+        ChargerLignes();
+}
+
+// --- List -------------------------------------------------------------------------------
+void PageLignes::ChargerLignes()
+{
+    if (!champ)
+        return;
+    rangs.clear();
+    if (chargerLesLignesDroite)
+    {
+        auto liste = ChargerListeSure<LigneDroite>(DossierDroites(champ->nom), ListeDroites);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            rangs.push_back({std::make_shared<LigneDroite>(liste[i]), nullptr, static_cast<int>(i), false, {}});
+    }
+    else
+    {
+        auto liste = ChargerListeSure<LigneC>(DossierCourbes(champ->nom), ListeCourbes);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            rangs.push_back({nullptr, std::make_shared<LigneC>(liste[i]), static_cast<int>(i), false, {}});
+    }
+    TriListeAlphabetique::Trier(rangs, [](const Rang& r) { return r.Nom(); });
+    if (chargerLesLignesDroite && CanvasLignes::ligneDroiteActive)
+        SelectLigneDroiteEnSurbrillance(CanvasLignes::ligneDroiteActive, true, true);
+    else if (!chargerLesLignesDroite && CanvasLignes::ligneCourbeActive)
+        SelectLigneCourbeEnSurbrillance(CanvasLignes::ligneCourbeActive, true, true);
+    Changer();
+}
+
+bool PageLignes::NomPris(bool droite, const std::string& nom, int indexIgnore) const
+{
+    if (!CanvasChamps::ChampActif())
+        return false;
+    const std::string& f = CanvasChamps::ChampActif()->nom;
+    if (droite)
+    {
+        auto liste = ChargerListeSure<LigneDroite>(DossierDroites(f), ListeDroites);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (static_cast<int>(i) != indexIgnore && liste[i].nom == nom)
+                return true;
+    }
+    else
+    {
+        auto liste = ChargerListeSure<LigneC>(DossierCourbes(f), ListeCourbes);
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            if (static_cast<int>(i) != indexIgnore && liste[i].nom == nom)
+                return true;
+    }
+    return false;
+}
+
+void PageLignes::AppuiRang(std::size_t index)
+{
+    if (index >= rangs.size())
+        return;
+    for (auto& r : rangs)
+        r.surbrillance = false;
+    rangs[index].surbrillance = true;
+    const Rang rang = rangs[index];
+    if (rang.droite)
+        AfficherInfosLignes(rang);
+    else
+        AfficherInfosLignesCourbes(rang);
+    Changer();
+}
+
+void PageLignes::AfficherInfosLignes(const Rang& rang)
+{
+    if (!rang.droite)
+        return;
+    ligneCourbeSelect.reset();
+    if (CanvasLignes::ligneDroiteActive)
+        SelectLigneDroiteEnSurbrillance(CanvasLignes::ligneDroiteActive, false, true);
+    ligneDroiteSelect = rang.droite;
+    indexSelect = rang.indexFichier;
+}
+
+void PageLignes::AfficherInfosLignesCourbes(const Rang& rang)
+{
+    if (!rang.courbe)
+        return;
+    ligneDroiteSelect.reset();
+    if (CanvasLignes::ligneCourbeActive)
+        SelectLigneCourbeEnSurbrillance(CanvasLignes::ligneCourbeActive, false, true);
+    ligneCourbeSelect = rang.courbe;
+    indexSelect = rang.indexFichier;
+}
+
+void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroite>& ligne, bool surbrillance, bool actif)
+{
+    if (!ligne)
+        return;
+    bool premier = true;
+    for (auto& r : rangs)
+    {
+        if (!r.droite || r.droite->nom != ligne->nom)
+            continue;
+        if (surbrillance)
+        {
+            for (auto& autre : rangs)
+                autre.surbrillance = false;
+            r.surbrillance = true;
+            ligneDroiteSelect = ligne;
+            ligneCourbeSelect.reset();
+            if (premier)
+                indexSelect = r.indexFichier;
+        }
+        if (actif)
+        {
+            for (auto& autre : rangs)
+                autre.etat.clear();
+            r.etat = "ACTIF";
+        }
+        premier = false;
+    }
+    Changer();
+}
+
+void PageLignes::SelectLigneCourbeEnSurbrillance(const std::shared_ptr<LigneC>& ligne, bool surbrillance, bool actif)
+{
+    if (!ligne)
+        return;
+    bool premier = true;
+    for (auto& r : rangs)
+    {
+        if (!r.courbe || r.courbe->nom != ligne->nom)
+            continue;
+        if (surbrillance)
+        {
+            for (auto& autre : rangs)
+                autre.surbrillance = false;
+            r.surbrillance = true;
+            ligneCourbeSelect = ligne;
+            ligneDroiteSelect.reset();
+            if (premier)
+                indexSelect = r.indexFichier;
+        }
+        if (actif)
+        {
+            for (auto& autre : rangs)
+                autre.etat.clear();
+            r.etat = "ACTIF";
+        }
+        premier = false;
+    }
+    Changer();
+}
+
+void PageLignes::BoutonSupprimer()
+{
+    routines_.Demarrer(RoutineSuppression());
+}
+
+Routine PageLignes::RoutineSuppression()
+{
+    const bool droite = chargerLesLignesDroite;
+    if ((droite && !ligneDroiteSelect) || (!droite && !ligneCourbeSelect) || !champ)
+    {
+        Alerte("Aucune ligne n'est sélectionnée.");
+        co_return;
+    }
+    const std::string nom = droite ? ligneDroiteSelect->nom : ligneCourbeSelect->nom;
+    const int index = indexSelect;
+    const std::string dossier = droite ? DossierDroites(champ->nom) : DossierCourbes(champ->nom);
+    if (!liens_.dialogues)
+        co_return;
+    auto ouiNon = std::make_shared<std::function<int()>>(
+        liens_.dialogues->Question(Titre, "Voulez-vous vraiment supprimer la ligne << " + nom + " >> ?"));
+    co_await AttendreQue{[q = ouiNon.get()] { return (*q)() != 0; }};
+    if ((*ouiNon)() != 1)
+        co_return;
+    // The pressed row's own record; a selection not taken from the list goes by name.
+    auto supprimer = [&](auto type) {
+        using T = decltype(type);
+        const char* liste = droite ? ListeDroites : ListeCourbes;
+        auto l = ChargerListeSure<T>(dossier, liste);
+        if (index >= 0 && static_cast<std::size_t>(index) < l.size() && l[static_cast<std::size_t>(index)].nom == nom)
+            SauvegardesBinaire::SupprimerObjBinaire<T>(index, dossier, liste);
+        else
+            SauvegardesBinaire::SupprimerObjBinaire<T>(std::string_view(nom), dossier, liste);
+    };
+    if (droite)
+        supprimer(LigneDroite{});
+    else
+        supprimer(LigneC{});
+    ChargerLignes();
+}
+
+void PageLignes::BoutonModifier()
+{
+    // Only a record of the list can be renamed: a line just made is not one.
+    if (chargerLesLignesDroite && ligneDroiteSelect && indexSelect >= 0)
+    {
+        sauvegardeLignes.ModeModifier = true;
+        sauvegardeLignes.LigneDroiteEditee = ligneDroiteSelect;
+        sauvegardeLignes.LigneCourbeEditee.reset();
+    }
+    else if (!chargerLesLignesDroite && ligneCourbeSelect && indexSelect >= 0)
+    {
+        sauvegardeLignes.ModeModifier = true;
+        sauvegardeLignes.LigneCourbeEditee = ligneCourbeSelect;
+        sauvegardeLignes.LigneDroiteEditee.reset();
+    }
+    else
+    {
+        Alerte("Aucune ligne sélectionnée pour modification.");
+        return;
+    }
+    sauvegardeLignes.indexEdite = indexSelect;
+    sauvegardeLignes.Afficher();
+}
+
+// --- Shifts -----------------------------------------------------------------------------
+void PageLignes::BoutonDecalageGauche()
+{
+    if (typeDecalage == TypeDeLigne::LigneDroite)
+        DecalageLigneDroite(CoterLigne::Droite, false);
+    else if (typeDecalage == TypeDeLigne::LigneEnCourbe)
+        DecalageLigneCourbe(CoterLigne::Droite, false);
+}
+
+void PageLignes::BoutonDecalageDroite()
+{
+    if (typeDecalage == TypeDeLigne::LigneDroite)
+        DecalageLigneDroite(CoterLigne::Gauche, false);
+    else if (typeDecalage == TypeDeLigne::LigneEnCourbe)
+        DecalageLigneCourbe(CoterLigne::Gauche, false);
+}
+
+void PageLignes::BoutonRecentrage()
+{
+    if (typeDecalage == TypeDeLigne::LigneDroite)
+        RecentrageLigneDroite();
+    else if (typeDecalage == TypeDeLigne::LigneEnCourbe)
+        RecentrageLigneCourbe();
+}
+
+std::optional<double> PageLignes::LireDecalage(CoterLigne&, bool decalageAuto, double& metres)
+{
+    auto v = Format().Lire(inputDecalageLigne);
+    if (!v)
+        return std::nullopt;
+    if (!decalageAuto && !(*v > minDistanceDecalage && *v <= maxDistanceDecalage))
+    {
+        Alerte(*v > maxDistanceDecalage ? "Décalage trop important, maximum 500 cm"
+                                        : "Décalage trop faible, ne peut pas être inférieur à 0 cm");
+        return std::nullopt;
+    }
+    metres = Calcul::CmEnMetre(*v);
+    return v;
+}
+
+void PageLignes::DecalageLigneDroite(CoterLigne coter, bool decalageAuto)
+{
+    double m = 0.0;
+    if (!LireDecalage(coter, decalageAuto, m) || !lignesDroite)
+        return;
+    double s = coter == CoterLigne::Droite ? 1.0 : -1.0;
+    const Vector3d a = lignesDroite->PointA();
+    const Vector3d b = lignesDroite->PointB();
+    Vector3d d, n;
+    DirectionNormale(a, b, d, n);
+    if (decalageAuto)
+        inputDecalageLigne = stockageValeursDivers ? stockageValeursDivers->decalageLigne : "0";
+    else
+    {
+        if (Vector3d::Dot(d, Localisation::Forward()) > 0.0)
+            s = -s;
+        distanceDecalageLigne += s * m;
+        ModifDistanceDecalLigne(distanceDecalageLigne);
+        StockageValeurInputDecalageLigne(inputDecalageLigne);
+    }
+    const Vector3d a2 = a + n * (s * m);
+    const Vector3d b2 = b + n * (s * m);
+    auto r = CanvasLignes::ligneDroiteActive;
+    const double t = distanceDecalageLigne;
+    SupprimerLesLignes(false, false);
+    distanceDecalageLigne = t;
+    lignesDroite = std::make_shared<LignesDroite>(affichage_);
+    lignesDroite->PointA(a2);
+    lignesDroite->PointB(b2);
+    CanvasLignes::lignesDroite = lignesDroite;
+    if (liens_.objets)
+    {
+        liens_.objets->PlacerMarqueur("A", a2);
+        liens_.objets->PlacerMarqueur("B", b2);
+    }
+    lignesDroite->InitialisationLignes();
+    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    CanvasLignes::ligneDroiteActive = r;
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::ArmerCourbe(const std::shared_ptr<LigneC>& r, const std::vector<Vector3d>& extension)
+{
+    lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
+    lignesCourbe->LigneDeReference(LigneVector3d{r->ligneEnCourbe3D, 0});
+    lignesCourbe->LigneDeReferenceExtention(LigneVector3d{extension, 0});
+    CanvasLignes::lignesCourbe = lignesCourbe;
+    if (liens_.objets && extension.size() >= 3)
+    {
+        liens_.objets->PlacerMarqueur("A", extension[1]);
+        liens_.objets->PlacerMarqueur("B", extension[extension.size() - 2]);
+    }
+    lignesCourbe->InitialisationLignes();
+    genreEnCours_ = Genre::courbe;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
+}
+
+void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
+{
+    double m = 0.0;
+    if (!LireDecalage(coter, decalageAuto, m))
+        return;
+    const auto r = CanvasLignes::ligneCourbeActive;
+    if (!r)
+        return Log::Erreur("erreur: ligneCourbeActive == null");
+    if (r->ligneEnCourbe3D.size() < 2)
+        return Log::Erreur(r->ligneEnCourbe3D.empty() ? "erreur: ligneCourbeActive.LigneEnCourbe3D == null"
+                                                      : "erreur: ligneCourbeActive.LigneEnCourbe3D.Length < 2");
+    double s = coter == CoterLigne::Droite ? 1.0 : -1.0;
+    Vector3d d, n;
+    DirectionNormale(CanvasLignes::PointA, CanvasLignes::PointB, d, n);
+    const double avant = distanceDecalageLigne;
+    const std::string labelAvant = textDistanceDeclageLigne;
+    if (decalageAuto)
+    {
+        inputDecalageLigne = stockageValeursDivers ? stockageValeursDivers->decalageLigne : "0";
+        distanceDecalageLigne += s * m;
+    }
+    else
+    {
+        if (Vector3d::Dot(d, Localisation::Forward()) > 0.0)
+            s = -s;
+        distanceDecalageLigne += s * m;
+        ModifDistanceDecalLigne(distanceDecalageLigne);
+        StockageValeurInputDecalageLigne(inputDecalageLigne);
+    }
+    const double t = distanceDecalageLigne;
+    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(r->ligneEnCourbe3D), t);
+    if (ext.empty())
+    {
+        // Nothing to follow at that offset: the line in use stays as it was.
+        distanceDecalageLigne = avant;
+        textDistanceDeclageLigne = labelAvant;
+        Alerte("Décalage impossible");
+        Changer();
+        return;
+    }
+    SupprimerLesLignes(false, false);
+    distanceDecalageLigne = t;
+    ArmerCourbe(r, ext);
+    CanvasLignes::ligneCourbeActive = r;
+    ligneCourbeSelect = r;
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::DecalageLigneDroiteLimite(const LigneDroite& ligne)
+{
+    const Outil* outil = OutilGuidage::Actif();
+    if (!outil || ligne.largeur == outil->largeurTravail)
+        return;
+    const double o = (ligne.largeur * 0.5 - outil->largeurTravail * 0.5) * 100.0;
+    inputDecalageLigne = Format().Ecrire(std::abs(o));
+    if (ligne.bordure == "droite")
+        DecalageLigneDroite(o >= 0 ? CoterLigne::Droite : CoterLigne::Gauche, true);
+    else if (ligne.bordure == "gauche")
+        DecalageLigneDroite(o >= 0 ? CoterLigne::Gauche : CoterLigne::Droite, true);
+}
+
+void PageLignes::DecalageLigneCourbeLimite(const LigneC& ligne)
+{
+    const Outil* outil = OutilGuidage::Actif();
+    if (!outil || ligne.largeur == outil->largeurTravail)
+        return;
+    const double o = (ligne.largeur * 0.5 - outil->largeurTravail * 0.5) * 100.0;
+    inputDecalageLigne = Format().Ecrire(std::abs(o));
+    if (ligne.bordure == "droite")
+        DecalageLigneCourbe(o >= 0 ? CoterLigne::Droite : CoterLigne::Gauche, true);
+    else if (ligne.bordure == "gauche")
+        DecalageLigneCourbe(o >= 0 ? CoterLigne::Gauche : CoterLigne::Droite, true);
+}
+
+void PageLignes::RecentrageLigneDroite()
+{
+    if (!lignesDroite)
+        return;
+    const Vector3d p = Localisation::PositionLocale();
+    const Vector3d a = lignesDroite->PointA();
+    const Vector3d b = lignesDroite->PointB();
+    Vector3d d, n;
+    DirectionNormale(a, b, d, n);
+    const double k = n.x * (p.x - a.x) + n.z * (p.z - a.z);
+    const Vector3d a2 = a + n * k;
+    const Vector3d b2 = b + n * k;
+    SupprimerLesLignes(false, true);
+    lignesDroite = std::make_shared<LignesDroite>(affichage_);
+    lignesDroite->PointA(a2);
+    lignesDroite->PointB(b2);
+    CanvasLignes::lignesDroite = lignesDroite;
+    if (liens_.objets)
+    {
+        liens_.objets->PlacerMarqueur("A", a2);
+        liens_.objets->PlacerMarqueur("B", b2);
+    }
+    lignesDroite->InitialisationLignes();
+    genreEnCours_ = Genre::droite;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    distanceDecalageLigne = 0.0;
+    ModifDistanceDecalLigne(0.0);
+    auto r = std::make_shared<LigneDroite>("Ligne Droite", a2, b2, LargeurOutil(), "bordure", 0);
+    CanvasLignes::ligneDroiteActive = r;
+    ligneDroiteSelect = r;
+    indexSelect = -1;
+    SauvegarderDerniereLigneUtiliser();
+    SauvegarderLigne(false, false);
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::RecentrageLigneCourbe()
+{
+    const auto r = CanvasLignes::ligneCourbeActive;
+    if (!r || r->ligneEnCourbe3D.size() < 2)
+        return;
+    const Vector3d p = Localisation::PositionLocale();
+    const auto& pts = r->ligneEnCourbe3D;
+    std::size_t meilleur = 0;
+    double dMin = Calcul::DistancePointToSegmentSqr(p, pts[0], pts[1]);
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i)
+    {
+        const double dd = Calcul::DistancePointToSegmentSqr(p, pts[i], pts[i + 1]);
+        if (dd < dMin)
+        {
+            dMin = dd;
+            meilleur = i;
+        }
+    }
+    const double k = Calcul::DistanceLigne(p, pts[meilleur + 1], pts[meilleur]);
+    if (k == 0.0)
+        return;
+    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(pts), k);
+    if (ext.empty())
+    {
+        // Nothing to follow at that offset: the line in use stays as it was.
+        Alerte("Décalage impossible");
+        return;
+    }
+    SupprimerLesLignes(false, true);
+    ArmerCourbe(r, ext);
+    CanvasLignes::NumeroLigne = 0;
+    CanvasLignes::LigneEnCours = LigneVector3d{ext, 0};
+    auto nouveau = std::make_shared<LigneC>("Ligne Courbe", lignesCourbe->LigneDeReference().Points, LargeurOutil(),
+                                            "bordure", 1);
+    CanvasLignes::ligneCourbeActive = nouveau;
+    ligneCourbeSelect = nouveau;
+    indexSelect = -1;
+    SauvegarderDerniereLigneUtiliser();
+    distanceDecalageLigne = 0.0;
+    ModifDistanceDecalLigne(0.0);
+    SauvegarderLigne(false, false);
+    CanvasLignes::LigneValide = true;
+    Changer();
+}
+
+void PageLignes::StockageValeurInputDecalageLigne(const std::string& texte)
+{
+    std::optional<StockageValeursDivers> s;
+    try
+    {
+        s = SauvegardesBinaireGenerique::ChargerObjet<StockageValeursDivers>(DossierParametres, ParamDecalage);
+    }
+    catch (const ErreurSauvegarde& e)
+    {
+        Log::Avertissement(std::string("Décalage enregistré illisible, réécrit : ") + e.what());
+    }
+    if (!s)
+        s = StockageValeursDivers{};
+    s->decalageLigne = texte;
+    SauvegardesBinaireGenerique::SauvegardeObjet(*s, DossierParametres, ParamDecalage, true);
+    stockageValeursDivers = s;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "InfoApk.h"
+#include "MaJInterface.h"
+#include "Routine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+#include "CanvasChargement.h"
+
+// The update page: the installed version and, on a rooted tablet, a poll of the update list
+// every second (never two requests in flight) offering the newest stable version for download.
+// Its child "Canvas" holds the USB-stick panel (child 0) and the older-versions panel (child 1).
+class CanvasMaj : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString textInfo MEMBER textInfo_ NOTIFY changement)
+    Q_PROPERTY(QString textVersion MEMBER textVersion_ NOTIFY changement)
+    Q_PROPERTY(bool boutonMajVisible MEMBER boutonMaj_ NOTIFY changement)
+    Q_PROPERTY(QQuickItem* canvasPanneaux MEMBER canvasPanneaux_)
+    Q_PROPERTY(CanvasChargement* canvasChargement MEMBER canvasChargement_)
+
+public:
+    static constexpr const char* NomScene = "CanvasMaj";
+    // One download at a time, whichever page started it: set from the plug-in call to its result.
+    static inline bool telechargementEnCours = false;
+    // The progress dialog given by the scene, else the one registered as "CanvasChargement".
+    static CanvasChargement* Dialogue(CanvasChargement* donne);
+
+    explicit CanvasMaj(QObject* parent = nullptr);
+    ~CanvasMaj() override;
+
+    Q_INVOKABLE void Afficher();
+    Q_INVOKABLE void Cacher();
+    Q_INVOKABLE void DemarrageTelechargement();
+    Q_INVOKABLE void OnClickAncienneVersions();
+    Q_INVOKABLE void OnClickInstallationUsb();
+    void progressCallback(const std::string& t);
+    void resultCallback(const std::string& t);
+
+    bool EnPoll() const { return routines_.EnCours(poll_); }
+
+signals:
+    void changement();
+
+private:
+    Routine Poll();
+    void OnListe(const std::optional<QString>& reponse);
+    void OuvrirPanneau(int index);
+
+    std::unique_ptr<MaJInterface> maj_;
+    bool modeRoot_ = false;
+    bool nouvelleVersion_ = false;
+    GestionnaireRoutines routines_;
+    GestionnaireRoutines::Id poll_ = 0;
+    int generationPoll_ = 0;
+    QString textInfo_, textVersion_;
+    bool boutonMaj_ = false;
+    QPointer<QQuickItem> canvasPanneaux_;
+    QPointer<CanvasChargement> canvasChargement_;
+};
