@@ -3,7 +3,7 @@
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "Log.h"
-#include "NombreCulture.h"
+#include "FormatNombre.h"
 #include "SauvegardesBinaireGenerique.h"
 
 #include <exception>
@@ -133,7 +133,7 @@ AssistantVehicule& CanvasAjoutVehicule::Assistant()
         l.enregistrer = EnregistrerVehicule;
         l.choixCouleur = [](const Vehicule& v) { CanvasVehicule::ChoixCouleur(std::make_shared<Vehicule>(v)); };
         l.ferme = [] { RetourVehiculeActif(); };
-        l.formatNombre = NombreCulture;
+        l.formatNombre = [](double v) { return FormatNombre::Std(v); };
         return a;
     }();
     return *assistant;
@@ -173,7 +173,7 @@ AssistantOutil& CanvasAjoutOutils::Assistant()
                 Log::Info("[Outils] " + texte);
         };
         l.ferme = [] { RetourSectionsActives(); };
-        l.formatNombre = NombreCulture;
+        l.formatNombre = [](double v) { return FormatNombre::Std(v); };
         return a;
     }();
     return *assistant;
