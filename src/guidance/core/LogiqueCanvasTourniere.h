@@ -54,6 +54,16 @@ public:
         std::vector<std::int32_t> indices;
     };
 
+    // The lines page's operations for the pages made on screen, filled where the terminal is
+    // assembled (the lines page lives beside this one); empty slots do nothing.
+    struct LiensPageLignes
+    {
+        std::function<void(bool jouerAnnimation, bool supprimerDerniereLigne)> supprimerLesLignes;
+        std::function<std::function<bool()>(bool typeLigneManuel, bool forcerSauvegardeBtn)> sauvegarderLigne;
+        std::function<void()> desactiveCanvas;
+    };
+    static inline LiensPageLignes pageLignes;
+
     LogiqueCanvasTourniere(IAfficheurDeLignes* afficheur, Liens liens);
     ~LogiqueCanvasTourniere();
     LogiqueCanvasTourniere(const LogiqueCanvasTourniere&) = delete;
