@@ -4,6 +4,7 @@
 #include "BoucleFrame.h"
 #include "BranchementLignes.h"
 #include "BranchementChamps.h"
+#include "BranchementTourniere.h"
 #include "Calibration.h"
 #include "CanvasChamps.h"
 #include "CanvasDonnees.h"
@@ -114,6 +115,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
     BranchementChamps::Brancher(o.chaine.pagesChamps);
+    BranchementTourniere::Brancher();
 
     // Steering: the chain's steering step is the host's; the vehicle selection picks its page.
     NombreLocalQt::Brancher();

@@ -57,6 +57,7 @@ Window {
         CouvertureChamp {}
         LimiteChamp {}
         CalqueLignes { id: calqueLignes }
+        CalqueTourniere {}
         CerclesRayonBraquage {}
         LigneViseeScene {}
 
@@ -189,6 +190,10 @@ Window {
                 objectName: "Canvas"
                 anchors.fill: parent
                 PageLignes {}
+                PageTourniere {
+                    afficheur: calqueLignes.afficheur
+                    visible: ModeleLignes.ongletActif === "CanvasTourniere"
+                }
             }
             CanvasLignesABetChamps {}
         }

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick3D
+import QtTest
+import Tarnis.Fondations
+import Tarnis.Guidage
+import Tarnis.Coque
+import TarnisTest.CoqueTourniere
+
+// The headlands page reached through the right menu's lines entry, in its slot as the window
+// lays it out (child 1 of "Canvas"); passes typed, kept when the slot closes, dropped when
+// another field becomes active.
+Item {
+    id: racine
+    objectName: "CanvasPrincipal"
+    width: 1280
+    height: 800
+
+    View3D {
+        anchors.fill: parent
+        CalqueLignes { id: calqueLignes }
+        CalqueTourniere {}
+    }
+    ObjetScene {}
+
+    MenusLateraux {
+        id: menusLateraux
+        canvas: [vide, vide, vide, canvasLignesABetChamps, vide]
+        canvasLatGauche: [vide, vide, vide, vide]
+    }
+    Item { id: vide; objectName: "Vide"; visible: false }
+    Item {
+        id: canvasLignesABetChamps
+        objectName: "CanvasLignesABetChamps"
+        anchors.fill: parent
+        visible: false
+        Item {
+            objectName: "Canvas"
+            anchors.fill: parent
+            Item { objectName: "CanvasLignesAB"; anchors.fill: parent }
+            PageTourniere {
+                id: pageTourniere
+                afficheur: calqueLignes.afficheur
+                Connections {
+                    target: pageTourniere.page
+                    function onValider() { canvasLignesABetChamps.visible = false }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "TourniereDansLaCoque"
+        when: windowShown
+
+        function init() {
+            BancCoqueTourniere.preparer()
+            plateformeTest.frames(3, 0.02) // the side menus bind their buttons
+        }
+        function cleanup() {
+            pageTourniere.page.SupprimerTourniere(true, true)
+            BancCoqueTourniere.terminer()
+        }
+        function enfant(parent, nom) {
+            var e = findChild(parent, nom)
+            verify(e, nom)
+            return e
+        }
+        function attendre(condition) {
+            tryVerify(function() { plateformeTest.frames(1, 0.05); return condition() }, 5000)
+        }
+
+        function test_entreeLignesPuisChangementDeChamp() {
+            // Without a boundary the page has nothing to work on.
+            mouseClick(enfant(menusLateraux, "btnLignes"))
+            attendre(function() { return canvasLignesABetChamps.visible })
+            compare(enfant(pageTourniere, "textSurfaceTotale").text, "")
+            mouseClick(enfant(pageTourniere, "btnValider"))
+            verify(!canvasLignesABetChamps.visible)
+
+            BancCoqueTourniere.activerLimite()
+            mouseClick(enfant(menusLateraux, "btnLignes"))
+            attendre(function() { return canvasLignesABetChamps.visible })
+            compare(enfant(pageTourniere, "textSurfaceTotale").text, "Surface totale du champ: 1")
+            var champ = enfant(pageTourniere, "inputNbTourniere")
+            mouseClick(champ)
+            champ.selectAll()
+            keyClick(Qt.Key_Backspace)
+            keyClick("4")
+            keyClick(Qt.Key_Return)
+            attendre(function() { return !pageTourniere.page.enCours })
+            compare(BancCoqueTourniere.passes(), 4)
+            verify(BancCoqueTourniere.ligneValide())
+
+            // Closing the page keeps the passes driving guidance.
+            mouseClick(enfant(pageTourniere, "btnValider"))
+            verify(!canvasLignesABetChamps.visible)
+            compare(BancCoqueTourniere.passes(), 4)
+
+            BancCoqueTourniere.changerDeChamp()
+            compare(BancCoqueTourniere.passes(), 0)
+            verify(!BancCoqueTourniere.ligneValide())
+            compare(pageTourniere.page.nbTourniere, 0)
+        }
+    }
+}
