@@ -57,10 +57,14 @@ Item {
         function taper(texte) {
             var champ = enfant("inputNbTourniere")
             mouseClick(champ)
+            // Keys go to the focused field only once the window is active again.
+            champ.forceActiveFocus()
+            tryVerify(function() { return champ.activeFocus && Qt.application.active }, 5000)
             champ.selectAll()
             keyClick(Qt.Key_Backspace)
             for (var i = 0; i < texte.length; ++i)
                 keyClick(texte[i])
+            compare(champ.text, texte)
             keyClick(Qt.Key_Return)
         }
         function basculer() {
