@@ -338,6 +338,8 @@ TEST_F(FixtureTournieres, SupprimerTourniere)
     EXPECT_EQ(page->textSurfaceInterrieur, "Surface interrieure: 1 Ha");
     EXPECT_GE(nbDetruireLignes, 1);
     EXPECT_GE(nbDetruireLimite, 1);
+    // The removed inner limit is not drawn again when the page is next opened.
+    EXPECT_TRUE(page->positionslimiteInterrieure.empty());
     // The mesh is the whole boundary again.
     EXPECT_NEAR(LogiqueCanvasTourniere::CalculerAireMesh(&*page->maillage), 10000.0, 1e-3);
 
