@@ -39,8 +39,8 @@ void Passes(benchmark::State& etat, PolygonesTournieres::Forme forme)
         sommets = 0;
         for (int k = 0; k < kPasses; ++k)
         {
-            auto anneau = PolygonesTournieres::AnneauInterieur(
-                chemin, -(k + 0.5) * kLargeur * PolygonesTournieres::scale, forme);
+            auto anneau =
+                PolygonesTournieres::AnneauInterieur(chemin, -(k + 0.5) * kLargeur * PolygonesTournieres::scale, forme);
             if (!anneau)
             {
                 etat.SkipWithError("no ring");
@@ -51,8 +51,9 @@ void Passes(benchmark::State& etat, PolygonesTournieres::Forme forme)
         }
     }
     // Time per pass (the budget is a frame at 120 fps, 8 ms).
-    etat.counters["par_passe"] = benchmark::Counter(static_cast<double>(kPasses) * static_cast<double>(etat.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    etat.counters["par_passe"] =
+        benchmark::Counter(static_cast<double>(kPasses) * static_cast<double>(etat.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     etat.counters["sommets"] = static_cast<double>(sommets);
 }
 } // namespace
@@ -63,7 +64,10 @@ static void BM_TournieresLigneFermee_Reference(benchmark::State& etat)
 }
 BENCHMARK(BM_TournieresLigneFermee_Reference)->Unit(benchmark::kMillisecond);
 
-static void BM_TournieresPolygone(benchmark::State& etat) { Passes(etat, PolygonesTournieres::Forme::polygone); }
+static void BM_TournieresPolygone(benchmark::State& etat)
+{
+    Passes(etat, PolygonesTournieres::Forme::polygone);
+}
 BENCHMARK(BM_TournieresPolygone)->Unit(benchmark::kMillisecond);
 
 // One fix: the nearest segment among the ten passes' segments, the state written as it changes.

@@ -9,7 +9,8 @@ void BranchementTourniere::Brancher()
 {
     auto& liens = Coque::Liens();
     // The lines page's own steps on this entry, when it has put them there, come first.
-    liens.menuDroit3 = [avant = liens.menuDroit3] {
+    liens.menuDroit3 = [avant = liens.menuDroit3]
+    {
         if (avant)
             avant();
         if (!CanvasLimites::limiteActive)
@@ -17,7 +18,8 @@ void BranchementTourniere::Brancher()
         if (LogiqueCanvasTourniere* page = LogiqueCanvasTourniere::Principal())
             page->Init();
     };
-    CanvasChamps::Liens().supprimerTourniere = [](bool initOrigine, bool supprimerLignes) {
+    CanvasChamps::Liens().supprimerTourniere = [](bool initOrigine, bool supprimerLignes)
+    {
         if (LogiqueCanvasTourniere* page = LogiqueCanvasTourniere::Principal())
             page->SupprimerTourniere(initOrigine, supprimerLignes);
     };

@@ -59,8 +59,8 @@ public:
         limite->surface = 1.0;
         limite->ReconstruireChemin();
         const auto octets = EncodeurPng::Encoder(*ImageLimite::CreeImageChamp(*limite));
-        const QString dossier = QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) +
-                                "/Champs/Carre/Limites/Limite_du_Champ";
+        const QString dossier =
+            QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) + "/Champs/Carre/Limites/Limite_du_Champ";
         QDir().mkpath(dossier);
         QFile f(dossier + "/Limite_du_Champ.png");
         f.open(QIODevice::WriteOnly);
@@ -99,9 +99,9 @@ private:
 
 static void EnregistrerBancCoqueTourniere()
 {
-    qmlRegisterSingletonType<BancCoqueTourniere>(
-        "TarnisTest.CoqueTourniere", 1, 0, "BancCoqueTourniere",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new BancCoqueTourniere; });
+    qmlRegisterSingletonType<BancCoqueTourniere>("TarnisTest.CoqueTourniere", 1, 0, "BancCoqueTourniere",
+                                                 [](QQmlEngine*, QJSEngine*) -> QObject*
+                                                 { return new BancCoqueTourniere; });
 }
 Q_COREAPP_STARTUP_FUNCTION(EnregistrerBancCoqueTourniere)
 

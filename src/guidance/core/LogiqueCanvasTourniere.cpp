@@ -67,7 +67,10 @@ double LogiqueCanvasTourniere::Arrondi2(double valeur)
     return std::nearbyint(valeur * 100.0) / 100.0;
 }
 
-double LogiqueCanvasTourniere::SurfaceChamp() const { return champActif ? champActif->surface : 0.0; }
+double LogiqueCanvasTourniere::SurfaceChamp() const
+{
+    return champActif ? champActif->surface : 0.0;
+}
 
 void LogiqueCanvasTourniere::MontrerNombre()
 {
@@ -131,7 +134,10 @@ void LogiqueCanvasTourniere::OnClickValider()
         liens_.desactiveCanvas();
 }
 
-bool LogiqueCanvasTourniere::AppliquerEnCours() const { return routineTourniere_ && routines_.EnCours(routineTourniere_); }
+bool LogiqueCanvasTourniere::AppliquerEnCours() const
+{
+    return routineTourniere_ && routines_.EnCours(routineTourniere_);
+}
 
 void LogiqueCanvasTourniere::DemarrerAppliquerNbTourniere(int nouvelleValeur)
 {
@@ -263,8 +269,8 @@ bool LogiqueCanvasTourniere::LimiteTourniere(int delta)
         return false;
     }
     const PolygonesTournieres::Chemin limite = PolygonesTournieres::CheminLimite(pointsLimite);
-    const std::optional<PolygonesTournieres::Chemin> interieur = PolygonesTournieres::AnneauInterieur(
-        limite, -(distanceEntreLigne * delta) * PolygonesTournieres::scale, forme);
+    const std::optional<PolygonesTournieres::Chemin> interieur =
+        PolygonesTournieres::AnneauInterieur(limite, -(distanceEntreLigne * delta) * PolygonesTournieres::scale, forme);
     textTourniere = texteNombre;
     if (!interieur)
     {
@@ -366,8 +372,8 @@ double LogiqueCanvasTourniere::CalculerAireMesh(const Maillage* mesh)
         const auto& a = s[static_cast<std::size_t>(mesh->indices[t])];
         const auto& b = s[static_cast<std::size_t>(mesh->indices[t + 1])];
         const auto& c = s[static_cast<std::size_t>(mesh->indices[t + 2])];
-        aire += std::fabs((b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first)) /
-                2.0;
+        aire +=
+            std::fabs((b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first)) / 2.0;
     }
     return aire;
 }
@@ -411,7 +417,8 @@ std::pair<int, int> LogiqueCanvasTourniere::VersPixel(double x, double z, int la
 {
     const double colonne = std::nearbyint(largeur / 2.0 - centerX * scaleImg + x * scaleImg);
     const double rang = std::nearbyint(hauteur / 2.0 - centerZ * scaleImg + z * scaleImg);
-    const auto borne = [](double v, int n) {
+    const auto borne = [](double v, int n)
+    {
         if (!(v >= 0.0))
             return 0;
         return v > n - 1 ? n - 1 : static_cast<int>(v);
@@ -429,8 +436,8 @@ void LogiqueCanvasTourniere::DrawLineFast(ImageRgba& image, int x0, int y0, int 
         if (x0 >= 0 && x0 < image.largeur && y0 >= 0 && y0 < image.hauteur)
         {
             // Rows count from the bottom; the pixels are stored from the top.
-            std::uint8_t* p = image.pixels.data() +
-                              (static_cast<std::size_t>(image.hauteur - 1 - y0) * image.largeur + x0) * 4u;
+            std::uint8_t* p =
+                image.pixels.data() + (static_cast<std::size_t>(image.hauteur - 1 - y0) * image.largeur + x0) * 4u;
             p[0] = p[1] = p[2] = p[3] = 255;
         }
         if (x0 == x1 && y0 == y1)

@@ -22,7 +22,11 @@ public:
 
     // How the inner ring is asked of the library. Both give the same rings; the polygon form
     // is several times faster, the closed-line form follows the band's construction literally.
-    enum class Forme { polygone, ligneFermee };
+    enum class Forme
+    {
+        polygone,
+        ligneFermee
+    };
 
     // The ring's (x, z) in units, reversed when its signed area is negative.
     static Chemin CheminLimite(const std::vector<Vector3d>& points);

@@ -52,28 +52,35 @@ public:
 
 namespace
 {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 } // namespace
 
 CanvasTourniere::CanvasTourniere(QObject* parent) : QObject(parent), relais_(std::make_unique<Relais>())
 {
     LogiqueCanvasTourniere::Liens liens;
-    liens.supprimerLesLignes = [](bool a, bool b) {
+    liens.supprimerLesLignes = [](bool a, bool b)
+    {
         if (auto& f = LogiqueCanvasTourniere::pageLignes.supprimerLesLignes)
             f(a, b);
     };
-    liens.sauvegarderLigne = [](bool a, bool b) -> std::function<bool()> {
+    liens.sauvegarderLigne = [](bool a, bool b) -> std::function<bool()>
+    {
         if (auto& f = LogiqueCanvasTourniere::pageLignes.sauvegarderLigne)
             return f(a, b);
         return {};
     };
-    liens.desactiveCanvas = [this] {
+    liens.desactiveCanvas = [this]
+    {
         if (auto& f = LogiqueCanvasTourniere::pageLignes.desactiveCanvas)
             f();
         emit valider();
     };
     liens.detruireLimiteInterrieure = [this] { DetruireLimite(); };
-    liens.detruireLignes = [this] {
+    liens.detruireLignes = [this]
+    {
         if (relais_->cible)
             relais_->cible->ClearAllLines();
         DetruireLimite();
@@ -122,7 +129,10 @@ void CanvasTourniere::Actualiser()
     emit changed();
 }
 
-AffichageDesLignes* CanvasTourniere::afficheur() const { return relais_->cible; }
+AffichageDesLignes* CanvasTourniere::afficheur() const
+{
+    return relais_->cible;
+}
 void CanvasTourniere::setAfficheur(AffichageDesLignes* afficheur)
 {
     if (relais_->cible == afficheur)
@@ -130,26 +140,65 @@ void CanvasTourniere::setAfficheur(AffichageDesLignes* afficheur)
     relais_->cible = afficheur;
     emit afficheurChanged();
 }
-QString CanvasTourniere::textNbTourniere() const { return Q(logique_->textNbTourniere); }
-QString CanvasTourniere::textTourniere() const { return Q(logique_->textTourniere); }
-QString CanvasTourniere::textSurfaceTourniere() const { return Q(logique_->textSurfaceTourniere); }
-QString CanvasTourniere::textSurfaceInterrieur() const { return Q(logique_->textSurfaceInterrieur); }
-QString CanvasTourniere::textSurfaceTotale() const { return Q(logique_->textSurfaceTotale); }
-QString CanvasTourniere::inputNbTourniere() const { return Q(logique_->inputNbTourniere); }
-bool CanvasTourniere::limiteTourniere() const { return logique_->toggleSwitchLimiteTourniere; }
-int CanvasTourniere::nbTourniere() const { return logique_->nbTourniere; }
-bool CanvasTourniere::enCours() const { return logique_->AppliquerEnCours(); }
+QString CanvasTourniere::textNbTourniere() const
+{
+    return Q(logique_->textNbTourniere);
+}
+QString CanvasTourniere::textTourniere() const
+{
+    return Q(logique_->textTourniere);
+}
+QString CanvasTourniere::textSurfaceTourniere() const
+{
+    return Q(logique_->textSurfaceTourniere);
+}
+QString CanvasTourniere::textSurfaceInterrieur() const
+{
+    return Q(logique_->textSurfaceInterrieur);
+}
+QString CanvasTourniere::textSurfaceTotale() const
+{
+    return Q(logique_->textSurfaceTotale);
+}
+QString CanvasTourniere::inputNbTourniere() const
+{
+    return Q(logique_->inputNbTourniere);
+}
+bool CanvasTourniere::limiteTourniere() const
+{
+    return logique_->toggleSwitchLimiteTourniere;
+}
+int CanvasTourniere::nbTourniere() const
+{
+    return logique_->nbTourniere;
+}
+bool CanvasTourniere::enCours() const
+{
+    return logique_->AppliquerEnCours();
+}
 
-void CanvasTourniere::Init() { logique_->Init(); }
+void CanvasTourniere::Init()
+{
+    logique_->Init();
+}
 void CanvasTourniere::OnEndEditValue(const QString& text)
 {
     logique_->OnEndEditValue(text.toStdString());
     Actualiser();
 }
-void CanvasTourniere::OnClickToggleSwitchNbTourniere() { logique_->OnClickToggleSwitchNbTourniere(); }
-void CanvasTourniere::OnClickToggleSwitchAppliquerNbLimite() { logique_->OnClickToggleSwitchAppliquerNbLimite(); }
+void CanvasTourniere::OnClickToggleSwitchNbTourniere()
+{
+    logique_->OnClickToggleSwitchNbTourniere();
+}
+void CanvasTourniere::OnClickToggleSwitchAppliquerNbLimite()
+{
+    logique_->OnClickToggleSwitchAppliquerNbLimite();
+}
 void CanvasTourniere::SupprimerTourniere(bool initOrigine, bool supprimerLignes)
 {
     logique_->SupprimerTourniere(initOrigine, supprimerLignes);
 }
-void CanvasTourniere::OnClickValider() { logique_->OnClickValider(); }
+void CanvasTourniere::OnClickValider()
+{
+    logique_->OnClickValider();
+}

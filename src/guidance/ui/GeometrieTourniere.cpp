@@ -15,7 +15,10 @@ GeometrieTourniere::GeometrieTourniere(QQuick3DObject* parent) : QQuick3DGeometr
     Actualiser();
 }
 
-GeometrieTourniere::~GeometrieTourniere() { BoucleFrame::Retirer(rappel_); }
+GeometrieTourniere::~GeometrieTourniere()
+{
+    BoucleFrame::Retirer(rappel_);
+}
 
 void GeometrieTourniere::Actualiser()
 {

@@ -110,7 +110,8 @@ protected:
     LogiqueCanvasTourniere::Liens Liens()
     {
         LogiqueCanvasTourniere::Liens l;
-        l.supprimerLesLignes = [this](bool a, bool b) {
+        l.supprimerLesLignes = [this](bool a, bool b)
+        {
             ++nbSupprimerLesLignes;
             argumentsSupprimer = {a, b};
             CanvasLignes::ligneDroiteActive.reset();
@@ -118,7 +119,8 @@ protected:
             if (!CanvasLignes::tournieres)
                 CanvasLignes::LigneValide = false;
         };
-        l.sauvegarderLigne = [this](bool manuel, bool forcer) -> std::function<bool()> {
+        l.sauvegarderLigne = [this](bool manuel, bool forcer) -> std::function<bool()>
+        {
             sauvegardes.push_back({manuel, forcer});
             // The save is still offered while the line drives guidance.
             ligneValideALaSauvegarde = CanvasLignes::LigneValide;

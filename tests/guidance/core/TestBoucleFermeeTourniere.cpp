@@ -78,7 +78,8 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
     auto set = std::make_shared<Tournieres>(&afficheur);
     for (int k = 0; k < 2; ++k)
     {
-        auto anneau = PolygonesTournieres::AnneauInterieur(chemin, -(k + 0.5) * kLargeurOutil * PolygonesTournieres::scale);
+        auto anneau =
+            PolygonesTournieres::AnneauInterieur(chemin, -(k + 0.5) * kLargeurOutil * PolygonesTournieres::scale);
         ASSERT_TRUE(anneau);
         PolygonesTournieres::Fermer(*anneau);
         set->ListeLigne().emplace_back(PolygonesTournieres::VersPoints(*anneau, 0.2), k);
@@ -98,35 +99,38 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
     Vector3d precedent{};
     bool premier = true;
     // Rear axle on pass 0's west side heading north; the antenna 1.2 m ahead, on the pass too.
-    banc::Rouler(vehicule, kVitesseKmh, 23.0, 50.0, 0.0, 200.0, [&](const banc::Fix& f) {
-        if (!std::isfinite(f.cible) || !std::isfinite(f.antenne.x) || !std::isfinite(BarreDecalage::Decalage))
-            indefini = true;
-        if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
-            horsButees = true;
-        if (CanvasLignes::NumeroLigne != 0 || CanvasLignes::LigneEnCours.NumeroLigne != 0)
-            autrePasse = true;
-        if (!premier)
-            parcouru += std::hypot(f.antenne.x - precedent.x, f.antenne.z - precedent.z);
-        premier = false;
-        precedent = f.antenne;
-        if (parcouru > 4 * 94.0)
-        {
-            tourFini = true;
-            return false;
-        }
-        // The side: the one of the four lines the antenna lies nearest to; it ends at its own
-        // corner and starts at the one before.
-        const double d[4] = {std::fabs(f.antenne.x - 23), std::fabs(f.antenne.z - 127), std::fabs(f.antenne.x - 117),
-                             std::fabs(f.antenne.z - 33)};
-        const int cote = static_cast<int>(std::min_element(d, d + 4) - d);
-        const Vector3d& fin = coins[static_cast<std::size_t>(cote)];
-        const Vector3d& debut = coins[static_cast<std::size_t>((cote + 3) % 4)];
-        if (std::hypot(f.antenne.x - debut.x, f.antenne.z - debut.z) < kApresCoin ||
-            std::hypot(f.antenne.x - fin.x, f.antenne.z - fin.z) < kAvantCoin)
-            return true;
-        cotes[static_cast<std::size_t>(cote)].Ajouter(DistancePolyligne(passe0, f.antenne));
-        return true;
-    });
+    banc::Rouler(vehicule, kVitesseKmh, 23.0, 50.0, 0.0, 200.0,
+                 [&](const banc::Fix& f)
+                 {
+                     if (!std::isfinite(f.cible) || !std::isfinite(f.antenne.x) ||
+                         !std::isfinite(BarreDecalage::Decalage))
+                         indefini = true;
+                     if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
+                         horsButees = true;
+                     if (CanvasLignes::NumeroLigne != 0 || CanvasLignes::LigneEnCours.NumeroLigne != 0)
+                         autrePasse = true;
+                     if (!premier)
+                         parcouru += std::hypot(f.antenne.x - precedent.x, f.antenne.z - precedent.z);
+                     premier = false;
+                     precedent = f.antenne;
+                     if (parcouru > 4 * 94.0)
+                     {
+                         tourFini = true;
+                         return false;
+                     }
+                     // The side: the one of the four lines the antenna lies nearest to; it ends at its own
+                     // corner and starts at the one before.
+                     const double d[4] = {std::fabs(f.antenne.x - 23), std::fabs(f.antenne.z - 127),
+                                          std::fabs(f.antenne.x - 117), std::fabs(f.antenne.z - 33)};
+                     const int cote = static_cast<int>(std::min_element(d, d + 4) - d);
+                     const Vector3d& fin = coins[static_cast<std::size_t>(cote)];
+                     const Vector3d& debut = coins[static_cast<std::size_t>((cote + 3) % 4)];
+                     if (std::hypot(f.antenne.x - debut.x, f.antenne.z - debut.z) < kApresCoin ||
+                         std::hypot(f.antenne.x - fin.x, f.antenne.z - fin.z) < kAvantCoin)
+                         return true;
+                     cotes[static_cast<std::size_t>(cote)].Ajouter(DistancePolyligne(passe0, f.antenne));
+                     return true;
+                 });
     for (int c = 0; c < 4; ++c)
         std::printf("[boucle fermee tourniere] passe 0, cote %s : RMS %.4f m max %.4f m (%d fixes)\n", noms[c],
                     cotes[static_cast<std::size_t>(c)].Rms(), cotes[static_cast<std::size_t>(c)].max,

@@ -13,7 +13,10 @@ bool Blanc(const ImageRgba& i, int x, int y)
 {
     return ImageLimite::GetPixel(i, x, y) == ImageLimite::Couleur{255, 255, 255, 255};
 }
-bool EstChamp(const ImageRgba& i, int x, int y) { return ImageLimite::GetPixel(i, x, y) == ImageLimite::CouleurChamp; }
+bool EstChamp(const ImageRgba& i, int x, int y)
+{
+    return ImageLimite::GetPixel(i, x, y) == ImageLimite::CouleurChamp;
+}
 } // namespace
 
 class TestImageTourniere : public FixtureTournieres

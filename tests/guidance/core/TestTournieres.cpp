@@ -24,8 +24,7 @@ struct CasCompte
     const char* texte;
 };
 
-class TestComptePasses : public FixtureTournieres,
-                         public ::testing::WithParamInterface<std::tuple<CasCompte, Forme>>
+class TestComptePasses : public FixtureTournieres, public ::testing::WithParamInterface<std::tuple<CasCompte, Forme>>
 {
 };
 } // namespace
@@ -84,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          CasCompte{"huit", 8, 8, "Nombre de tournière maximal atteint"},
                                          CasCompte{"zero", 0, 0, "Nombre de tournière"}),
                        ::testing::Values(Forme::polygone, Forme::ligneFermee)),
-    [](const auto& info) {
+    [](const auto& info)
+    {
         return std::string(std::get<0>(info.param).nom) +
                (std::get<1>(info.param) == Forme::polygone ? "_polygone" : "_ligne_fermee");
     });
@@ -135,14 +135,16 @@ TEST_F(FixtureTournieres, FormeEnLAnglesRentrantsArrondisEtAires)
     const double champHa = champ->surface;
     const double bande = LogiqueCanvasTourniere::CalculerAireMesh(&*page->maillage) / 10000.0;
     // The interior from its own ring, tessellated the same way.
-    const double interieur = tourniere::AireHa([&] {
-        auto p = page->positionslimiteInterrieure;
-        p.push_back(p.front());
-        return p;
-    }());
+    const double interieur = tourniere::AireHa(
+        [&]
+        {
+            auto p = page->positionslimiteInterrieure;
+            p.push_back(p.front());
+            return p;
+        }());
     EXPECT_NEAR(bande + interieur, champHa, 0.01);
-    EXPECT_EQ(page->textSurfaceTourniere, "Surface Tournière: " + LogiqueCanvasTourniere::Nombre(
-                                                                      LogiqueCanvasTourniere::Arrondi2(bande)) + " Ha");
+    EXPECT_EQ(page->textSurfaceTourniere,
+              "Surface Tournière: " + LogiqueCanvasTourniere::Nombre(LogiqueCanvasTourniere::Arrondi2(bande)) + " Ha");
 }
 
 // Inner-limit mode makes no pass: the interior mesh, its area, and the band as the rest.
@@ -238,20 +240,23 @@ TEST_F(FixtureTournieres, TexteNonEntierOublieLeCompte)
 // the other way round; every pass keeps the hole's orientation (clockwise, north up).
 TEST_F(FixtureTournieres, FormesEtSensDeParcoursDonnentLesMemesAnneaux)
 {
-    auto anneaux = [&](const std::vector<Vector3d>& bord, Forme forme) {
+    auto anneaux = [&](const std::vector<Vector3d>& bord, Forme forme)
+    {
         Activer(bord);
         page->forme = forme;
         page->Init();
         Taper("4");
         return Passes();
     };
-    auto aireSignee = [](const std::vector<Vector3d>& p) {
+    auto aireSignee = [](const std::vector<Vector3d>& p)
+    {
         double a = 0.0;
         for (std::size_t i = 0; i + 1 < p.size(); ++i)
             a += p[i].x * p[i + 1].z - p[i + 1].x * p[i].z;
         return a / 2.0;
     };
-    auto memes = [&](const std::vector<LigneVector3d>& a, const std::vector<LigneVector3d>& b) {
+    auto memes = [&](const std::vector<LigneVector3d>& a, const std::vector<LigneVector3d>& b)
+    {
         ASSERT_EQ(a.size(), b.size());
         for (std::size_t k = 0; k < a.size(); ++k)
         {

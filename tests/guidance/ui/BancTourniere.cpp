@@ -50,8 +50,8 @@ public:
         limite->ReconstruireChemin();
         const auto image = ImageLimite::CreeImageChamp(*limite);
         const auto octets = EncodeurPng::Encoder(*image);
-        const QString dossier = QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) +
-                                "/Champs/Carre/Limites/Limite_du_Champ";
+        const QString dossier =
+            QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) + "/Champs/Carre/Limites/Limite_du_Champ";
         QDir().mkpath(dossier);
         QFile f(dossier + "/Limite_du_Champ.png");
         f.open(QIODevice::WriteOnly);
