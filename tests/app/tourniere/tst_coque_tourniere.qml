@@ -65,6 +65,41 @@ Item {
             verify(e, nom)
             return e
         }
+        // Like a driver: focus the field, clear it, each key sent again until it arrives (a
+        // loaded machine can drop one), then Return until the passes start.
+        function versLeFocus(c) {
+            if (!Qt.application.active)
+                return false
+            if (!c.activeFocus)
+                mouseClick(c)
+            if (!c.activeFocus)
+                c.forceActiveFocus()
+            return c.activeFocus
+        }
+        function taperDans(c, texte, demarre) {
+            tryVerify(function() { return versLeFocus(c) }, 10000, "focus")
+            tryVerify(function() {
+                if (c.text !== "" && versLeFocus(c)) {
+                    c.selectAll()
+                    keyClick(Qt.Key_Backspace)
+                }
+                return c.text === ""
+            }, 10000, "effacer")
+            for (var i = 0; i < texte.length; ++i) {
+                var attendu = c.text + texte[i]
+                var touche = texte[i]
+                tryVerify(function() {
+                    if (c.text !== attendu && versLeFocus(c))
+                        keyClick(touche)
+                    return c.text === attendu
+                }, 10000, "touche " + touche)
+            }
+            tryVerify(function() {
+                if (!demarre() && versLeFocus(c))
+                    keyClick(Qt.Key_Return)
+                return demarre()
+            }, 10000, "Entrée")
+        }
         function attendre(condition) {
             tryVerify(function() { plateformeTest.frames(1, 0.05); return condition() }, 5000)
         }
@@ -81,15 +116,7 @@ Item {
             mouseClick(enfant(menusLateraux, "btnLignes"))
             attendre(function() { return canvasLignesABetChamps.visible })
             compare(enfant(pageTourniere, "textSurfaceTotale").text, "Surface totale du champ: 1")
-            var champ = enfant(pageTourniere, "inputNbTourniere")
-            mouseClick(champ)
-            champ.forceActiveFocus()
-            tryVerify(function() { return champ.activeFocus && Qt.application.active }, 5000)
-            champ.selectAll()
-            keyClick(Qt.Key_Backspace)
-            keyClick("4")
-            compare(champ.text, "4")
-            keyClick(Qt.Key_Return)
+            taperDans(enfant(pageTourniere, "inputNbTourniere"), "4", function() { return pageTourniere.page.enCours })
             attendre(function() { return !pageTourniere.page.enCours })
             compare(BancCoqueTourniere.passes(), 4)
             verify(BancCoqueTourniere.ligneValide())

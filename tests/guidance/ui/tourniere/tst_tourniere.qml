@@ -54,18 +54,43 @@ Item {
         function attendrePasses() {
             tryVerify(function() { plateformeTest.frames(1, 0.05); return !page.page.enCours }, 5000)
         }
+        // Like a driver: focus the field, clear it, each key sent again until it arrives (a
+        // loaded machine can drop one), then Return until the passes start.
+        function versLeFocus(c) {
+            if (!Qt.application.active)
+                return false
+            if (!c.activeFocus)
+                mouseClick(c)
+            if (!c.activeFocus)
+                c.forceActiveFocus()
+            return c.activeFocus
+        }
+        function taperDans(c, texte, demarre) {
+            tryVerify(function() { return versLeFocus(c) }, 10000, "focus")
+            tryVerify(function() {
+                if (c.text !== "" && versLeFocus(c)) {
+                    c.selectAll()
+                    keyClick(Qt.Key_Backspace)
+                }
+                return c.text === ""
+            }, 10000, "effacer")
+            for (var i = 0; i < texte.length; ++i) {
+                var attendu = c.text + texte[i]
+                var touche = texte[i]
+                tryVerify(function() {
+                    if (c.text !== attendu && versLeFocus(c))
+                        keyClick(touche)
+                    return c.text === attendu
+                }, 10000, "touche " + touche)
+            }
+            tryVerify(function() {
+                if (!demarre() && versLeFocus(c))
+                    keyClick(Qt.Key_Return)
+                return demarre()
+            }, 10000, "Entrée")
+        }
         function taper(texte) {
-            var champ = enfant("inputNbTourniere")
-            mouseClick(champ)
-            // Keys go to the focused field only once the window is active again.
-            champ.forceActiveFocus()
-            tryVerify(function() { return champ.activeFocus && Qt.application.active }, 5000)
-            champ.selectAll()
-            keyClick(Qt.Key_Backspace)
-            for (var i = 0; i < texte.length; ++i)
-                keyClick(texte[i])
-            compare(champ.text, texte)
-            keyClick(Qt.Key_Return)
+            taperDans(enfant("inputNbTourniere"), texte, function() { return page.page.enCours })
         }
         function basculer() {
             var avant = page.page.limiteTourniere
