@@ -58,6 +58,8 @@ Item {
         }
         function cleanup() {
             pageTourniere.page.SupprimerTourniere(true, true)
+            // Lines removed just before the window closes would crash its render thread.
+            waitForRendering(racine)
             BancCoqueTourniere.terminer()
         }
         function enfant(parent, nom) {

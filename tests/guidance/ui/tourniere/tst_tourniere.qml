@@ -43,6 +43,8 @@ Item {
         function init() { BancTourniere.preparer() }
         function cleanup() {
             page.page.SupprimerTourniere(true, true)
+            // Lines removed just before the window closes would crash its render thread.
+            waitForRendering(racine)
             BancTourniere.terminer()
         }
 
