@@ -70,8 +70,11 @@ Item {
         // Like a driver: focus the field, clear it, each key sent again until it arrives (a
         // loaded machine can drop one), then Return until the passes start.
         function versLeFocus(c) {
-            if (!Qt.application.active)
+            var fenetre = racine.Window.window
+            if (!fenetre.active) {
+                fenetre.requestActivate()
                 return false
+            }
             if (!c.activeFocus)
                 mouseClick(c)
             if (!c.activeFocus)
