@@ -172,6 +172,10 @@ int CanvasTourniere::nbTourniere() const
 {
     return logique_->nbTourniere;
 }
+int CanvasTourniere::nbTourniereInput() const
+{
+    return logique_->nbTourniereInput;
+}
 bool CanvasTourniere::enCours() const
 {
     return logique_->AppliquerEnCours();

@@ -27,6 +27,8 @@ class CanvasTourniere : public QObject
     Q_PROPERTY(bool limiteTourniere READ limiteTourniere NOTIFY changed)
     Q_PROPERTY(QString image READ image NOTIFY changed)
     Q_PROPERTY(int nbTourniere READ nbTourniere NOTIFY changed)
+    // The last whole number typed (0 after a text that is none).
+    Q_PROPERTY(int nbTourniereInput READ nbTourniereInput NOTIFY changed)
     // Polled: true while the passes are being made.
     Q_PROPERTY(bool enCours READ enCours NOTIFY changed)
 
@@ -45,6 +47,7 @@ public:
     bool limiteTourniere() const;
     QString image() const { return image_; }
     int nbTourniere() const;
+    int nbTourniereInput() const;
     bool enCours() const;
 
     Q_INVOKABLE void Init();

@@ -68,7 +68,7 @@ Item {
             return e
         }
         // Like a driver: focus the field, clear it, each key sent again until it arrives (a
-        // loaded machine can drop one), then Return until the passes start.
+        // loaded machine can drop one), then Return until the passes of that count start.
         function versLeFocus(c) {
             var fenetre = racine.Window.window
             if (!fenetre.active) {
@@ -121,7 +121,9 @@ Item {
             mouseClick(enfant(menusLateraux, "btnLignes"))
             attendre(function() { return canvasLignesABetChamps.visible })
             compare(enfant(pageTourniere, "textSurfaceTotale").text, "Surface totale du champ: 1")
-            taperDans(enfant(pageTourniere, "inputNbTourniere"), "4", function() { return pageTourniere.page.enCours })
+            taperDans(enfant(pageTourniere, "inputNbTourniere"), "4", function() {
+                return pageTourniere.page.enCours && pageTourniere.page.nbTourniereInput === 4
+            })
             attendre(function() { return !pageTourniere.page.enCours })
             compare(BancCoqueTourniere.passes(), 4)
             verify(BancCoqueTourniere.ligneValide())

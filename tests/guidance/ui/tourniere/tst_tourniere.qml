@@ -57,7 +57,7 @@ Item {
             tryVerify(function() { plateformeTest.frames(1, 0.05); return !page.page.enCours }, 5000)
         }
         // Like a driver: focus the field, clear it, each key sent again until it arrives (a
-        // loaded machine can drop one), then Return until the passes start.
+        // loaded machine can drop one), then Return until the passes of that count start.
         function versLeFocus(c) {
             var fenetre = racine.Window.window
             if (!fenetre.active) {
@@ -95,7 +95,11 @@ Item {
             }, 10000, "Entrée")
         }
         function taper(texte) {
-            taperDans(enfant("inputNbTourniere"), texte, function() { return page.page.enCours })
+            // Focus lost meanwhile ends the edit too (with what the field held then): only a run
+            // of this count will do.
+            taperDans(enfant("inputNbTourniere"), texte, function() {
+                return page.page.enCours && page.page.nbTourniereInput === Number(texte)
+            })
         }
         function basculer() {
             var avant = page.page.limiteTourniere
