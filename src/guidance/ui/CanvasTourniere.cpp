@@ -127,6 +127,12 @@ void CanvasTourniere::Actualiser()
         }
     }
     emit changed();
+    const QString saisie = inputNbTourniere();
+    if (saisie != inputNbTourniere_)
+    {
+        inputNbTourniere_ = saisie;
+        emit inputNbTourniereChanged();
+    }
 }
 
 AffichageDesLignes* CanvasTourniere::afficheur() const

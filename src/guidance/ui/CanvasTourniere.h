@@ -22,7 +22,8 @@ class CanvasTourniere : public QObject
     Q_PROPERTY(QString textSurfaceTourniere READ textSurfaceTourniere NOTIFY changed)
     Q_PROPERTY(QString textSurfaceInterrieur READ textSurfaceInterrieur NOTIFY changed)
     Q_PROPERTY(QString textSurfaceTotale READ textSurfaceTotale NOTIFY changed)
-    Q_PROPERTY(QString inputNbTourniere READ inputNbTourniere NOTIFY changed)
+    // Its own signal: the field bound to it must not be overwritten while the driver types.
+    Q_PROPERTY(QString inputNbTourniere READ inputNbTourniere NOTIFY inputNbTourniereChanged)
     // On: inner-limit mode.
     Q_PROPERTY(bool limiteTourniere READ limiteTourniere NOTIFY changed)
     Q_PROPERTY(QString image READ image NOTIFY changed)
@@ -62,6 +63,7 @@ public:
 signals:
     void afficheurChanged();
     void changed();
+    void inputNbTourniereChanged();
     // Validate pressed: the lines/headlands container closes.
     void valider();
 
@@ -72,5 +74,6 @@ private:
     std::unique_ptr<Relais> relais_;
     std::unique_ptr<LogiqueCanvasTourniere> logique_;
     QString image_;
+    QString inputNbTourniere_;
     unsigned versionImage_ = ~0u;
 };

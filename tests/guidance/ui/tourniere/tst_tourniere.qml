@@ -147,8 +147,12 @@ Item {
 
             // Too many: the passes that fit and the text that says so.
             taper("12")
+            // While the passes come, the field keeps what was typed; then it shows what fitted.
+            plateformeTest.frames(2, 0.05)
+            compare(enfant("inputNbTourniere").text, "12")
             attendrePasses()
             compare(BancTourniere.passes(), 8)
+            compare(enfant("inputNbTourniere").text, "8")
             compare(enfant("textTourniere").text, "Nombre de tournière maximal atteint")
 
             taper("2")
