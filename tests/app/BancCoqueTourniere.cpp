@@ -1,6 +1,7 @@
 // The headlands page in the shell for the QML tests: a fresh save tree, the field "Carre" with
-// its 100 m square boundary and picture, a 6 m implement, and the shell's entry 3 and the field
-// change pointed at the page as the terminal does.
+// its 100 m square boundary and picture, a 6 m implement, and the shell, the field change and
+// the lines page wired to it as the terminal does.
+#include "BranchementLignes.h"
 #include "BranchementTourniere.h"
 #include "CanvasChamps.h"
 #include "CanvasLignes.h"
@@ -37,6 +38,8 @@ public:
         CanvasLignes::Reinitialiser();
         outil_.largeurTravail = 6.0;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil_; };
+        // As the terminal does: the lines page's wiring first, the headlands page's after it.
+        BrancherLignes();
         BranchementTourniere::Brancher();
         auto champ = std::make_shared<Champ>();
         champ->nom = "Carre";
@@ -80,9 +83,11 @@ public:
         return t ? static_cast<int>(t->ListeLigne().size()) : 0;
     }
     Q_INVOKABLE bool ligneValide() const { return CanvasLignes::LigneValide; }
+    Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     Q_INVOKABLE void terminer()
     {
         BranchementTourniere::Debrancher();
+        DebrancherLignes();
         CanvasLignes::Reinitialiser();
         CanvasChamps::champActif.reset();
         CanvasLimites::Reinitialiser();

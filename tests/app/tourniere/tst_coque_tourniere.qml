@@ -6,12 +6,11 @@ import Tarnis.Guidage
 import Tarnis.Coque
 import TarnisTest.CoqueTourniere
 
-// The headlands page reached through the right menu's lines entry, in its slot as the window
-// lays it out (child 1 of "Canvas"); passes typed, kept when the slot closes, dropped when
-// another field becomes active.
+// The headlands page reached as a driver does: the right menu's "Lignes", then the container's
+// "Tournières" tab (child 1 of "Canvas", as the window lays it out); passes typed, kept when
+// the container closes, dropped when another field becomes active.
 Item {
     id: racine
-    objectName: "CanvasPrincipal"
     width: 1280
     height: 800
 
@@ -20,32 +19,40 @@ Item {
         CalqueLignes { id: calqueLignes }
         CalqueTourniere {}
     }
-    ObjetScene {}
+    Binding { target: ModeleLignes; property: "calque"; value: calqueLignes }
 
-    MenusLateraux {
-        id: menusLateraux
-        canvas: [vide, vide, vide, canvasLignesABetChamps, vide]
-        canvasLatGauche: [vide, vide, vide, vide]
-    }
-    Item { id: vide; objectName: "Vide"; visible: false }
     Item {
-        id: canvasLignesABetChamps
-        objectName: "CanvasLignesABetChamps"
+        id: canvasPrincipal
+        objectName: "CanvasPrincipal"
         anchors.fill: parent
-        visible: false
+        ObjetScene {}
+
+        PanneauxLignes { id: panneaux }
+        MenusLateraux {
+            id: menusLateraux
+            canvas: [vide, vide, vide, canvasLignesABetChamps, vide]
+            canvasLatGauche: [vide, vide, vide, vide]
+        }
+        Item { id: vide; objectName: "Vide"; visible: false }
         Item {
-            objectName: "Canvas"
+            id: canvasLignesABetChamps
+            objectName: "CanvasLignesABetChamps"
             anchors.fill: parent
-            Item { objectName: "CanvasLignesAB"; anchors.fill: parent }
-            PageTourniere {
-                id: pageTourniere
-                afficheur: calqueLignes.afficheur
-                Connections {
-                    target: pageTourniere.page
-                    function onValider() { canvasLignesABetChamps.visible = false }
+            visible: false
+            Item {
+                objectName: "Canvas"
+                anchors.fill: parent
+                PageLignes { id: pageLignes }
+                PageTourniere {
+                    id: pageTourniere
+                    afficheur: calqueLignes.afficheur
+                    visible: ModeleLignes.ongletActif === "CanvasTourniere"
                 }
             }
+            CanvasLignesABetChamps { id: barre }
         }
+        CanvasMessageAlerte { id: alerte }
+        CanvasMessageAlerteQuestion { id: question }
     }
 
     TestCase {
@@ -57,6 +64,7 @@ Item {
             plateformeTest.frames(3, 0.02) // the side menus bind their buttons
         }
         function cleanup() {
+            ModeleLignes.fermerOnglets()
             pageTourniere.page.SupprimerTourniere(true, true)
             // Lines removed just before the window closes would crash its render thread.
             waitForRendering(racine)
@@ -109,28 +117,47 @@ Item {
             tryVerify(function() { plateformeTest.frames(1, 0.05); return condition() }, 5000)
         }
 
-        function test_entreeLignesPuisChangementDeChamp() {
-            // Without a boundary the page has nothing to work on.
-            mouseClick(enfant(menusLateraux, "btnLignes"))
-            attendre(function() { return canvasLignesABetChamps.visible })
-            compare(enfant(pageTourniere, "textSurfaceTotale").text, "")
-            mouseClick(enfant(pageTourniere, "btnValider"))
-            verify(!canvasLignesABetChamps.visible)
+        function appuyer(parent, nom) {
+            var b = null
+            tryVerify(function() {
+                b = findChild(parent, nom)
+                return b !== null && b.visible && b.width > 0
+            }, 5000, nom)
+            mouseClick(b)
+            plateformeTest.frames(1, 0.01)
+        }
 
+        function test_entreeLignesPuisChangementDeChamp() {
+            // Without a boundary the headlands tab has nothing to work on.
+            appuyer(menusLateraux, "btnLignes")
+            tryCompare(canvasLignesABetChamps, "visible", true)
+            tryCompare(pageLignes, "visible", true)
+            appuyer(barre, "btnTourniere")
+            tryCompare(pageTourniere, "visible", true)
+            verify(!pageLignes.visible)
+            compare(enfant(pageTourniere, "textSurfaceTotale").text, "")
+            appuyer(pageTourniere, "btnValider")
+            tryCompare(canvasLignesABetChamps, "visible", false)
+
+            // With one, the lines entry readies the page: its tab shows the field.
             BancCoqueTourniere.activerLimite()
-            mouseClick(enfant(menusLateraux, "btnLignes"))
-            attendre(function() { return canvasLignesABetChamps.visible })
+            appuyer(menusLateraux, "btnLignes")
+            tryCompare(canvasLignesABetChamps, "visible", true)
             compare(enfant(pageTourniere, "textSurfaceTotale").text, "Surface totale du champ: 1")
+            appuyer(barre, "btnTourniere")
+            tryCompare(pageTourniere, "visible", true)
             taperDans(enfant(pageTourniere, "inputNbTourniere"), "4", function() {
                 return pageTourniere.page.enCours && pageTourniere.page.nbTourniereInput === 4
             })
             attendre(function() { return !pageTourniere.page.enCours })
             compare(BancCoqueTourniere.passes(), 4)
             verify(BancCoqueTourniere.ligneValide())
+            var capture = grabImage(racine)
+            capture.save(BancCoqueTourniere.dossierCaptures() + "/coque_tourniere.png")
 
-            // Closing the page keeps the passes driving guidance.
-            mouseClick(enfant(pageTourniere, "btnValider"))
-            verify(!canvasLignesABetChamps.visible)
+            // Validate closes the container; the passes keep driving guidance.
+            appuyer(pageTourniere, "btnValider")
+            tryCompare(canvasLignesABetChamps, "visible", false)
             compare(BancCoqueTourniere.passes(), 4)
 
             BancCoqueTourniere.changerDeChamp()

@@ -20,23 +20,15 @@ Item {
         MouseArea { anchors.fill: parent }
     }
 
-    BoutonTexte {
-        objectName: "btnValider"
-        texte: "Valider"
-        implicitHeight: 64
-        x: 16; y: 16
-        Accessible.role: Accessible.Button
-        Accessible.name: texte
-        Accessible.onPressAction: appuiCourt()
-        onAppuiCourt: logique.OnClickValider()
-    }
     Text {
+        id: titre
         objectName: "titreTourniere"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 28
+        // Below the lines container's tab bar.
+        y: 100
         text: "Tournières"
         color: "white"
-        font.pixelSize: 30
+        font.pixelSize: 28
         font.bold: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -44,7 +36,7 @@ Item {
 
     Column {
         id: colonne
-        x: 16; y: 104
+        x: 16; y: titre.y + 56
         width: 440
         spacing: 16
 
@@ -136,7 +128,7 @@ Item {
         id: image
         objectName: "image"
         x: colonne.x + colonne.width + 24
-        y: 104
+        y: colonne.y
         width: parent.width - x - 16
         height: Math.min(width * 720 / 1280, parent.height - y - 112)
         fillMode: Image.PreserveAspectFit
@@ -149,17 +141,29 @@ Item {
         }
     }
 
-    BoutonTexte {
-        objectName: "btnSupprimerTourniere"
-        texte: "Supprimer"
-        couleur: "#c62828"
-        implicitHeight: 64
+    Row {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
-        Accessible.role: Accessible.Button
-        Accessible.name: texte
-        Accessible.onPressAction: appuiCourt()
-        onAppuiCourt: logique.SupprimerTourniere(true, true)
+        spacing: 16
+        BoutonTexte {
+            objectName: "btnSupprimerTourniere"
+            texte: "Supprimer"
+            couleur: "#c62828"
+            implicitHeight: 64
+            Accessible.role: Accessible.Button
+            Accessible.name: texte
+            Accessible.onPressAction: appuiCourt()
+            onAppuiCourt: logique.SupprimerTourniere(true, true)
+        }
+        BoutonTexte {
+            objectName: "btnValider"
+            texte: "Valider"
+            implicitHeight: 64
+            Accessible.role: Accessible.Button
+            Accessible.name: texte
+            Accessible.onPressAction: appuiCourt()
+            onAppuiCourt: logique.OnClickValider()
+        }
     }
 }
