@@ -12,6 +12,7 @@
 #include "ImageLimite.h"
 #include "LiensCoque.h"
 #include "Limite.h"
+#include "Localisation.h"
 #include "Outil.h"
 #include "OutilGuidage.h"
 #include "SauvegardesBinaire.h"
@@ -37,6 +38,10 @@ public:
         SauvegardesBinaire::Reinitialiser();
         CanvasLignes::Reinitialiser();
         outil_.largeurTravail = 6.0;
+        outil_.VitesseGauche(2.0);
+        outil_.VitesseDroite(2.0);
+        Localisation::Forward({0, 0, 1});
+        Localisation::PositionLocale({40, 0, 50});
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil_; };
         // As the terminal does: the lines page's wiring first, the headlands page's after it.
         BrancherLignes();
@@ -77,6 +82,8 @@ public:
         autre->nom = "Autre";
         CanvasChamps::ValiderChamp(autre, false);
     }
+    Q_INVOKABLE void aller(double x, double z) { Localisation::PositionLocale({x, 0, z}); }
+    Q_INVOKABLE bool droiteActive() const { return CanvasLignes::ligneDroiteActive != nullptr; }
     Q_INVOKABLE int passes() const
     {
         auto* t = dynamic_cast<Tournieres*>(CanvasLignes::tournieres.get());
@@ -92,6 +99,7 @@ public:
         CanvasChamps::champActif.reset();
         CanvasLimites::Reinitialiser();
         OutilGuidage::Reinitialiser();
+        Localisation::Reinitialiser();
         SauvegardesBinaire::Reinitialiser();
         DossierApplication::Reinitialiser();
         dossier_.reset();

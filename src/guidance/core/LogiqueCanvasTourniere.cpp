@@ -173,12 +173,13 @@ Routine LogiqueCanvasTourniere::AppliquerNbTourniere(int nouvelleValeur)
     const auto& courbe = CanvasLignes::ligneCourbeActive;
     const bool nonSauvee = CanvasLignes::LigneValide && !CanvasLignes::tournieres &&
                            ((courbe && !courbe->save) || (droite && !droite->save));
+    // The wait only points at the end test: GCC destroys the awaited temporary twice, which a
+    // copy of the test (holding a shared count) does not survive.
+    std::function<bool()> fini;
     if (nonSauvee && liens_.sauvegarderLigne)
-    {
-        std::function<bool()> fini = liens_.sauvegarderLigne(true, false);
-        if (fini)
-            co_await AttendreQue{fini};
-    }
+        fini = liens_.sauvegarderLigne(true, false);
+    if (fini)
+        co_await AttendreQue{[f = &fini] { return (*f)(); }};
 
     SupprimerTourniere(false, true);
     if (liens_.supprimerLesLignes)

@@ -165,5 +165,40 @@ Item {
             verify(!BancCoqueTourniere.ligneValide())
             compare(pageTourniere.page.nbTourniere, 0)
         }
+
+        // A straight line just made and not saved is offered for saving before the passes
+        // replace it; the passes come once the driver has answered.
+        function test_ligneNonSauveeProposeeAvantLesPasses() {
+            BancCoqueTourniere.activerLimite()
+            appuyer(menusLateraux, "btnLignes")
+            tryCompare(canvasLignesABetChamps, "visible", true)
+            appuyer(pageLignes, "btnLigneDroite")
+            tryCompare(canvasLignesABetChamps, "visible", false)
+            appuyer(panneaux, "btnA")
+            BancCoqueTourniere.aller(40, 70)
+            plateformeTest.frames(5, 0.02)
+            appuyer(panneaux, "btnB")
+            tryVerify(function() { return question.visible }, 5000, "question after B")
+            appuyer(question, "ButtonNon")
+            verify(BancCoqueTourniere.ligneValide())
+            verify(BancCoqueTourniere.droiteActive())
+
+            appuyer(menusLateraux, "btnLignes")
+            tryCompare(canvasLignesABetChamps, "visible", true)
+            appuyer(barre, "btnTourniere")
+            tryCompare(pageTourniere, "visible", true)
+            taperDans(enfant(pageTourniere, "inputNbTourniere"), "2", function() {
+                return pageTourniere.page.enCours && pageTourniere.page.nbTourniereInput === 2
+            })
+            tryVerify(function() { plateformeTest.frames(1, 0.02); return question.visible }, 5000, "save offered")
+            plateformeTest.frames(10, 0.05)
+            compare(BancCoqueTourniere.passes(), 0, "the passes wait for the answer")
+            verify(BancCoqueTourniere.droiteActive())
+            appuyer(question, "ButtonNon")
+            attendre(function() { return !pageTourniere.page.enCours })
+            compare(BancCoqueTourniere.passes(), 2)
+            verify(BancCoqueTourniere.ligneValide())
+            verify(!BancCoqueTourniere.droiteActive())
+        }
     }
 }

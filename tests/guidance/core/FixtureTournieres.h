@@ -124,7 +124,9 @@ protected:
             sauvegardes.push_back({manuel, forcer});
             // The save is still offered while the line drives guidance.
             ligneValideALaSauvegarde = CanvasLignes::LigneValide;
-            return [this] { return sauvegardeFinie; };
+            // Holding a shared count, as the lines page's end test does.
+            auto fini = std::make_shared<bool*>(&sauvegardeFinie);
+            return [fini] { return **fini; };
         };
         l.desactiveCanvas = [this] { ++nbDesactive; };
         l.detruireLimiteInterrieure = [this] { ++nbDetruireLimite; };
