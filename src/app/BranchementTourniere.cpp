@@ -22,6 +22,8 @@ void BranchementTourniere::Brancher()
     {
         if (avant)
             avant();
+        if (ModeleLignes* m = ModeleLignes::Instance())
+            m->setBtnTourniereVisible(CanvasLimites::limiteActive != nullptr);
         if (!CanvasLimites::limiteActive)
             return;
         if (LogiqueCanvasTourniere* page = Page())

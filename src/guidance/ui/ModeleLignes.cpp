@@ -195,6 +195,14 @@ void ModeleLignes::setOngletsVisible(bool visible)
         page_->onglets.DesactiveCanvas();
 }
 
+void ModeleLignes::setBtnTourniereVisible(bool visible)
+{
+    if (visible == btnTourniereVisible_)
+        return;
+    btnTourniereVisible_ = visible;
+    emit changement();
+}
+
 void ModeleLignes::setNomLigne(const QString& nom)
 {
     if (nom.toStdString() == page_->sauvegardeLignes.inputNomLigne)

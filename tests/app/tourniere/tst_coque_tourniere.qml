@@ -128,15 +128,13 @@ Item {
         }
 
         function test_entreeLignesPuisChangementDeChamp() {
-            // Without a boundary the headlands tab has nothing to work on.
+            // Without a boundary the headlands tab has nothing to work on: it is not offered.
             appuyer(menusLateraux, "btnLignes")
             tryCompare(canvasLignesABetChamps, "visible", true)
             tryCompare(pageLignes, "visible", true)
-            appuyer(barre, "btnTourniere")
-            tryCompare(pageTourniere, "visible", true)
-            verify(!pageLignes.visible)
+            verify(!enfant(barre, "btnTourniere").visible)
             compare(enfant(pageTourniere, "textSurfaceTotale").text, "")
-            appuyer(pageTourniere, "btnValider")
+            appuyer(barre, "btnRetour")
             tryCompare(canvasLignesABetChamps, "visible", false)
 
             // With one, the lines entry readies the page: its tab shows the field.
