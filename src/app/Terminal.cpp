@@ -71,6 +71,7 @@ Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal()
 {
     DebrancherPagesVehicules();
+    DebrancherLignesEtChamps(objets_->chaine.pagesChamps);
     DebrancherLignes();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
@@ -115,6 +116,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
     BranchementChamps::Brancher(o.chaine.pagesChamps);
+    BrancherLignesEtChamps(o.chaine.pagesChamps, o.chaine.couverture.peinture);
     BranchementTourniere::Brancher();
 
     // Steering: the chain's steering step is the host's; the vehicle selection picks its page.
