@@ -75,6 +75,7 @@ Terminal::~Terminal()
     DebrancherLignes();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
+    CanvasSatellite::positionVehiculeScene = nullptr;
     Coque::Reinitialiser();
 }
 
@@ -143,6 +144,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
         if (auto& c = CanvasChamps::ChampActif())
             return std::make_pair(c->refLatitude, c->refLongitude);
         return std::nullopt;
+    };
+    // The receiver page's test readout shows where the vehicle object stands in the scene.
+    CanvasSatellite::positionVehiculeScene = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return Vector3d(p.x, p.y, p.z);
     };
     CanvasSatellite::afficherNtrip = [] {
         if (auto* ntrip = qobject_cast<ParamNtrip*>(Scene::Trouver(ParamNtrip::NomScene)))
