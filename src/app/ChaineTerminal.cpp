@@ -12,6 +12,7 @@
 #include "ConvertisseurPosition.h"
 #include "LigneC.h"
 #include "LigneDroite.h"
+#include "LiensPagesChamps.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "Vehicule.h"
@@ -87,6 +88,14 @@ ChaineTerminal::ChaineTerminal()
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [this] { couverture.peinture.SuppressionPeinture(false); };
+
+    // A task activated in manual mode puts the vehicle back where the task was left: the body
+    // at rest there, and the object's pose with it so the next frame does not pull it back.
+    LiensPagesChamps::placerVehicule = [this](const Vector3d& position, double cap) {
+        simule.corps->Placer(Vector3d(position.x, 0.0, position.z), cap);
+        deplacement.DefinirPose(PoseVehicule{static_cast<float>(position.x), 0.0f, static_cast<float>(position.z),
+                                             static_cast<float>(cap)});
+    };
 }
 
 ChaineTerminal::~ChaineTerminal()
@@ -100,6 +109,7 @@ ChaineTerminal::~ChaineTerminal()
     CanvasVehicule::LiensSelection().couleursCarrosserie = nullptr;
     CanvasAjoutOutils::Apercu() = {};
     CanvasChamps::Liens().suppressionPeinture = nullptr;
+    LiensPagesChamps::placerVehicule = nullptr;
 }
 
 void ChaineTerminal::BrancherControleManuel(ControleManuel& controle)

@@ -71,9 +71,11 @@ Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal()
 {
     DebrancherPagesVehicules();
+    DebrancherLignesEtChamps(objets_->chaine.pagesChamps);
     DebrancherLignes();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
+    CanvasSatellite::positionVehiculeScene = nullptr;
     Coque::Reinitialiser();
 }
 
@@ -115,6 +117,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
     BranchementChamps::Brancher(o.chaine.pagesChamps);
+    BrancherLignesEtChamps(o.chaine.pagesChamps, o.chaine.couverture.peinture);
     BranchementTourniere::Brancher();
 
     // Steering: the chain's steering step is the host's; the vehicle selection picks its page.
@@ -141,6 +144,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
         if (auto& c = CanvasChamps::ChampActif())
             return std::make_pair(c->refLatitude, c->refLongitude);
         return std::nullopt;
+    };
+    // The receiver page's test readout shows where the vehicle object stands in the scene.
+    CanvasSatellite::positionVehiculeScene = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return Vector3d(p.x, p.y, p.z);
     };
     CanvasSatellite::afficherNtrip = [] {
         if (auto* ntrip = qobject_cast<ParamNtrip*>(Scene::Trouver(ParamNtrip::NomScene)))

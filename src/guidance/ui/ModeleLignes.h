@@ -66,6 +66,11 @@ public:
         std::function<void()> couperAutoguidage;
         std::function<void()> angleProchainVirageAZero;
         std::function<void(bool, bool)> supprimerTourniere;
+        // The save/delete dialog's task half: painted coverage present, the task overwritten
+        // with it, the coverage erased with its live files.
+        std::function<bool()> peintureEnCours;
+        std::function<void()> sauvegarderTaches;
+        std::function<void()> supprimerTaches;
     };
     static LiensHaut& Liens() { return liensHaut_; }
 
