@@ -50,18 +50,18 @@ private:
 class ClasseGpio : public ClassePlugin
 {
 public:
-    explicit ClasseGpio(std::weak_ptr<GpioSimule> s) : s_(std::move(s)) {}
+    explicit ClasseGpio(std::shared_ptr<GpioSimule> s) : s_(std::move(s)) {}
     std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override
     {
-        auto s = s_.lock();
-        if (!s || s->EchecCreationDemande())
+        auto& s = s_;
+        if (s->EchecCreationDemande())
             throw ErreurPlugin("GpioPlugin introuvable");
         s->Noter("creation");
         return std::make_shared<ObjetGpio>(s);
     }
 
 private:
-    std::weak_ptr<GpioSimule> s_;
+    std::shared_ptr<GpioSimule> s_;
 };
 } // namespace
 
