@@ -29,17 +29,41 @@ Item {
         rowSpacing: 24
 
         Label { text: "Sortie PWM"; color: "white"; font.pixelSize: 22 }
-        Switch {
-            id: toggleOnOFF
-            objectName: "toggleOnOFF"
+        RowLayout {
             Layout.columnSpan: 2
-            Layout.preferredHeight: 64
-            text: checked ? "Activée" : "Désactivée"
-            font.pixelSize: 22
-            checked: page.lien.interrupteur
-            palette.windowText: "white"
-            Accessible.name: "Sortie PWM " + text
-            onToggled: page.lien.toggleOnOff(checked)
+            spacing: 16
+            Switch {
+                id: toggleOnOFF
+                objectName: "toggleOnOFF"
+                Layout.preferredWidth: 112
+                Layout.preferredHeight: 64
+                checked: page.lien.interrupteur
+                Accessible.name: "Sortie PWM " + etatPwm.text
+                onToggled: page.lien.toggleOnOff(checked)
+                indicator: Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 104
+                    height: 52
+                    radius: 26
+                    color: toggleOnOFF.checked ? "#2e7d32" : "#546e7a"
+                    border.color: "#b0bec5"
+                    Rectangle {
+                        x: toggleOnOFF.checked ? parent.width - width - 4 : 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 44
+                        height: 44
+                        radius: 22
+                        color: "white"
+                    }
+                }
+            }
+            Label {
+                id: etatPwm
+                objectName: "textEtatPwm"
+                text: toggleOnOFF.checked ? "Activée" : "Désactivée"
+                color: "white"
+                font.pixelSize: 22
+            }
         }
 
         Label { text: "Rapport cyclique (%)"; color: "white"; font.pixelSize: 22 }
@@ -68,7 +92,7 @@ Item {
         }
         Button {
             objectName: "btnValider"
-            Layout.preferredWidth: 200
+            Layout.preferredWidth: 280
             Layout.preferredHeight: 64
             text: "Valider"
             font.pixelSize: 22
@@ -88,7 +112,7 @@ Item {
         }
         Button {
             objectName: "btnValiderImpoulsion"
-            Layout.preferredWidth: 200
+            Layout.preferredWidth: 280
             Layout.preferredHeight: 64
             text: "Valider l'impulsion"
             font.pixelSize: 22
