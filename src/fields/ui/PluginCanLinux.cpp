@@ -14,9 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
-std::string TexteTrame(const QCanBusFrame& trame)
+std::string PluginCanLinux::TexteTrame(const QCanBusFrame& trame)
 {
     static const char chiffres[] = "0123456789ABCDEF";
     std::string t = "$" + QByteArray::number(trame.frameId(), 16).toUpper().toStdString();
@@ -32,6 +30,8 @@ std::string TexteTrame(const QCanBusFrame& trame)
     return t;
 }
 
+namespace
+{
 std::string Arg(const ArgumentsPlugin& a, std::size_t i)
 {
     return i < a.size() ? ValeursPlugin::EnTexte(a[i]) : std::string();
@@ -126,7 +126,7 @@ private:
         {
             const QCanBusFrame trame = device_->readFrame();
             if (trame.frameType() == QCanBusFrame::DataFrame)
-                RappelsNommes::Envoyer(go_, lecture_, TexteTrame(trame));
+                RappelsNommes::Envoyer(go_, lecture_, PluginCanLinux::TexteTrame(trame));
         }
     }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+class QCanBusFrame;
 
 // The CAN plug-in class on Linux, over Qt Serial Bus: the backend and interface come from
 // TARNIS_CAN_PLUGIN and TARNIS_CAN_INTERFACE ("socketcan" and "can0" by default), the CAN rate is
@@ -15,4 +18,6 @@ public:
     static constexpr int CodeConnexionImpossible = -11;
 
     static void Enregistrer();
+    // The reading handler's text of one frame.
+    static std::string TexteTrame(const QCanBusFrame& trame);
 };
