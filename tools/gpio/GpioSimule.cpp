@@ -24,7 +24,10 @@ public:
     {
         std::string appel = methode;
         for (const auto& v : a)
-            appel += " " + Texte(v);
+        {
+            appel += ' ';
+            appel += Texte(v);
+        }
         if (methode == "startButtonMonitor")
             s_->Surveiller(true);
         else if (methode == "stopButtonMonitor")

@@ -35,7 +35,10 @@ public:
             throw ErreurPlugin("méthode inconnue : " + methode);
         std::string appel = methode;
         for (const auto& v : a)
-            appel += " " + Texte(v);
+        {
+            appel += ' ';
+            appel += Texte(v);
+        }
         const std::size_t n = a.size();
         s_->Recevoir(methode, appel, n >= 2 ? ValeursPlugin::EnTexte(a[n - 2]) : "",
                      n >= 1 ? ValeursPlugin::EnTexte(a[n - 1]) : "");

@@ -17,9 +17,11 @@
 std::string PluginCanLinux::TexteTrame(const QCanBusFrame& trame)
 {
     static const char chiffres[] = "0123456789ABCDEF";
-    std::string t = "$" + QByteArray::number(trame.frameId(), 16).toUpper().toStdString();
+    std::string t = "$";
+    t += QByteArray::number(trame.frameId(), 16).toUpper().toStdString();
     const QByteArray octets = trame.payload();
-    t += ',' + std::to_string(octets.size());
+    t += ',';
+    t += std::to_string(octets.size());
     for (char c : octets)
     {
         const auto o = static_cast<unsigned char>(c);

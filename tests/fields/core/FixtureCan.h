@@ -31,8 +31,11 @@ public:
     {
         std::string appel = methode;
         for (const auto& v : a)
-            appel += " " + (std::holds_alternative<std::int64_t>(v) ? std::to_string(std::get<std::int64_t>(v))
-                                                                     : ValeursPlugin::EnTexte(v));
+        {
+            appel += ' ';
+            appel += std::holds_alternative<std::int64_t>(v) ? std::to_string(std::get<std::int64_t>(v))
+                                                             : ValeursPlugin::EnTexte(v);
+        }
         appels.push_back(appel);
         for (const auto& e : echecs)
             if (e == methode)
