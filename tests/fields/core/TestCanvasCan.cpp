@@ -284,3 +284,25 @@ TEST_F(FixtureCan, RappelsJournalises)
     EXPECT_TRUE(Log::Contient("[CAN] TX RC=-2"));
     EXPECT_TRUE(Log::Contient("[CAN] Version=1.4"));
 }
+
+// A refused disconnection still drops the link, so that "Connexion" starts a new one; refused
+// power notifications leave the link waiting for power.
+TEST_F(FixtureCan, AppelsRefusesNeBloquentPasLeLien)
+{
+    Connecter();
+    pont->echecs = {"deconnexion"};
+    can->ClicBouton();
+    EXPECT_FALSE(can->ServiceTenu());
+    EXPECT_EQ(can->TexteBouton(), "Connexion");
+    pont->echecs.clear();
+    can->ClicBouton();
+    EXPECT_EQ(pont->Nombre("initCanPlugin"), 2);
+
+    TearDown();
+    SetUp();
+    utilitaires->Modifier([](auto& e) { e.echecs = {"start"}; });
+    Creer();
+    Jusqua(12);
+    EXPECT_EQ(can->EtatLien(), Etat::AttenteAlimentation);
+    EXPECT_TRUE(pont->appels.empty());
+}
