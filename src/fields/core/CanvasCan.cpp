@@ -5,6 +5,7 @@
 #include "CanvasPwm.h"
 #include "CanvasSatellite.h"
 #include "CanvasSections.h"
+#include "CanvasVolant.h"
 #include "CanvasVehicule.h"
 #include "GpioService.h"
 #include "Horloge.h"
@@ -400,22 +401,23 @@ void CanvasCan::PresenceParFrame()
         btnSectionAff_ = true;
     }
 
-    if (!liens.testVolantActif || !liens.testVolantActif() || !liens.afficherVolantBtn)
+    CanvasVolant* volant = CanvasVolant::Principal();
+    if (!volant || !volant->TestVolantActif)
         return;
-    const bool affiche = liens.btnEngagementAffiche && liens.btnEngagementAffiche();
+    const bool affiche = volant->btnEngagementVisible;
     if (CanvasSatellite::modeAntennes.mode == ModeAntennes::Manuel)
     {
         if (!affiche)
-            liens.afficherVolantBtn(true);
+            volant->AfficherVolantBtn(true);
     }
     else if (t >= nextUpdateTimeVolant_ && affiche)
     {
         // Never hidden under an engaged steering: the driver must be able to disengage.
         if (!AutoGuidage::Autoguidage)
-            liens.afficherVolantBtn(false);
+            volant->AfficherVolantBtn(false);
     }
     else if (t < nextUpdateTimeVolant_ && !affiche)
-        liens.afficherVolantBtn(true);
+        volant->AfficherVolantBtn(true);
 }
 
 // --- External engage button ---
@@ -446,19 +448,21 @@ void CanvasCan::ConfigurationAutoGpio()
 
 void CanvasCan::OnGpioPressed()
 {
-    if (!liens.activationDesactivationAutoguidage)
+    CanvasVolant* volant = CanvasVolant::Principal();
+    if (!volant)
         return;
     // Without docking power the button is suspended: its presses wait for the power to return.
     if (!enCharge_ || engagementExterneDesactiveParAlim_)
         return;
+    // Through the steering host, so that every engage gate holds.
     const auto v = VehiculeCourant();
     if (!v || !v->btnEngagementExterneEngagerSeulement)
     {
-        liens.activationDesactivationAutoguidage();
+        volant->ActivationDesactivationAutoguidage();
         return;
     }
-    if (!AutoGuidage::Autoguidage && liens.activationAutoguidage)
-        liens.activationAutoguidage(false);
+    if (!AutoGuidage::Autoguidage)
+        volant->ActivationAutoguidage();
 }
 
 void CanvasCan::SuspendreEngagementExterne()

@@ -70,14 +70,6 @@ public:
     {
         // UtilitaireManager.Utilitaires; empty: no utilities, so no root mode.
         std::function<Utilitaires()> utilitaires;
-        // The steering host: TestVolantActif, whether BtnEngagement is shown, AfficherVolantBtn,
-        // ActivationDesactivationAutoguidage and ActivationAutoguidage(forced). Empty toggle:
-        // no steering host, presses do nothing.
-        std::function<bool()> testVolantActif;
-        std::function<bool()> btnEngagementAffiche;
-        std::function<void(bool)> afficherVolantBtn;
-        std::function<void()> activationDesactivationAutoguidage;
-        std::function<void(bool force)> activationAutoguidage;
     };
 
     explicit CanvasCan(CanvasPwm* canvasPwm);

@@ -2,7 +2,11 @@
 #include "AutoGuidage.h"
 #include "CanvasCan.h"
 #include "CanvasPwm.h"
+#include "CanvasLignes.h"
 #include "CanvasSatellite.h"
+#include "CanvasVolant.h"
+#include "ICanvasVolant.h"
+#include "Info.h"
 #include "CanvasVehicule.h"
 #include "GpioService.h"
 #include "GpioSimule.h"
@@ -51,8 +55,31 @@ public:
     }
 };
 
+// A steering protocol page that accepts to engage and records what the host asks of it.
+class PageVolantTest : public ICanvasVolant
+{
+public:
+    std::vector<std::string>* appels = nullptr;
+    void InitCanvas(CanvasVolant&) override {}
+    void DeconnexionVolant() override {}
+    bool ActivationAutoguidage() override
+    {
+        appels->push_back("engage");
+        return true;
+    }
+    bool DesactivationAutoguidage() override
+    {
+        appels->push_back("libere");
+        return false;
+    }
+    void GuidageAutonome(const Vector3d&) override {}
+    void ChargementParamAutoguidage() override {}
+    void SetDirection(double) override {}
+};
+
 // A rooted tablet on its docking station (power "1"), the PWM and GPIO plug-ins simulated, the
-// CAN manager and the PWM page as the terminal makes them, the steering host's slots recorded.
+// CAN manager and the PWM page as the terminal makes them, the steering host with a page that
+// accepts, a valid guidance line.
 class FixtureCan : public TestSauvegardes
 {
 protected:
@@ -67,8 +94,7 @@ protected:
         Plugin::Enregistrer(LectureCan::ClassePlugin, pont);
         Localisation::Vitesse(0);
         appelsVolant.clear();
-        btnVolant = false;
-        volantActif = true;
+        alertes.clear();
         AutoGuidage::Autoguidage = false;
         CanvasSatellite::modeAntennes.mode = ModeAntennes::PortSerie;
         auto& l = CanvasCan::LiensCan();
@@ -78,19 +104,16 @@ protected:
             return CanvasCan::Utilitaires{[u] { return u->ModeRoot(); },
                                           [u](const std::string& go, const std::string& cb) { u->GetInfoCharge(go, cb); }};
         };
-        l.testVolantActif = [this] { return volantActif; };
-        l.btnEngagementAffiche = [this] { return btnVolant; };
-        l.afficherVolantBtn = [this](bool b) { btnVolant = b; };
-        l.activationDesactivationAutoguidage = [this]
-        {
-            appelsVolant.push_back("bascule");
-            AutoGuidage::Autoguidage = !AutoGuidage::Autoguidage;
-        };
-        l.activationAutoguidage = [this](bool force)
-        {
-            appelsVolant.push_back(force ? "engage force" : "engage");
-            AutoGuidage::Autoguidage = true;
-        };
+        pageVolant.appels = &appelsVolant;
+        volant = std::make_unique<CanvasVolant>();
+        volant->AjouterPage("Test", &pageVolant);
+        volant->ActiveMenuProtocole("Test");
+        volant->alerte = [this](const std::string&, const std::string& texte) { alertes.push_back(texte); };
+        volant->TestVolantActif = true;
+        volant->btnEngagementVisible = false;
+        CanvasVolant::Principal(volant.get());
+        CanvasLignes::LigneValide = true;
+        Info::gyroscopeValide = true;
     }
     void TearDown() override
     {
@@ -98,6 +121,9 @@ protected:
         pwm.reset();
         GpioService::Reinitialiser();
         CanvasCan::Reinitialiser();
+        CanvasVolant::Principal(nullptr);
+        volant.reset();
+        CanvasLignes::LigneValide = false;
         CanvasVehicule::Reinitialiser();
         AutoGuidage::Autoguidage = false;
         CanvasSatellite::modeAntennes.mode = ModeAntennes::Manuel;
@@ -158,7 +184,8 @@ protected:
     std::shared_ptr<PontCanTest> pont;
     std::unique_ptr<CanvasPwm> pwm;
     std::unique_ptr<CanvasCan> can;
-    bool volantActif = true;
-    bool btnVolant = false;
+    PageVolantTest pageVolant;
+    std::unique_ptr<CanvasVolant> volant;
     std::vector<std::string> appelsVolant;
+    std::vector<std::string> alertes;
 };

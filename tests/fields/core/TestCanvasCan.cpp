@@ -207,35 +207,35 @@ TEST_F(FixtureCan, FenetreDuMoteurDeVolant)
     Creer();
     Frames(1);
     Repondre("OnLectureCanCallback", "$7000001,8,0,0,0,0,0,0,0,0");
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
     EXPECT_EQ(can->TextInfoCan(), "$7000001,8,0,0,0,0,0,0,0,0");
     const double t = Horloge::Temps();
     Jusqua(t + CanvasCan::FenetrePresence - 0.5);
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
     Jusqua(t + CanvasCan::FenetrePresence + 0.1);
-    EXPECT_FALSE(btnVolant);
+    EXPECT_FALSE(volant->btnEngagementVisible);
 
     // Engaged steering keeps its button, whatever the bus says.
     Repondre("OnLectureCanCallback", "$7000001,8");
     AutoGuidage::Autoguidage = true;
     Jusqua(Horloge::Temps() + CanvasCan::FenetrePresence + 1);
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
     AutoGuidage::Autoguidage = false;
     Frames(1);
-    EXPECT_FALSE(btnVolant);
+    EXPECT_FALSE(volant->btnEngagementVisible);
 
     // Manual touch driving: always shown.
     CanvasSatellite::modeAntennes.mode = ModeAntennes::Manuel;
     Frames(1);
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
     Jusqua(Horloge::Temps() + 30);
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
 
     // Not asked by the steering page: left alone.
     CanvasSatellite::modeAntennes.mode = ModeAntennes::PortSerie;
-    volantActif = false;
+    volant->TestVolantActif = false;
     Frames(1);
-    EXPECT_TRUE(btnVolant);
+    EXPECT_TRUE(volant->btnEngagementVisible);
 }
 
 TEST_F(FixtureCan, ModuleDeSectionsPiloteLeBoutonGeneral)

@@ -65,9 +65,9 @@ TEST_F(FixtureCan, AppuisSelonLeModeDuVehicule)
     {
         const char* nom;
         bool engagerSeulement;
-        std::vector<std::string> attendu; // two presses from disengaged
+        std::vector<std::string> attendu; // what the protocol page saw after two presses
     };
-    for (const Cas& c : {Cas{"bascule", false, {"bascule", "bascule"}}, Cas{"engager seulement", true, {"engage"}}})
+    for (const Cas& c : {Cas{"bascule", false, {"engage", "libere"}}, Cas{"engager seulement", true, {"engage"}}})
     {
         SCOPED_TRACE(c.nom);
         TearDown();
@@ -84,10 +84,30 @@ TEST_F(FixtureCan, AppuisSelonLeModeDuVehicule)
     }
 }
 
+// The press goes through the steering host's gates: without a guidance line it alerts and
+// nothing engages, for both kinds of vehicle.
+TEST_F(FixtureCan, AppuiSansLigneValideAlerte)
+{
+    for (bool engagerSeulement : {false, true})
+    {
+        SCOPED_TRACE(engagerSeulement);
+        TearDown();
+        SetUp();
+        EnregistrerVehicule(true, engagerSeulement);
+        Connecter();
+        CanvasLignes::LigneValide = false;
+        gpioSimule->Appuyer(1);
+        Frames(1);
+        EXPECT_FALSE(AutoGuidage::Autoguidage);
+        EXPECT_EQ(alertes, (std::vector<std::string>{CanvasVolant::TexteSansLigne}));
+        EXPECT_TRUE(appelsVolant.empty());
+    }
+}
+
 TEST_F(FixtureCan, SansHoteDeVolantUnAppuiNeFaitRien)
 {
     EnregistrerVehicule(true, false);
-    CanvasCan::LiensCan().activationDesactivationAutoguidage = nullptr;
+    CanvasVolant::Principal(nullptr);
     Connecter();
     gpioSimule->Appuyer(1);
     Frames(1);

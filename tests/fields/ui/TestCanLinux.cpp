@@ -91,7 +91,7 @@ TEST_F(TestCanLinux, TramesDuTracteurEtTramesEnvoyeesParVirtualcan)
     QCanBusFrame moteur(0x7000001, QByteArray::fromHex("0000"));
     moteur.setExtendedFrameFormat(true);
     pair_->writeFrame(moteur);
-    EXPECT_TRUE(Attendre([&] { return btnVolant; }));
+    EXPECT_TRUE(Attendre([&] { return volant->btnEngagementVisible; }));
     EXPECT_EQ(can->TextInfoCan(), "$7000001,2,00,00");
 
     // Sent frames reach the bus byte for byte.
