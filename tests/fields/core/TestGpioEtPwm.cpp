@@ -275,3 +275,24 @@ TEST_F(FixtureCan, PwmSansPluginRefuse)
     EXPECT_FALSE(pwm->Interrupteur());
     EXPECT_TRUE(Log::Contient("[PWM] Erreur d'initialisation du bridge: "));
 }
+
+// With the vehicle page shown, the page itself suspends and restores the button; nothing is
+// written either.
+TEST_F(FixtureCan, CoupureAvecLaPageVehiculeAffichee)
+{
+    const Vehicule v = EnregistrerVehicule(true, true);
+    CanvasVehicule::vehiculeActif = std::make_shared<Vehicule>(v);
+    const std::string copie = LireFichier(Racine() / "Vehicules" / "VehiculesParam_Vehicule.bin");
+    Connecter();
+    CanvasVehicule::PageAffichee();
+    utilitaires->Alimentation("0");
+    Frames(2);
+    EXPECT_FALSE(CanvasVehicule::VehiculeActif()->btnEngagementExterne);
+    EXPECT_FALSE(GpioService::IsRunning());
+    utilitaires->Alimentation("1");
+    Frames(2);
+    EXPECT_TRUE(CanvasVehicule::VehiculeActif()->btnEngagementExterne);
+    EXPECT_TRUE(CanvasVehicule::VehiculeActif()->btnEngagementExterneEngagerSeulement);
+    EXPECT_EQ(LireFichier(Racine() / "Vehicules" / "VehiculesParam_Vehicule.bin"), copie);
+    CanvasVehicule::PageMasquee();
+}
