@@ -6,6 +6,8 @@
 #include "ServicesTabletteSimules.h"
 #include "UtilitairesSimules.h"
 #include "VolantBridge.h"
+#include "PwmSimule.h"
+#include "GpioSimule.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,8 @@ std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
     UtilitairesSimules::Enregistrer();
     PluginUsbSimule::Enregistrer();
     ServicesTabletteSimules::Enregistrer();
+    PwmSimule::Enregistrer();
+    GpioSimule::Enregistrer();
     p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
     p->controleurSections_->EnregistrerTous();
     p->volant_ = std::make_unique<VolantBridge>();

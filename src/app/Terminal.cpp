@@ -3,6 +3,10 @@
 #include "ArbreScene.h"
 #include "BoucleFrame.h"
 #include "BranchementLignes.h"
+#include "BranchementCan.h"
+#include "CanvasCan.h"
+#include "CanvasPwm.h"
+#include "PluginCanLinux.h"
 #include "BranchementChamps.h"
 #include "BranchementTourniere.h"
 #include "Calibration.h"
@@ -54,6 +58,9 @@ struct Terminal::Objets
     EnsembleVolant volant;
     // The simulated controllers when TARNIS_PLUGINS_SIMULES=1; they go before the link does.
     std::unique_ptr<PluginsSimules> pluginsSimules;
+    // The PWM page and the CAN manager live from launch to exit; the manager goes first.
+    CanvasPwm pwm;
+    CanvasCan can{&pwm};
     CanvasPortSerie portSerie;
     // The receiver page and the pages of its tabs live from launch to exit.
     CanvasSatellite satellite;
@@ -73,6 +80,7 @@ Terminal::~Terminal()
     DebrancherPagesVehicules();
     DebrancherLignesEtChamps(objets_->chaine.pagesChamps);
     DebrancherLignes();
+    DebrancherCan();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
     CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
     CanvasSatellite::positionVehiculeScene = nullptr;
@@ -85,6 +93,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     PluginPortSerieLinux::Enregistrer();
     PluginsUtilitairesLinux::Enregistrer();
     PluginUsbSerieLinux::Enregistrer();
+    PluginCanLinux::Enregistrer();
     ServicesTablette::BatterieLinux();
     ServicesTablette::InternetQt();
     auto& o = *objets_;
@@ -102,6 +111,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();
     BrancherLignes();
+    BrancherCan(o.can);
     // The vehicle page's calibration button opens the calibration hub of the active vehicle.
     CanvasVehicule::LiensSelection().afficherCalibration = [] {
         if (QObject* hub = ArbreScene::Controle(Scene::Trouver("CanvasPrincipal"), QStringLiteral("CanvasCalibrations")))

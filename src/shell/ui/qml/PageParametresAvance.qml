@@ -37,7 +37,7 @@ CanvasParametresAvance {
                     BoutonCoque { objectName: "btnGpio"; texte: "GPIO"; width: 240; height: 120 }
                 }
             }
-            Item { objectName: "CanvasCan"; anchors.fill: parent; visible: false }
+            Item { objectName: "CanvasCan"; anchors.fill: parent; visible: false; CanvasCan {} }
             Item {
                 objectName: "CanvasVolantParent"
                 anchors.fill: parent
@@ -56,7 +56,7 @@ CanvasParametresAvance {
                 // The host's frame gives its title and back button.
                 CanvasSections { barreVisible: false }
             }
-            Item { objectName: "CanvasPwm"; anchors.fill: parent; visible: false }
+            Item { objectName: "CanvasPwm"; anchors.fill: parent; visible: false; CanvasPwm {} }
             Item { objectName: "CanvasGpio"; anchors.fill: parent; visible: false }
         }
     }
