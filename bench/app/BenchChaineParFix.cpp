@@ -68,6 +68,12 @@ struct Terrain
     std::size_t prochain = 0;
     int passages = 0;
     int fixes = 0;
+    // Driving on fresh ground past the painted field, one new pass per stretch, without end:
+    // everything lit, so the meshes fill and roll over.
+    bool neuf = false;
+    std::size_t numero = 0;
+    std::unique_ptr<ConvertisseurPosition> repere;
+    double x0 = 0.0;
 
     explicit Terrain(double hectares)
     {
@@ -134,13 +140,13 @@ struct Terrain
         AutoGuidage::Autoguidage = true;
         c.peinture.ModeAutoManuel();
 
-        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
-        const double x0 = (passages - 1) * LargeurPassage + LargeurPassage / 2;
+        repere = std::make_unique<ConvertisseurPosition>(champ->refLatitude, champ->refLongitude, 0.0);
+        x0 = (passages - 1) * LargeurPassage + LargeurPassage / 2;
         for (int t = 0; t < Troncons; ++t)
             for (std::size_t k = 0; k < FixesParTroncon; ++k)
             {
                 const double z = DebutTroncon + static_cast<double>(k) * Pas;
-                const auto [lat, lon] = PhrasesNmea::VersGeo(repere, x0 + t * LargeurPassage / 2, z);
+                const auto [lat, lon] = PhrasesNmea::VersGeo(*repere, x0 + t * LargeurPassage / 2, z);
                 blocs.push_back(PhrasesNmea::Vtg(0.0, VitesseKmh) + PhrasesNmea::Gga(lat, lon));
             }
     }
@@ -155,8 +161,44 @@ struct Terrain
         Info::Reinitialiser();
     }
 
+    // Paints, sections forced on, a strip of its own beside the field until the current mesh is
+    // `reste` vertices short of full: the next rollover comes within a few hundred fixes
+    // instead of hours. Not timed.
+    void Remplir(std::size_t reste)
+    {
+        auto& c = chaine.couverture;
+        const auto& meshes = c.peinture.ListeMeshs();
+        const double px = -LargeurPassage * static_cast<double>(++remplissages);
+        c.PeintureSection(Vector3d(px, 0, 0), 0);
+        for (int i = 0; i < Troncons; ++i)
+            c.controleDeSections.AllumerSection(i, 0);
+        for (double pz = 0; meshes.back().sommets.size() + reste < static_cast<std::size_t>(Peinture::MAX_VERTEX_COUNT);
+             pz += Pas)
+            c.PeintureSection(Vector3d(px, 0, pz), 0);
+        c.controleDeSections.DesactiverToutesLesSections();
+    }
+    int remplissages = 0;
+
+    // The chunk of the next fix on fresh ground, made before the fix is timed.
+    void PreparerNeuf()
+    {
+        const std::size_t troncon = numero / FixesParTroncon, k = numero % FixesParTroncon;
+        const double z = DebutTroncon + static_cast<double>(k) * Pas;
+        const auto [lat, lon] = PhrasesNmea::VersGeo(*repere, x0 + static_cast<double>(troncon + 1) * LargeurPassage, z);
+        blocs.assign(1, PhrasesNmea::Vtg(0.0, VitesseKmh) + PhrasesNmea::Gga(lat, lon));
+        prochain = 0;
+    }
+
     void Fix()
     {
+        if (neuf)
+        {
+            decodeur.TraiterNMEA(blocs[0]);
+            BoucleFrame::Pas(0.1);
+            if (++numero % FixesParTroncon == 0)
+                chaine.couverture.controleDeSections.DesactiverToutesLesSections();
+            return;
+        }
         decodeur.TraiterNMEA(blocs[prochain]);
         BoucleFrame::Pas(0.1);
         if (++prochain == blocs.size())
@@ -218,25 +260,57 @@ void FramesManuelles(benchmark::State& etat, double hectares)
 
 // Wall time of each fix, journal included, with the data folder on the machine's disk; with
 // `synchroLente` every sync of the file layer takes 50 ms more, as on a tablet's flash. The
-// chain only queues journal chunks, so its tail must not follow the disk.
-void Distribution(benchmark::State& etat, double hectares, bool synchroLente)
+// chain only queues journal chunks, so its tail must not follow the disk. A fix that starts a
+// new mesh (every 60,000 vertices) hands the fold to the writer too; with `bascules` the run is
+// long enough to cross several of them, and fails if it crosses none.
+void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bool bascules = false)
 {
     // The run goes far faster than 10 Hz: syncs every 5 ms instead of every second keep the
     // writer syncing all through it, as it would against a slow disk.
     EcrivainJournal::IntervalleParDefaut = std::chrono::milliseconds(synchroLente ? 5 : 1000);
     Terrain terrain(hectares);
+    terrain.neuf = bascules;
     for (int k = 0; k < 50; ++k)
+    {
+        if (terrain.neuf)
+            terrain.PreparerNeuf();
         terrain.Fix();
+    }
+    constexpr std::size_t Reste = 200; // 50 quads: a rollover every couple of thousand fixes
+    if (bascules)
+        terrain.Remplir(Reste);
     DisqueSimule disque;
     if (synchroLente)
         disque.DelaiSynchronisation(std::chrono::milliseconds(50));
     std::vector<double> durees;
     durees.reserve(static_cast<std::size_t>(etat.max_iterations));
+    const auto& meshes = terrain.chaine.couverture.peinture.ListeMeshs();
+    std::size_t nombreMeshes = meshes.size();
+    int nombreBascules = 0;
+    double maxBascule = 0.0;
+    bool remplir = false;
     for (auto _ : etat)
     {
+        if (terrain.neuf)
+        {
+            etat.PauseTiming();
+            if (remplir)
+                terrain.Remplir(Reste);
+            remplir = false;
+            terrain.PreparerNeuf();
+            etat.ResumeTiming();
+        }
         const auto debut = std::chrono::steady_clock::now();
         terrain.Fix();
-        durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
+        const double duree = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+        durees.push_back(duree);
+        if (meshes.size() != nombreMeshes)
+        {
+            nombreMeshes = meshes.size();
+            ++nombreBascules;
+            maxBascule = std::max(maxBascule, duree);
+            remplir = bascules;
+        }
     }
     std::sort(durees.begin(), durees.end());
     auto centile = [&](double p) {
@@ -247,12 +321,16 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente)
     etat.counters["p99.9_us"] = centile(0.999);
     etat.counters["max_us"] = durees.back();
     etat.counters["ha_peints"] = terrain.passages * LargeurPassage * LongueurPassage / 10000.0;
+    etat.counters["bascules"] = nombreBascules;
+    etat.counters["max_bascule_us"] = maxBascule;
     etat.counters["ecritures_disque"] = disque.Nombre(EtapeFichier::Ecriture);
     terrain.chaine.couverture.peinture.ViderJournal();
     etat.counters["synchros_disque"] = disque.Nombre(EtapeFichier::Synchronisation);
     EcrivainJournal::IntervalleParDefaut = std::chrono::milliseconds(1000);
     if (centile(0.999) > 1000.0)
         etat.SkipWithError("p99.9 d'un fix au-delà de 1 ms");
+    else if (bascules && nombreBascules == 0)
+        etat.SkipWithError("aucune bascule de maillage pendant la mesure");
 }
 
 void BM_FixComplet_50ha(benchmark::State& e) { Fixes(e, 50); }
@@ -264,6 +342,8 @@ void BM_DureeFix_Disque_200ha(benchmark::State& e) { Distribution(e, 200, false)
 void BM_DureeFix_Synchro50ms_5ha(benchmark::State& e) { Distribution(e, 5, true); }
 void BM_DureeFix_Synchro50ms_50ha(benchmark::State& e) { Distribution(e, 50, true); }
 void BM_DureeFix_Synchro50ms_200ha(benchmark::State& e) { Distribution(e, 200, true); }
+void BM_DureeFix_Synchro50ms_Bascules_50ha(benchmark::State& e) { Distribution(e, 50, true, true); }
+void BM_DureeFix_Synchro50ms_Bascules_200ha(benchmark::State& e) { Distribution(e, 200, true, true); }
 } // namespace
 
 BENCHMARK(BM_FixComplet_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
@@ -276,3 +356,7 @@ BENCHMARK(BM_DureeFix_Disque_200ha)->Unit(benchmark::kMicrosecond)->Iterations(2
 BENCHMARK(BM_DureeFix_Synchro50ms_5ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_DureeFix_Synchro50ms_50ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_DureeFix_Synchro50ms_200ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+// 50,000 fixes on fresh ground, each mesh topped up between the timed fixes: some twenty
+// rollovers, so the rollover fixes weigh in p99.9.
+BENCHMARK(BM_DureeFix_Synchro50ms_Bascules_50ha)->Unit(benchmark::kMicrosecond)->Iterations(50000);
+BENCHMARK(BM_DureeFix_Synchro50ms_Bascules_200ha)->Unit(benchmark::kMicrosecond)->Iterations(50000);

@@ -5,6 +5,10 @@
 #include "CanvasOutils.h"
 #include "LiensCoque.h"
 #include "ModeleLignes.h"
+#include "PagesChamps.h"
+#include "Peinture.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -53,4 +57,39 @@ void DebrancherLignes()
     CanvasChamps::Liens().chargerDernierreLigneUtiliser = nullptr;
     CanvasOutils::LiensSelection().sauvegarderLigne = nullptr;
     CanvasOutils::LiensSelection().supprimerLesLignes = nullptr;
+}
+
+void BrancherLignesEtChamps(PagesChamps& pages, Peinture& peinture)
+{
+    auto& liens = ModeleLignes::Liens();
+    // A mesh list holding only the fresh empty mesh left by an erase counts as no coverage.
+    liens.peintureEnCours = [&peinture] {
+        const auto& meshs = peinture.ListeMeshs();
+        return std::any_of(meshs.begin(), meshs.end(), [](const MeshCouverture& m) { return !m.sommets.empty(); });
+    };
+    liens.sauvegarderTaches = [&pages] {
+        pages.taches.ChampTaches(CanvasChamps::ChampActif());
+        pages.taches.OnEcraserTravail(false);
+    };
+    // Erased coverage must not come back at the next start: its live files go with it.
+    liens.supprimerTaches = [&peinture] { peinture.SuppressionPeinture(true); };
+
+    // Closing the boundaries and tasks pages closes the lines container too.
+    auto fermer = [&pages] {
+        pages.DesactiveCanvas();
+        if (ModeleLignes* m = ModeleLignes::Instance())
+            m->Page().onglets.DesactiveCanvas();
+    };
+    pages.taches.desactiverCanvas = fermer;
+    pages.limites.fermerConteneur = fermer;
+}
+
+void DebrancherLignesEtChamps(PagesChamps& pages)
+{
+    auto& liens = ModeleLignes::Liens();
+    liens.peintureEnCours = nullptr;
+    liens.sauvegarderTaches = nullptr;
+    liens.supprimerTaches = nullptr;
+    pages.taches.desactiverCanvas = [&pages] { pages.DesactiveCanvas(); };
+    pages.limites.fermerConteneur = [&pages] { pages.DesactiveCanvas(); };
 }

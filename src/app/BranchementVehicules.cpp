@@ -1,6 +1,7 @@
 #include "BranchementVehicules.h"
 
 #include "ArbreScene.h"
+#include "AssistantsVehiculesEtOutils.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "CanvasVehiculesEtOutils.h"
@@ -30,6 +31,11 @@ void BrancherPagesVehicules()
     };
     CanvasVehicule::LiensSelection().setBtnImage = SetBtnImage;
     CanvasOutils::LiensSelection().setBtnImage = SetBtnImage;
+    // The list pages open the wizards on a copy of their record.
+    CanvasVehicule::LiensSelection().ouvrirAssistant = CanvasAjoutVehicule::Ouvrir;
+    CanvasVehicule::LiensSelection().nombrePagesAssistant = CanvasAjoutVehicule::NombreEnfants;
+    CanvasOutils::LiensSelection().ouvrirAssistant = CanvasAjoutOutils::Ouvrir;
+    CanvasOutils::LiensSelection().nombrePagesAssistant = CanvasAjoutOutils::NombreEnfants;
     CanvasVehiculesEtOutils::masquerCanvas = [] {
         if (QObject* principal = Scene::Trouver("CanvasPrincipal"))
             ArbreScene::Activer(ArbreScene::Controle(principal, QStringLiteral("CanvasVehiculesEtOutils")), false);
@@ -43,4 +49,8 @@ void DebrancherPagesVehicules()
     CanvasVehicule::LiensSelection().setBtnImage = nullptr;
     CanvasOutils::LiensSelection().setBtnImage = nullptr;
     CanvasVehiculesEtOutils::masquerCanvas = nullptr;
+    CanvasVehicule::LiensSelection().ouvrirAssistant = nullptr;
+    CanvasVehicule::LiensSelection().nombrePagesAssistant = nullptr;
+    CanvasOutils::LiensSelection().ouvrirAssistant = nullptr;
+    CanvasOutils::LiensSelection().nombrePagesAssistant = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "ChaineTerminal.h"
 
+#include "AssistantsVehiculesEtOutils.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "CanvasChamps.h"
@@ -11,6 +12,7 @@
 #include "ConvertisseurPosition.h"
 #include "LigneC.h"
 #include "LigneDroite.h"
+#include "LiensPagesChamps.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "Vehicule.h"
@@ -65,9 +67,35 @@ ChaineTerminal::ChaineTerminal()
     CanvasVehicule::LiensSelection().initSectionVehicule = [this](const std::shared_ptr<Vehicule>& v) {
         couverture.InitSectionVehicule(v);
     };
+    // The implement wizard's preview binds the record being edited, then the active one again.
+    auto& apercu = CanvasAjoutOutils::Apercu();
+    apercu.initSectionOutil = [this](const std::shared_ptr<Outil>& o) { couverture.controleDeSections.InitSectionOutil(o); };
+    apercu.vehiculeParDefaut = [this] {
+        if (!couverture.controleDeSections.GetVehicule())
+            couverture.controleDeSections.SetVehicule(std::make_shared<Vehicule>());
+    };
+    apercu.rebrancherActif = [this] {
+        auto& c = couverture.controleDeSections;
+        if (CanvasOutils::outilActif)
+            c.InitSectionOutil();
+        else
+        {
+            c.SetSections(nullptr);
+            if (auto* p = c.GetPositionDesSections())
+                p->SetOutil(nullptr);
+        }
+    };
     // Switching fields clears the previous field's painting on screen only: its live journal
     // stays on disk until its task is closed, so unsaved coverage is never lost.
     CanvasChamps::Liens().suppressionPeinture = [this] { couverture.peinture.SuppressionPeinture(false); };
+
+    // A task activated in manual mode puts the vehicle back where the task was left: the body
+    // at rest there, and the object's pose with it so the next frame does not pull it back.
+    LiensPagesChamps::placerVehicule = [this](const Vector3d& position, double cap) {
+        simule.corps->Placer(Vector3d(position.x, 0.0, position.z), cap);
+        deplacement.DefinirPose(PoseVehicule{static_cast<float>(position.x), 0.0f, static_cast<float>(position.z),
+                                             static_cast<float>(cap)});
+    };
 }
 
 ChaineTerminal::~ChaineTerminal()
@@ -79,7 +107,9 @@ ChaineTerminal::~ChaineTerminal()
     CanvasOutils::LiensSelection().ligneNonSauvee = nullptr;
     CanvasVehicule::LiensSelection().initSectionVehicule = nullptr;
     CanvasVehicule::LiensSelection().couleursCarrosserie = nullptr;
+    CanvasAjoutOutils::Apercu() = {};
     CanvasChamps::Liens().suppressionPeinture = nullptr;
+    LiensPagesChamps::placerVehicule = nullptr;
 }
 
 void ChaineTerminal::BrancherControleManuel(ControleManuel& controle)

@@ -1,9 +1,13 @@
 #include "PluginsSimules.h"
 
 #include "ControleurSectionsSimule.h"
+#include "Pelion2Bridge.h"
 #include "PluginUsbSimule.h"
 #include "ServicesTabletteSimules.h"
 #include "UtilitairesSimules.h"
+#include "VolantBridge.h"
+#include "PwmSimule.h"
+#include "GpioSimule.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +28,11 @@ std::unique_ptr<PluginsSimules> PluginsSimules::Enregistrer()
     UtilitairesSimules::Enregistrer();
     PluginUsbSimule::Enregistrer();
     ServicesTabletteSimules::Enregistrer();
+    PwmSimule::Enregistrer();
+    GpioSimule::Enregistrer();
     p->controleurSections_ = std::make_unique<ControleurSectionsSimule>();
     p->controleurSections_->EnregistrerTous();
+    p->volant_ = std::make_unique<VolantBridge>();
+    p->pelion2_ = std::make_unique<Pelion2Bridge>();
     return p;
 }

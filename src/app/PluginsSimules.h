@@ -2,6 +2,8 @@
 #include <memory>
 
 class ControleurSectionsSimule;
+class Pelion2Bridge;
+class VolantBridge;
 
 // The simulated tablet services and controllers (tools/), put into the plug-in registry over
 // the Linux ones when TARNIS_PLUGINS_SIMULES=1: a demonstration without hardware.
@@ -21,4 +23,6 @@ public:
 private:
     PluginsSimules();
     std::unique_ptr<ControleurSectionsSimule> controleurSections_;
+    std::unique_ptr<VolantBridge> volant_;
+    std::unique_ptr<Pelion2Bridge> pelion2_;
 };

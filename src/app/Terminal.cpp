@@ -1,8 +1,14 @@
 #include "Terminal.h"
 
+#include "ArbreScene.h"
 #include "BoucleFrame.h"
 #include "BranchementLignes.h"
+#include "BranchementCan.h"
+#include "CanvasCan.h"
+#include "CanvasPwm.h"
+#include "PluginCanLinux.h"
 #include "BranchementChamps.h"
+#include "BranchementTourniere.h"
 #include "Calibration.h"
 #include "CanvasChamps.h"
 #include "CanvasDonnees.h"
@@ -24,10 +30,13 @@
 #include "DemarrageVehicules.h"
 #include "DialoguesPagesChamps.h"
 #include "LiensPagesChamps.h"
+#include "EnsembleVolant.h"
 #include "LiensCoque.h"
 #include "LiensCoqueTerminal.h"
 #include "LiensServices.h"
 #include "MessageAlerte.h"
+#include "ModeAntennes.h"
+#include "NombreLocalQt.h"
 #include "PluginPortSerieLinux.h"
 #include "PluginsLinux.h"
 #include "PluginsSimules.h"
@@ -45,8 +54,13 @@ struct Terminal::Objets
     ChaineTerminal chaine;
     // Declared after the chain: it lets go of the coverage components before they go.
     CanvasSections sections;
+    // The steering host and its pages, from launch to exit.
+    EnsembleVolant volant;
     // The simulated controllers when TARNIS_PLUGINS_SIMULES=1; they go before the link does.
     std::unique_ptr<PluginsSimules> pluginsSimules;
+    // The PWM page and the CAN manager live from launch to exit; the manager goes first.
+    CanvasPwm pwm;
+    CanvasCan can{&pwm};
     CanvasPortSerie portSerie;
     // The receiver page and the pages of its tabs live from launch to exit.
     CanvasSatellite satellite;
@@ -64,8 +78,12 @@ Terminal::Terminal() : objets_(std::make_unique<Objets>()) {}
 Terminal::~Terminal()
 {
     DebrancherPagesVehicules();
+    DebrancherLignesEtChamps(objets_->chaine.pagesChamps);
     DebrancherLignes();
+    DebrancherCan();
     CanvasVehicule::LiensSelection().afficherCalibration = nullptr;
+    CanvasVehicule::LiensSelection().initialisationProtocoleVolant = nullptr;
+    CanvasSatellite::positionVehiculeScene = nullptr;
     Coque::Reinitialiser();
 }
 
@@ -75,6 +93,7 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     PluginPortSerieLinux::Enregistrer();
     PluginsUtilitairesLinux::Enregistrer();
     PluginUsbSerieLinux::Enregistrer();
+    PluginCanLinux::Enregistrer();
     ServicesTablette::BatterieLinux();
     ServicesTablette::InternetQt();
     auto& o = *objets_;
@@ -92,8 +111,12 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DemarrageVehicules::BrancherAlertes(o.chaine.deplacement);
     BrancherPagesVehicules();
     BrancherLignes();
-    // Until a calibration hub exists, the vehicle page's calibration button opens the antenna's.
-    CanvasVehicule::LiensSelection().afficherCalibration = [] { Calibration::Ouvrir(); };
+    BrancherCan(o.can);
+    // The vehicle page's calibration button opens the calibration hub of the active vehicle.
+    CanvasVehicule::LiensSelection().afficherCalibration = [] {
+        if (QObject* hub = ArbreScene::Controle(Scene::Trouver("CanvasPrincipal"), QStringLiteral("CanvasCalibrations")))
+            ArbreScene::Activer(hub, true);
+    };
     o.portSerie.vehicule = &o.chaine.deplacement;
     Voisins::alerte = [](const std::string& titre, const std::string& texte) {
         MessageAlerte().MessageAlerteSimple(titre, texte);
@@ -104,6 +127,21 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
     DialoguesPagesChamps::Brancher();
     LiensPagesChamps::modeManuel = [] { return CanvasSatellite::modeAntennes.mode == 0; };
     BranchementChamps::Brancher(o.chaine.pagesChamps);
+    BrancherLignesEtChamps(o.chaine.pagesChamps, o.chaine.couverture.peinture);
+    BranchementTourniere::Brancher();
+
+    // Steering: the chain's steering step is the host's; the vehicle selection picks its page.
+    NombreLocalQt::Brancher();
+    o.chaine.deplacement.chaine.guidageAutonome = [this](const Vector3d& p) { objets_->volant.hote.GuidageAutonome(p); };
+    CanvasVehicule::LiensSelection().initialisationProtocoleVolant = [this] {
+        objets_->volant.hote.InitialisationProtocoleVolant();
+    };
+    o.volant.hote.alerte = [](const std::string& titre, const std::string& texte) {
+        MessageAlerte().MessageAlerteSimple(titre, texte);
+    };
+    o.volant.hote.masquerAlerte = [] { MessageAlerte().Desactiver(); };
+    // Real steering hardware never follows the touch-driven tractor.
+    o.volant.hote.conduiteManuelle = [] { return CanvasSatellite::ModeAntennes().Mode() == ModeAntennes::Manuel; };
 
     // Manual touch driving takes the vehicle away from the fixes.
     CanvasSatellite::basculerModeManuel = [this](bool manuel) { objets_->chaine.simule.ModeManuel(manuel); };
@@ -116,6 +154,11 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
         if (auto& c = CanvasChamps::ChampActif())
             return std::make_pair(c->refLatitude, c->refLongitude);
         return std::nullopt;
+    };
+    // The receiver page's test readout shows where the vehicle object stands in the scene.
+    CanvasSatellite::positionVehiculeScene = [this] {
+        const PoseVehicule& p = objets_->chaine.deplacement.Pose();
+        return Vector3d(p.x, p.y, p.z);
     };
     CanvasSatellite::afficherNtrip = [] {
         if (auto* ntrip = qobject_cast<ParamNtrip*>(Scene::Trouver(ParamNtrip::NomScene)))
@@ -148,6 +191,8 @@ void Terminal::Preparer(QQmlApplicationEngine& moteur)
 void Terminal::ProgrammerDemarrage()
 {
     objets_->chaine.Demarrer();
+    // The steering host's first activation: no vehicle yet, the restored one picks its page.
+    objets_->volant.hote.Demarrer();
     // Takes the painting's mode-change action before the painting first calls it.
     objets_->sections.Demarrer(objets_->chaine.couverture.peinture, objets_->chaine.couverture.controleDeSections);
     DemarrageVehicules::ProgrammerPremiereFrame();

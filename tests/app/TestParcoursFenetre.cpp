@@ -14,9 +14,11 @@
 #include "CanvasChamps.h"
 #include "CanvasOutils.h"
 #include "CanvasParametres.h"
+#include "CanvasSatellite.h"
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "LiensPagesChamps.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -32,6 +34,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -509,4 +512,38 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     Capture(QStringLiteral("parcours_ligne_manuelle.png"));
     qInstallMessageHandler(suivant);
     EXPECT_TRUE(images.isEmpty()) << images.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ParcoursFenetre, VehiculeReplaceEnModeManuelLuParLeRecepteur)
+{
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    auto champ = std::make_shared<Champ>();
+    champ->nom = "Parcelle";
+    champ->refLatitude = 45.0;
+    champ->refLongitude = 3.0;
+    CanvasChamps::ChampActif(champ);
+
+    // Manual mode, the vehicle put where a task left it: the receiver's readout follows the object.
+    CanvasSatellite::ModeManuel();
+    ASSERT_TRUE(LiensPagesChamps::placerVehicule);
+    LiensPagesChamps::placerVehicule(Vector3d(30.0, 0.0, 40.0), 90.0);
+    auto* satellite = CanvasSatellite::Instance();
+    ASSERT_NE(satellite, nullptr);
+    const QRegularExpression position(QStringLiteral("\\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\\)"));
+    double x = 0, z = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            satellite->InfosTest();
+            const auto m = position.match(QString::fromStdString(satellite->Vue().textPosVe));
+            if (!m.hasMatch())
+                return false;
+            x = m.captured(1).toDouble();
+            z = m.captured(3).toDouble();
+            return std::abs(x - 30.0) < 0.2 && std::abs(z - 40.0) < 0.2;
+        },
+        Attente))
+        << satellite->Vue().textPosVe;
+    CanvasSatellite::Reinitialiser();
+    LiensPagesChamps::Reinitialiser();
 }

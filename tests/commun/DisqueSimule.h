@@ -3,6 +3,7 @@
 #include "ErreurSauvegarde.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -12,7 +13,8 @@
 
 // The disk as the save layer sees it, for tests: it records every step of the file layer, can
 // cut the power before a given step (that step and every later one fail, so nothing more
-// reaches the disk), can fill up after a number of bytes, and can make each sync slow.
+// reaches the disk), can fill up after a number of bytes, and can make each sync slow or hold
+// it until released.
 // Installed for its lifetime; safe to use from the writer threads of the save layer.
 class DisqueSimule : public IntercepteurFichiers
 {
@@ -42,6 +44,26 @@ public:
         libres_ = octets;
     }
     void DelaiSynchronisation(std::chrono::microseconds delai) { delai_ = delai; }
+    // Every sync from now on waits in the disk until Liberer.
+    void BloquerSynchronisations()
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        bloque_ = true;
+    }
+    void Liberer()
+    {
+        {
+            std::lock_guard<std::mutex> g(verrou_);
+            bloque_ = false;
+        }
+        libere_.notify_all();
+    }
+    // Syncs waiting in the disk right now.
+    int SynchronisationsBloquees() const
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        return bloquees_;
+    }
     // Power back: later steps go through again (what is on the disk is what reached it).
     void Retablir()
     {
@@ -86,8 +108,16 @@ public:
             ++compteur_;
             pas_.push_back({etape, chemin.filename().string()});
         }
-        if (delai_.count() > 0 && (etape == EtapeFichier::Synchronisation || etape == EtapeFichier::SynchronisationDossier))
+        const bool synchro = etape == EtapeFichier::Synchronisation || etape == EtapeFichier::SynchronisationDossier;
+        if (delai_.count() > 0 && synchro)
             std::this_thread::sleep_for(delai_);
+        if (synchro)
+        {
+            std::unique_lock<std::mutex> l(verrou_);
+            ++bloquees_;
+            libere_.wait(l, [this] { return !bloque_; });
+            --bloquees_;
+        }
     }
     std::size_t OctetsPermis(const std::filesystem::path&, std::size_t taille) override
     {
@@ -106,5 +136,8 @@ private:
     bool coupe_ = false;
     std::optional<std::size_t> libres_;
     std::chrono::microseconds delai_{0};
+    bool bloque_ = false;
+    int bloquees_ = 0;
+    std::condition_variable libere_;
     std::vector<Pas> pas_;
 };

@@ -57,7 +57,9 @@ Window {
         CouvertureChamp {}
         LimiteChamp {}
         CalqueLignes { id: calqueLignes }
+        CalqueTourniere {}
         CerclesRayonBraquage {}
+        LigneViseeScene {}
 
         // Our ground textures, by appearance index: soil, grass, plain (under a custom colour).
         Texture {
@@ -106,6 +108,8 @@ Window {
             anchors.bottom: parent.bottom
             anchors.margins: 16
         }
+        // The steering host: engage button and tuning panel.
+        CanvasVolant {}
         Text {
             id: textFpsPrincipal
             objectName: "textFpsPrincipal"
@@ -180,6 +184,9 @@ Window {
             anchors.fill: parent
             visible: false
             CanvasVehiculesEtOutils { anchors.fill: parent }
+            // The wizards open over the list page; their preview looks at the main scene.
+            CanvasAjout { objectName: "CanvasAjoutVehicule"; assistant: "vehicule"; sceneImportee: scene.scene; noeudVehicule: scene.tracteur }
+            CanvasAjout { objectName: "CanvasAjoutOutils"; assistant: "outil"; sceneImportee: scene.scene; noeudVehicule: scene.tracteur }
         }
         Item {
             id: canvasLignesABetChamps
@@ -191,6 +198,10 @@ Window {
                 objectName: "Canvas"
                 anchors.fill: parent
                 PageLignes {}
+                PageTourniere {
+                    afficheur: calqueLignes.afficheur
+                    visible: ModeleLignes.ongletActif === "CanvasTourniere"
+                }
             }
             CanvasLignesABetChamps {}
         }
@@ -237,6 +248,12 @@ Window {
 
         // The appearance page's colour picker, over the working screen so the ground shows.
         SelecteurCouleur { material: scene.materielSol }
+
+        // The active vehicle's calibration hub, opened from the vehicle page.
+        Item {
+            objectName: "CanvasCalibrations"; anchors.fill: parent; visible: false
+            CanvasCalibrations { anchors.fill: parent }
+        }
 
         // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
         Calibration { anchors.fill: parent }

@@ -1,6 +1,7 @@
 #include "EcrivainJournal.h"
 
 #include "AccesFichier.h"
+#include "PliageJournal.h"
 #include "SauvegardesBinaire.h"
 
 #include <algorithm>
@@ -45,9 +46,50 @@ void EcrivainJournal::Ajouter(std::filesystem::path fichier, std::vector<Vector3
 {
     {
         std::lock_guard<std::mutex> g(verrou_);
-        file_.push_back({std::move(fichier), std::move(sommets), std::move(indices), premierSommet});
+        file_.push_back({std::move(fichier), std::move(sommets), std::move(indices), premierSommet, std::nullopt});
     }
     travail_.notify_one();
+}
+
+void EcrivainJournal::Plier(std::string dossier, std::string nomListe, std::string nomJournal, std::size_t debut,
+                            std::vector<MeshCouverture> meshes)
+{
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        Morceau m;
+        m.pliage = Morceau::Pliage{std::move(dossier), std::move(nomListe), std::move(nomJournal), debut,
+                                   std::move(meshes)};
+        file_.push_back(std::move(m));
+    }
+    travail_.notify_one();
+}
+
+void EcrivainJournal::Plier(Morceau::Pliage& p, std::vector<std::filesystem::path>& aSynchroniser)
+{
+    if (p.debut > liste_.size())
+    {
+        // Meshes this copy never got: writing it would lose them; the journal keeps the mesh.
+        ++pliagesEchoues_;
+        std::lock_guard<std::mutex> g(verrou_);
+        erreursPliage_.push_back("liste des maillages incomplète pour " + p.dossier);
+        erreursEnAttente_.store(true, std::memory_order_relaxed);
+        return;
+    }
+    liste_.resize(p.debut);
+    liste_.insert(liste_.end(), std::make_move_iterator(p.meshes.begin()), std::make_move_iterator(p.meshes.end()));
+    // What the journal holds reaches the disk before it is set aside.
+    Synchroniser(aSynchroniser);
+    try
+    {
+        PliageJournal::Plier(p.dossier, p.nomListe, p.nomJournal, liste_);
+    }
+    catch (const std::exception& e)
+    {
+        ++pliagesEchoues_;
+        std::lock_guard<std::mutex> g(verrou_);
+        erreursPliage_.push_back(e.what());
+        erreursEnAttente_.store(true, std::memory_order_relaxed);
+    }
 }
 
 void EcrivainJournal::Vider()
@@ -61,8 +103,15 @@ void EcrivainJournal::Vider()
 std::vector<std::string> EcrivainJournal::Erreurs()
 {
     std::lock_guard<std::mutex> g(verrou_);
-    erreursEnAttente_.store(false, std::memory_order_relaxed);
+    erreursEnAttente_.store(!erreursPliage_.empty(), std::memory_order_relaxed);
     return std::exchange(erreurs_, {});
+}
+
+std::vector<std::string> EcrivainJournal::ErreursPliage()
+{
+    std::lock_guard<std::mutex> g(verrou_);
+    erreursEnAttente_.store(!erreurs_.empty(), std::memory_order_relaxed);
+    return std::exchange(erreursPliage_, {});
 }
 
 void EcrivainJournal::Noter(const std::string& erreur)
@@ -105,6 +154,11 @@ void EcrivainJournal::Boucle()
             l.unlock();
             for (Morceau& m : lot)
             {
+                if (m.pliage)
+                {
+                    Plier(*m.pliage, aSynchroniser);
+                    continue;
+                }
                 try
                 {
                     SauvegardesBinaire::AjouterAuJournal(m.fichier, m.sommets, m.indices, false, m.premierSommet);

@@ -1,4 +1,5 @@
 #pragma once
+#include "MeshCouverture.h"
 #include "Vector3.h"
 
 #include <atomic>
@@ -15,8 +16,8 @@
 
 // Writes the coverage journal from a thread of its own, so that the per-fix chain never waits
 // on the disk: chunks are appended in the order they were given, and syncs are grouped, at most
-// one per interval (a second) plus one whenever Vider is called (a fold, a field change) and one
-// at the end. A power cut then loses at most the last interval of coverage; what was synced
+// one per interval (a second) plus one whenever Vider is called (a field change), one before each
+// fold and one at the end. Folds are queued too, so that a mesh rollover does not wait either. A power cut then loses at most the last interval of coverage; what was synced
 // stays whole (a torn last chunk is cut away at the next append and never read).
 class EcrivainJournal
 {
@@ -35,10 +36,17 @@ public:
     // returns at once. premierSommet: see SauvegardesBinaire::AjouterAuJournal.
     void Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets, std::vector<std::int32_t> indices,
                  std::optional<std::size_t> premierSommet = std::nullopt);
+    // Queues the fold of the journal into the mesh list (PliageJournal::Plier), run in order
+    // with the chunks; returns at once. The writer keeps its own copy of the list: its first
+    // `debut` meshes stay, `meshes` replace the rest. Failures are kept for ErreursPliage.
+    void Plier(std::string dossier, std::string nomListe, std::string nomJournal, std::size_t debut,
+               std::vector<MeshCouverture> meshes);
     // Returns once everything queued before the call is written and synced.
     void Vider();
     // Messages of the appends and syncs that failed since the last call.
     std::vector<std::string> Erreurs();
+    // Messages of the folds that failed since the last call (the journal then kept the mesh).
+    std::vector<std::string> ErreursPliage();
     bool ErreursEnAttente() const { return erreursEnAttente_.load(std::memory_order_relaxed); }
 
     // Vider on every writer alive (tests, before their data folder goes).
@@ -47,6 +55,7 @@ public:
     // Chunks written and syncs done so far (benchmarks and tests).
     std::uint64_t Ecrits() const { return ecrits_.load(); }
     std::uint64_t Synchronisations() const { return synchronisations_.load(); }
+    std::uint64_t PliagesEchoues() const { return pliagesEchoues_.load(); }
 
 private:
     struct Morceau
@@ -55,8 +64,16 @@ private:
         std::vector<Vector3> sommets;
         std::vector<std::int32_t> indices;
         std::optional<std::size_t> premierSommet;
+        struct Pliage
+        {
+            std::string dossier, nomListe, nomJournal;
+            std::size_t debut;
+            std::vector<MeshCouverture> meshes;
+        };
+        std::optional<Pliage> pliage; // a fold instead of a chunk
     };
     void Boucle();
+    void Plier(Morceau::Pliage& p, std::vector<std::filesystem::path>& aSynchroniser);
     void Synchroniser(std::vector<std::filesystem::path>& fichiers);
     void Noter(const std::string& erreur);
 
@@ -69,8 +86,12 @@ private:
     std::uint64_t servies_ = 0;  // Vider calls answered
     bool arret_ = false;
     std::vector<std::string> erreurs_;
+    std::vector<std::string> erreursPliage_;
+    // The mesh list as the folds write it; only the writer thread touches it.
+    std::vector<MeshCouverture> liste_;
     std::atomic<bool> erreursEnAttente_{false};
     std::atomic<std::uint64_t> ecrits_{0};
     std::atomic<std::uint64_t> synchronisations_{0};
+    std::atomic<std::uint64_t> pliagesEchoues_{0};
     std::thread fil_;
 };

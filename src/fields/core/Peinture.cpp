@@ -123,7 +123,7 @@ void Peinture::AssurerPlace()
     // A full mesh is rolled over before more is added to it, so nothing waits for a later call.
     if (indexMesh_ < 0 || indexMesh_ >= static_cast<int>(listeMeshs_.size()) ||
         static_cast<int>(SommetsDe(listeMeshs_[indexMesh_]).size()) > MAX_VERTEX_COUNT)
-        CreateNewMesh();
+        CreateNewMesh(true);
 }
 
 void Peinture::MeshToutesSections()
@@ -205,13 +205,18 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
             return;
         }
     }
-    if (!ecrivain_)
-        ecrivain_ = std::make_unique<EcrivainJournal>();
     // Where the chunk starts in the journal file: the current mesh may begin in asides of it.
     const std::size_t dansLeFichier = avant >= sommetsAvantJournal_ ? avant - sommetsAvantJournal_ : avant;
-    ecrivain_->Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
+    Ecrivain().Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
                        nouveaux, dansLeFichier);
     SignalerErreursJournal();
+}
+
+EcrivainJournal& Peinture::Ecrivain()
+{
+    if (!ecrivain_)
+        ecrivain_ = std::make_unique<EcrivainJournal>();
+    return *ecrivain_;
 }
 
 void Peinture::ViderJournal()
@@ -226,9 +231,16 @@ void Peinture::SignalerErreursJournal()
 {
     if (!ecrivain_ || !ecrivain_->ErreursEnAttente())
         return;
-    for (const std::string& e : ecrivain_->Erreurs())
+    const auto erreurs = ecrivain_->Erreurs();
+    for (const std::string& e : erreurs)
         Log::Erreur("[Peinture] Journal non écrit : " + e);
-    dossierJournal_.clear(); // the folder may have gone: made again at the next chunk
+    if (!erreurs.empty())
+        dossierJournal_.clear(); // the folder may have gone: made again at the next chunk
+    const auto pliages = ecrivain_->ErreursPliage();
+    for (const std::string& e : pliages)
+        Log::Erreur("[Peinture] Liste des maillages non écrite : " + e);
+    if (!pliages.empty())
+        miroir_ = 0; // the next fold hands the writer the whole list again
 }
 
 void Peinture::Indexer(const MeshCouverture& mesh, std::size_t premierIndice)
@@ -256,27 +268,41 @@ bool Peinture::Plier()
 {
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
+    {
+        miroir_ = 0; // the list may be another one when a field comes
         return true;
+    }
+    EcrivainJournal& e = Ecrivain();
+    const std::uint64_t echecs = e.PliagesEchoues();
+    e.Plier(dossier, NomListe, NomJournal, 0, listeMeshs_);
+    // Only the current mesh, the last one, grows after this.
+    miroir_ = indexMesh_ > 0 ? std::min(listeMeshs_.size(), static_cast<std::size_t>(indexMesh_)) : 0;
     ViderJournal();
-    try
-    {
-        PliageJournal::Plier(dossier, NomListe, NomJournal, listeMeshs_);
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Peinture] Liste des maillages non écrite : ") + e.what());
-        return false;
-    }
+    return e.PliagesEchoues() == echecs;
 }
 
-void Peinture::CreateNewMesh()
+void Peinture::PlierSansAttendre()
+{
+    const std::string dossier = Voisins::DossierTachesActif();
+    if (dossier.empty())
+        return;
+    // The current mesh is the last one; those before it the writer may hold already.
+    const std::size_t debut = std::min(miroir_, listeMeshs_.size() - 1);
+    Ecrivain().Plier(dossier, NomListe, NomJournal, debut,
+                     std::vector<MeshCouverture>(listeMeshs_.begin() + static_cast<long>(debut), listeMeshs_.end()));
+    miroir_ = listeMeshs_.size();
+    SignalerErreursJournal();
+}
+
+void Peinture::CreateNewMesh(bool bascule)
 {
     if (!listeMeshs_.empty() && indexMesh_ >= 0 && indexMesh_ < static_cast<int>(listeMeshs_.size()))
     {
         // The journal is the only copy of the current mesh until the list holds it: when the
-        // list cannot be written, keep both and carry on in the current mesh.
-        if (!Plier())
+        // list cannot be written it keeps it, and the next mesh's chunks join it there.
+        if (bascule)
+            PlierSansAttendre();
+        else if (!Plier())
             return;
     }
     listeMeshs_.emplace_back();
@@ -358,6 +384,7 @@ void Peinture::SuppressionPeinture(bool viderFichiersLive)
     listeDeListesPt_.clear();
     listeDePoints_.clear();
     listeMeshs_.clear();
+    miroir_ = 0;
     indexMesh_ = -1;
     lastPointIndex_ = 0;
     couverture_.Vider();
@@ -390,6 +417,7 @@ void Peinture::InitDernierPeinture()
     if (dossier.empty())
         return;
     listeMeshs_.clear();
+    miroir_ = 0;
     indexMesh_ = -1;
     try
     {

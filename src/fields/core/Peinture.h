@@ -21,7 +21,7 @@ class CompteurHectares;
 // make meshes of quads (each quad its own four vertices), the quad between the last pair and
 // the implement is drawn live, and every mesh update is journalled in the active field's
 // "Taches" folder so that coverage survives a restart (appended by a writer thread, synced at
-// least once a second). Also owns the paint on/off button.
+// least once a second, and folded into the mesh list by it at each rollover). Also owns the paint on/off button.
 class Peinture
 {
 public:
@@ -95,7 +95,9 @@ private:
     void MeshSectionsDisjointes();
     void GenerateMesh();
     void ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux);
-    void CreateNewMesh();
+    // At a rollover (the per-fix chain) the fold is queued on the writer thread; elsewhere it is
+    // waited for, and a list that cannot be written keeps the current mesh going.
+    void CreateNewMesh(bool bascule = false);
     // Starts a new mesh when there is none or the current one is full.
     void AssurerPlace();
     void Indexer(const MeshCouverture& mesh, std::size_t premierIndice);
@@ -103,6 +105,10 @@ private:
     // Folds the journal into the mesh list, safely against power cuts; false when the list
     // could not be written (the error is logged and the journal kept).
     bool Plier();
+    // The same without waiting: queued behind the chunks already given, with the meshes the
+    // writer's copy of the list lacks.
+    void PlierSansAttendre();
+    EcrivainJournal& Ecrivain();
     void SignalerErreursJournal();
     std::pair<Vector3d, Vector3d> BoutsOutil() const;
     Routine AttendreFinPremiereFrame();
@@ -141,4 +147,6 @@ private:
     // Vertices of the current mesh that sit in asides of the journal, before its own (a fold
     // cut short and not yet redone).
     std::size_t sommetsAvantJournal_ = 0;
+    // Meshes at the front of the list that the writer's copy holds as they are now.
+    std::size_t miroir_ = 0;
 };

@@ -42,8 +42,19 @@ void GLAPIENTRY Combiner(GLdouble coords[3], void* [4], GLfloat[4], void** sorti
 TessellationPairImpair::Resultat
 TessellationPairImpair::Trianguler(const std::vector<std::pair<double, double>>& contour)
 {
-    Resultat resultat;
     if (contour.size() < 3)
+        return {};
+    return TriangulerContours({contour});
+}
+
+TessellationPairImpair::Resultat
+TessellationPairImpair::TriangulerContours(const std::vector<std::vector<std::pair<double, double>>>& contours)
+{
+    Resultat resultat;
+    std::size_t total = 0;
+    for (const auto& contour : contours)
+        total += contour.size();
+    if (total < 3)
         return resultat;
     GLUtesselator* tess = gluNewTess();
     if (!tess)
@@ -59,18 +70,24 @@ TessellationPairImpair::Trianguler(const std::vector<std::pair<double, double>>&
     gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
     gluTessNormal(tess, 0.0, 0.0, 1.0);
 
-    resultat.sommets = contour;
+    resultat.sommets.reserve(total);
+    for (const auto& contour : contours)
+        resultat.sommets.insert(resultat.sommets.end(), contour.begin(), contour.end());
     gluTessBeginPolygon(tess, &etat);
-    gluTessBeginContour(tess);
-    for (std::size_t i = 0; i < contour.size(); ++i)
+    std::size_t numero = 0;
+    for (const auto& contour : contours)
     {
-        if (!std::isfinite(contour[i].first) || !std::isfinite(contour[i].second))
-            continue;
-        etat.coordonnees.push_back({contour[i].first, contour[i].second, 0.0});
-        etat.numeros.push_back(static_cast<std::int32_t>(i));
-        gluTessVertex(tess, etat.coordonnees.back().data(), &etat.numeros.back());
+        gluTessBeginContour(tess);
+        for (std::size_t i = 0; i < contour.size(); ++i, ++numero)
+        {
+            if (!std::isfinite(contour[i].first) || !std::isfinite(contour[i].second))
+                continue;
+            etat.coordonnees.push_back({contour[i].first, contour[i].second, 0.0});
+            etat.numeros.push_back(static_cast<std::int32_t>(numero));
+            gluTessVertex(tess, etat.coordonnees.back().data(), &etat.numeros.back());
+        }
+        gluTessEndContour(tess);
     }
-    gluTessEndContour(tess);
     gluTessEndPolygon(tess);
     gluDeleteTess(tess);
 

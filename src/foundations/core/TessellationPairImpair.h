@@ -18,6 +18,9 @@ public:
 
     // Fewer than 3 points, or a degenerate contour, gives no triangle.
     static Resultat Trianguler(const std::vector<std::pair<double, double>>& contour);
+    // Several contours in one polygon (a band: its outer ring and its hole); the vertices are
+    // the contours' in their order.
+    static Resultat TriangulerContours(const std::vector<std::vector<std::pair<double, double>>>& contours);
 
     // Sum of the triangles' areas (always positive).
     static double Aire(const Resultat& resultat);

@@ -126,6 +126,17 @@ ModeleLignes::ModeleLignes(QObject* parent) : QObject(parent), ecran_(std::make_
     page_->onglets.changement = notifier;
     page_->sauvegardeLignes.changement = notifier;
     page_->sauvegardesSuppression.changement = notifier;
+    page_->sauvegardesSuppression.peintureEnCours = [] {
+        return liensHaut_.peintureEnCours && liensHaut_.peintureEnCours();
+    };
+    page_->sauvegardesSuppression.sauvegarderTaches = [] {
+        if (liensHaut_.sauvegarderTaches)
+            liensHaut_.sauvegarderTaches();
+    };
+    page_->sauvegardesSuppression.supprimerTaches = [] {
+        if (liensHaut_.supprimerTaches)
+            liensHaut_.supprimerTaches();
+    };
     // The page steps every frame, shown or not.
     idFrame_ = BoucleFrame::AjouterParFrame([this] { page_->Frame(); });
     instance_ = this;
@@ -193,6 +204,14 @@ void ModeleLignes::setOngletsVisible(bool visible)
         page_->onglets.ActiverDessin();
     else
         page_->onglets.DesactiveCanvas();
+}
+
+void ModeleLignes::setBtnTourniereVisible(bool visible)
+{
+    if (visible == btnTourniereVisible_)
+        return;
+    btnTourniereVisible_ = visible;
+    emit changement();
 }
 
 void ModeleLignes::setNomLigne(const QString& nom)

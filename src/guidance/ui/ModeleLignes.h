@@ -38,6 +38,8 @@ class ModeleLignes : public QObject
     Q_PROPERTY(bool ongletsVisible READ ongletsVisible WRITE setOngletsVisible NOTIFY changement)
     Q_PROPERTY(QString ongletActif READ ongletActif NOTIFY changement)
     Q_PROPERTY(int boutonOnglet READ boutonOnglet NOTIFY changement)
+    // The headlands tab is offered only while the active field has a boundary.
+    Q_PROPERTY(bool btnTourniereVisible READ btnTourniereVisible WRITE setBtnTourniereVisible NOTIFY changement)
 
     Q_PROPERTY(bool nommageVisible READ nommageVisible NOTIFY changement)
     Q_PROPERTY(QString nomLigne READ nomLigne WRITE setNomLigne NOTIFY changement)
@@ -64,6 +66,11 @@ public:
         std::function<void()> couperAutoguidage;
         std::function<void()> angleProchainVirageAZero;
         std::function<void(bool, bool)> supprimerTourniere;
+        // The save/delete dialog's task half: painted coverage present, the task overwritten
+        // with it, the coverage erased with its live files.
+        std::function<bool()> peintureEnCours;
+        std::function<void()> sauvegarderTaches;
+        std::function<void()> supprimerTaches;
     };
     static LiensHaut& Liens() { return liensHaut_; }
 
@@ -85,6 +92,8 @@ public:
 
     bool ongletsVisible() const { return page_->onglets.visible; }
     void setOngletsVisible(bool visible);
+    bool btnTourniereVisible() const { return btnTourniereVisible_; }
+    void setBtnTourniereVisible(bool visible);
     QString ongletActif() const { return QString::fromStdString(page_->onglets.ongletActif); }
     int boutonOnglet() const { return page_->onglets.boutonSelectionne; }
 
@@ -134,6 +143,7 @@ signals:
     void rangsChanged();
 
 private:
+    bool btnTourniereVisible_ = false;
     class Ecran;
     std::unique_ptr<Ecran> ecran_;
     std::unique_ptr<PageLignes> page_;

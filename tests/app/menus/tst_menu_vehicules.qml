@@ -31,6 +31,8 @@ Item {
             anchors.fill: parent
             visible: false
             CanvasVehiculesEtOutils { id: page; anchors.fill: parent }
+            CanvasAjout { id: assistantVehicule; objectName: "CanvasAjoutVehicule"; assistant: "vehicule" }
+            CanvasAjout { id: assistantOutil; objectName: "CanvasAjoutOutils"; assistant: "outil" }
         }
         CanvasMessageAlerte {}
         CanvasMessageAlerteQuestion {}
@@ -93,6 +95,31 @@ Item {
             tryCompare(page, "visible", true)
             canvasVehiculesEtOutils.visible = false
             compare(page.page.visible, false)
+        }
+
+        // The list pages' "Ajouter" opens the wizards over them; Previous on page 0 closes.
+        function test_assistantsParLesListes() {
+            mouseClick(findChild(menus, "btnVehicule"))
+            tryCompare(page, "visible", true)
+            mouseClick(findChild(page, "btnAjouter"))
+            tryCompare(assistantVehicule, "visible", true)
+            compare(findChild(assistantVehicule, "textTitre").text, "Type véhicule")
+            mouseClick(findChild(assistantVehicule, "btnPrecedent"))
+            tryCompare(assistantVehicule, "visible", false)
+            compare(BancPageVehicules.nombreVehicules(), 3)
+
+            // Left as "Retour" does ("Retour" sits where "Précédent" was: pressed there at once it
+            // would be a double click).
+            page.page.desactiveCanvas()
+            tryCompare(canvasVehiculesEtOutils, "visible", false)
+            mouseClick(findChild(menus, "btnOutil"))
+            tryCompare(findChild(page, "CanvasOutils"), "visible", true)
+            mouseClick(findChild(page, "btnAjouter"))
+            tryCompare(assistantOutil, "visible", true)
+            compare(findChild(assistantOutil, "textTitre").text, "Type de travail")
+            // Another menu entry hides the slot: the wizard closes unsaved.
+            canvasVehiculesEtOutils.visible = false
+            tryCompare(assistantOutil.page, "ouvert", false)
         }
     }
 }

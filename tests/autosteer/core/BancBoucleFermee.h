@@ -5,7 +5,8 @@
 // ahead of the rear axle as the vehicle record gives it. Every 0.1 s the receiver's fix (the
 // antenna's position and its course and speed over ground) goes through the vehicle mover,
 // wired as the terminal wires it (steering step, pass choice, lightbar); the wheels follow the
-// target through a first-order actuator (0.2 s lag, at most 30 degrees per second). The line
+// target through a first-order actuator (0.2 s lag, at most 30 degrees per second), unless the
+// caller puts a real steering page and a simulated controller in its place. The line
 // set under test is put in place by the caller before the run.
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -33,9 +35,9 @@ constexpr double kAntenneAvant = 1.2; // antenna ahead of the rear axle, m
 // What the rig reports at each fix.
 struct Fix
 {
-    double t;        // s since the start
+    double t;         // s since the start
     Vector3d antenne; // local frame
-    double cible;    // target wheel angle, degrees
+    double cible;     // target wheel angle, degrees
 };
 
 // What the receiver gives: by default the exact antenna position and course. A real one adds
@@ -49,20 +51,36 @@ struct Recepteur
     unsigned graine = 20261226;
 };
 
+// What drives the wheels in place of the first-order actuator; empty members keep the default.
+struct Actionneur
+{
+    // The chain's steering step.
+    std::function<void(const Vector3d&)> guidage;
+    // One physics step of time: the clock (and, for a page, the frame loop).
+    std::function<void(double dt)> pas;
+    // The wheel angle after that step, given the last target and the previous angle.
+    std::function<double(double dt, double cible, double roue)> roue;
+    // The rig engages by setting the flag; a page is engaged through its host by the caller.
+    bool engagerParLeBanc = true;
+};
+
 // Drives for `duree` seconds from the rear axle at (x, z) heading `cap` degrees, engaged from
 // the start; calls mesure(fix) after each fix and stops early when it returns false. The fix
 // handed to mesure holds the true antenna position.
 template <class Mesure>
 void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double cap, double duree, Mesure&& mesure,
-            const Recepteur& recepteur = Recepteur{})
+            const Recepteur& recepteur = Recepteur{}, const Actionneur& actionneur = {})
 {
     vehicule.empattement = kEmpattement;
     vehicule.decalageAntenne_Avant_Arriere = kAntenneAvant;
     DeplacementVehicules deplacement;
-    deplacement.chaine.guidageAutonome = [](const Vector3d& p) { AutoGuidage::Cible = AutoGuidage::PurePursuit(p); };
+    deplacement.chaine.guidageAutonome = actionneur.guidage ? actionneur.guidage : [](const Vector3d& p) {
+        AutoGuidage::Cible = AutoGuidage::PurePursuit(p);
+    };
     deplacement.chaine.trieListe = &CanvasLignes::TrieListe;
     deplacement.chaine.calculDecalage = &BarreDecalage::CalculDecalage;
-    AutoGuidage::Autoguidage = true;
+    if (actionneur.engagerParLeBanc)
+        AutoGuidage::Autoguidage = true;
     AutoGuidage::AncienneValeurGuidage = false;
 
     double roue = 0.0, cible = 0.0;
@@ -110,12 +128,20 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
             if (!mesure(Fix{t, antenne, cible}))
                 return;
         }
-        Horloge::Avancer(kPasPhysique);
-        // Actuator: first-order towards the target, rate limited, within the stops.
-        double d = (cible - roue) / kRetardActionneur * kPasPhysique;
-        const double dMax = kVitesseActionneur * kPasPhysique;
-        d = std::clamp(d, -dMax, dMax);
-        roue = std::clamp(roue + d, vehicule.rotationRoueMaxGauche, vehicule.rotationRoueMaxDroite);
+        if (actionneur.pas)
+            actionneur.pas(kPasPhysique);
+        else
+            Horloge::Avancer(kPasPhysique);
+        if (actionneur.roue)
+            roue = actionneur.roue(kPasPhysique, cible, roue);
+        else
+        {
+            // Actuator: first-order towards the target, rate limited, within the stops.
+            double d = (cible - roue) / kRetardActionneur * kPasPhysique;
+            const double dMax = kVitesseActionneur * kPasPhysique;
+            d = std::clamp(d, -dMax, dMax);
+            roue = std::clamp(roue + d, vehicule.rotationRoueMaxGauche, vehicule.rotationRoueMaxDroite);
+        }
         // Bicycle model about the rear axle.
         x += v * avant.x * kPasPhysique;
         z += v * avant.z * kPasPhysique;

@@ -18,7 +18,7 @@ protected:
     {
         Reinitialiser();
         vehicule.empattement = 3.0;
-        VehiculeAutoguidage::actif = [this]() -> const Vehicule* { return avecVehicule ? &vehicule : nullptr; };
+        VehiculeAutoguidage::actif = [this]() -> Vehicule* { return avecVehicule ? &vehicule : nullptr; };
         Localisation::MarcheAvant(true);
         Localisation::Forward(Vector3d(0, 0, 1));
         Info::FrequenceNmeaHzDeplacementVehicule(10.0);

@@ -5,10 +5,13 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -187,6 +190,7 @@ TEST_F(Painting, ListeEcriteEntiereAvecLesMaillagesVides)
         Paire(z += 1);
     const auto& meshes = c_.peinture.ListeMeshs();
     ASSERT_EQ(meshes.size(), 4u);
+    c_.peinture.ViderJournal(); // the rollover's fold runs on the writer thread
     const auto liste = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
     ASSERT_EQ(liste.size(), 3u);
     EXPECT_TRUE(liste[1].sommets.empty());
@@ -194,8 +198,9 @@ TEST_F(Painting, ListeEcriteEntiereAvecLesMaillagesVides)
     EXPECT_GT(liste[2].sommets.size(), 60000u);
 }
 
-// A mesh list that cannot be written at a rollover costs nothing: the journal is kept, the full
-// mesh goes on growing, and the next rollover once the disk is back writes it whole.
+// A mesh list that cannot be written at a rollover costs nothing: painting goes on in a new
+// mesh, the journal keeps the full one and the new one's chunks after it, a reopening meanwhile
+// finds it all once, and the next rollover once the disk is back writes both meshes whole.
 TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
 {
     Allumer({0, 1, 2, 3});
@@ -204,26 +209,39 @@ TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
     Paire(z);
     for (int k = 0; k < 14991; ++k)
         Paire(z += 1);
+    // The field's journal holds the whole current mesh, as if it had been active all along.
     ActiverChamp("Parcelle");
+    const MeshCouverture courant = c_.peinture.ListeMeshs().back();
+    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
     for (int k = 0; k < 10; ++k)
         Paire(z += 1); // 60,004 vertices: the next update rolls over
     const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
     std::filesystem::create_directories(liste); // the list file cannot replace a folder
     Paire(z += 1);
     Paire(z += 1);
+    c_.peinture.ViderJournal();
     EXPECT_TRUE(Log::Contient("[Peinture] Liste des maillages non écrite"));
-    EXPECT_EQ(c_.peinture.ListeMeshs().size(), 1u);
+    EXPECT_EQ(c_.peinture.ListeMeshs().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
+    {
+        ComposantsCouverture redemarre;
+        redemarre.peinture.InitDernierPeinture();
+        EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
+        EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15003);
+    }
 
     std::filesystem::remove(liste);
+    while (c_.peinture.ListeMeshs().size() == 2u)
+        Paire(z += 1);
     Paire(z += 1);
-    Paire(z += 1);
-    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
     c_.peinture.ViderJournal();
+    const auto ecrite = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
+    ASSERT_EQ(ecrite.size(), 2u);
+    EXPECT_EQ(ecrite[0].indices, c_.peinture.ListeMeshs()[0].indices);
+    EXPECT_EQ(ecrite[1].indices, c_.peinture.ListeMeshs()[1].indices);
     ComposantsCouverture redemarre;
     redemarre.peinture.InitDernierPeinture();
     EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
-    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15005);
 }
 
 std::string LireOctets(const std::filesystem::path& p)
@@ -341,6 +359,60 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
         }
     }
     Log::Silencieux(false);
+}
+
+// The rollover fix returns while the disk holds every sync: the fold waits on the writer
+// thread behind the chunks, and the list is written once the disk lets it.
+TEST_F(Painting, BasculeSansAttendreLeDisque)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    for (int k = 0; k < 14991; ++k)
+        Paire(z += 1);
+    ActiverChamp("Parcelle");
+    const MeshCouverture courant = c_.peinture.ListeMeshs().back();
+    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
+    for (int k = 0; k < 10; ++k)
+        Paire(z += 1); // 60,004 vertices: the next update rolls over
+    c_.peinture.ViderJournal();
+    const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
+    ASSERT_FALSE(std::filesystem::exists(liste));
+
+    DisqueSimule disque;
+    disque.BloquerSynchronisations();
+    // Should the fix wait on the disk, the watch frees it after a while and the test fails.
+    std::mutex m;
+    std::condition_variable cv;
+    bool revenu = false, libereParLaMontre = false;
+    std::thread montre([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (!cv.wait_for(l, std::chrono::seconds(30), [&] { return revenu; }))
+        {
+            libereParLaMontre = true;
+            disque.Liberer();
+        }
+    });
+    Paire(z += 1);
+    Paire(z += 1);
+    {
+        std::lock_guard<std::mutex> g(m);
+        revenu = true;
+    }
+    cv.notify_all();
+    montre.join();
+    EXPECT_FALSE(libereParLaMontre);
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(liste)); // the fold is still behind the held sync
+
+    disque.Liberer();
+    c_.peinture.ViderJournal();
+    const auto ecrite = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
+    ASSERT_EQ(ecrite.size(), 1u);
+    EXPECT_EQ(ecrite[0].indices, c_.peinture.ListeMeshs()[0].indices);
+    EXPECT_EQ(FichiersCouverture::LireJournal(Taches().string(), Peinture::NomJournal).indices,
+              c_.peinture.ListeMeshs()[1].indices);
 }
 
 // Damaged files at field opening: an index equal to the vertex count (one past the end) is

@@ -56,6 +56,7 @@ Rectangle {
         BoutonLigne {
             objectName: "btnTourniere"
             texte: "Tournières"
+            visible: ModeleLignes.btnTourniereVisible
             couleur: ModeleLignes.boutonOnglet === 2 ? barre.couleurSelection : barre.couleurInactive
             onAppuiCourt: ModeleLignes.ongletTourniere()
         }

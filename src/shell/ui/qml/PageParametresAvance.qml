@@ -37,14 +37,17 @@ CanvasParametresAvance {
                     BoutonCoque { objectName: "btnGpio"; texte: "GPIO"; width: 240; height: 120 }
                 }
             }
-            Item { objectName: "CanvasCan"; anchors.fill: parent; visible: false }
+            Item { objectName: "CanvasCan"; anchors.fill: parent; visible: false; CanvasCan {} }
             Item {
                 objectName: "CanvasVolantParent"
                 anchors.fill: parent
                 visible: false
-                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false }
-                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false }
-                Item { objectName: "Aucun"; anchors.fill: parent; visible: false }
+                Item { objectName: "VolantVelmor"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantVelmor.qml" } }
+                Item { objectName: "Pelion2"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantPelion2.qml" } }
+                Item { objectName: "Aucun"; anchors.fill: parent; visible: false
+                       Loader { anchors.fill: parent; source: "qrc:/Tarnis/Autoguidage/qml/CanvasVolantDemonstration.qml" } }
             }
             Item {
                 objectName: "CanvasSections"
@@ -53,7 +56,7 @@ CanvasParametresAvance {
                 // The host's frame gives its title and back button.
                 CanvasSections { barreVisible: false }
             }
-            Item { objectName: "CanvasPwm"; anchors.fill: parent; visible: false }
+            Item { objectName: "CanvasPwm"; anchors.fill: parent; visible: false; CanvasPwm {} }
             Item { objectName: "CanvasGpio"; anchors.fill: parent; visible: false }
         }
     }

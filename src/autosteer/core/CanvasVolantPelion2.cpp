@@ -1,0 +1,293 @@
+#include "CanvasVolantPelion2.h"
+
+#include "AppelsVolant.h"
+#include "AutoGuidage.h"
+#include "AutoguidageProtocolesManager.h"
+#include "IPelion2.h"
+#include "LectureNombre.h"
+#include "LignesEtatVolant.h"
+#include "Localisation.h"
+#include "NombreLocal.h"
+#include "RappelsNommes.h"
+#include "VehiculeAutoguidage.h"
+#include "VolantVelmor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <strings.h>
+
+namespace
+{
+const std::set<std::string> EntreesCan = {"inputSeuil", "inputAgressiviteCourbe", "inputAgressiviteDevers",
+                                          "inputGainAnticipationVirage", "inputDistMinPtVise"};
+
+bool ProtocoleConnu(const Vehicule* v)
+{
+    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
+}
+
+bool EgalSansCasse(const std::optional<std::string>& t, const char* mot)
+{
+    return t && strcasecmp(t->c_str(), mot) == 0;
+}
+} // namespace
+
+CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom)
+{
+    // The driver answers on this page's own scene object.
+    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
+}
+
+CanvasVolantPelion2::~CanvasVolantPelion2()
+{
+    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+}
+
+IPelion2* CanvasVolantPelion2::Pilote() const
+{
+    return dynamic_cast<IPelion2*>(AutoguidageProtocolesManager::Instance().GetProtocole().get());
+}
+
+std::string CanvasVolantPelion2::MessageEtat(const std::optional<std::string>& etat)
+{
+    if (!etat)
+        return std::string(TexteErreur) + "ERREUR";
+    if (*etat == "32")
+        return TexteTourner;
+    if (*etat == "80")
+        return TextePression;
+    if (const auto n = LectureNombre::Entier(*etat))
+    {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(*n));
+        return std::string(TexteErreur) + hex;
+    }
+    // A code that is no whole number is shown as it came.
+    return std::string(TexteErreur) + *etat;
+}
+
+void CanvasVolantPelion2::InitCanvas(CanvasVolant& hote)
+{
+    InitCommun(hote, EntreesCan);
+    ChargementParamAutoguidage();
+    hote.AfficherVolantBtn(true);
+    hote.TestVolantActif = false;
+    init = false;
+    const Vehicule* v = VehiculeActif();
+    if (!v)
+        return;
+    AutoguidageProtocolesManager::Instance().SelectionnerProtocole(v->protocoleAutoguidage);
+    if (IPelion2* pilote = Pilote())
+        init = pilote->Initialisation(NomObjet(), AppelsVolant::Rappel);
+    hote.Signaler();
+}
+
+void CanvasVolantPelion2::DeconnexionVolant()
+{
+    if (IPelion2* pilote = Pilote())
+        pilote->Deconnexion();
+}
+
+std::optional<std::string> CanvasVolantPelion2::EtatPorte() const
+{
+    if (Silencieux())
+        return std::nullopt;
+    return etatDecisif_;
+}
+
+bool CanvasVolantPelion2::ActivationAutoguidage()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!ProtocoleConnu(v))
+        return false;
+    if (RefuserConduiteManuelle())
+        return false;
+    if (!Pilote() || !init)
+    {
+        canvasVolant->Alerte(TexteNonConnecte);
+        return false;
+    }
+    // Steering between stops in the wrong order, or a centre on a stop, turns to full lock.
+    if (!(v->rotationVolantMaxGauche < v->positionCentreCapteurPreEquipe &&
+          v->positionCentreCapteurPreEquipe < v->rotationVolantMaxDroite))
+    {
+        canvasVolant->Alerte(TexteCalibration);
+        return false;
+    }
+    const auto etat = EtatPorte();
+    if (!etat || *etat != "16")
+    {
+        canvasVolant->Alerte(MessageEtat(etat));
+        alerteAffichee_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool CanvasVolantPelion2::DesactivationAutoguidage()
+{
+    if (ProtocoleConnu(VehiculeActif()))
+        if (IPelion2* pilote = Pilote())
+            pilote->SetAttenteFC();
+    return false;
+}
+
+void CanvasVolantPelion2::GuidageAutonome(const Vector3d& positionLocale)
+{
+    AutoGuidage::AngleDesRouesCalculer = AutoGuidage::AngleRoue(positionLocale);
+    AutoGuidage::AngleDesRoues = AutoGuidage::ConvertirValeurDecimalEnDegres(AutoGuidage::AngleVolant);
+    cible = AutoGuidage::PurePursuit(positionLocale);
+    AutoGuidage::Cible = cible;
+    if (!(AutoGuidage::Autoguidage && init))
+        return;
+    const Vehicule* v = VehiculeActif();
+    // A speed that is not a number counts as standing.
+    if (v && std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage)
+        SetDirection(AutoGuidage::ConvertirEnValeurDegresEnDecimal(cible));
+    else
+        AttenteFC();
+}
+
+void CanvasVolantPelion2::SetDirection(double valeur)
+{
+    IPelion2* pilote = Pilote();
+    if (!pilote)
+        return;
+    // What cannot be a 32-bit set-point puts the controller in wait mode instead.
+    if (const auto v = VolantVelmor::Tronquer(valeur))
+        pilote->Direction(*v);
+    else
+        pilote->SetAttenteFC();
+}
+
+void CanvasVolantPelion2::ChargementParamAutoguidage()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!v)
+        return;
+    ChargerEntrees();
+    angleMaxGauche = v->rotationRoueMaxGauche;
+    angleMaxDroite = v->rotationRoueMaxDroite;
+    decimalMaxGauche = v->rotationVolantMaxGauche;
+    decimalMaxDroite = v->rotationVolantMaxDroite;
+    decimalCentre = v->positionCentreCapteurPreEquipe;
+}
+
+void CanvasVolantPelion2::OnVolantUpdate(std::string_view ligne)
+{
+    const auto champs = LignesEtatVolant::Champs(ligne, ChampsMin);
+    if (!champs)
+        return;
+    const auto& c = *champs;
+    const auto capteur = LectureNombre::Decimal(c[0]);
+    AutoGuidage::AngleVolant = capteur ? *capteur : std::nan("");
+    etatEngagement = std::string(c[1]);
+    if (*etatEngagement != "20")
+        etatDecisif_ = etatEngagement;
+    engagement = std::string(c[2]);
+    StatutRecu();
+    if (EgalSansCasse(engagement, "true") && !demandeEngagement)
+    {
+        demandeEngagement = true;
+        if (canvasVolant)
+            canvasVolant->ActivationDesactivationAutoguidage();
+    }
+    else if (EgalSansCasse(engagement, "false") && demandeEngagement)
+        demandeEngagement = false;
+    msgCanBrut = std::string(c[3]);
+}
+
+void CanvasVolantPelion2::AttenteFC()
+{
+    if (IPelion2* pilote = Pilote())
+        pilote->SetAttenteFC();
+}
+
+void CanvasVolantPelion2::Envoyer(double valeurDecimale)
+{
+    const auto v = VolantVelmor::Tronquer(valeurDecimale);
+    if (!v)
+        return;
+    valeurDecimaleEnvoyer = *v;
+    if (IPelion2* pilote = Pilote())
+        pilote->Direction(*v);
+}
+
+void CanvasVolantPelion2::DirectionDroite(const std::string& texteDegres)
+{
+    const auto v = NombreLocal::Decimal(texteDegres);
+    if (!v || !std::isfinite(*v))
+        return;
+    degresEnvoyer = *v;
+    Envoyer(AutoGuidage::ConvertirEnValeurDegresEnDecimal(std::fabs(*v)));
+}
+
+void CanvasVolantPelion2::DirectionGauche(const std::string& texteDegres)
+{
+    const auto v = NombreLocal::Decimal(texteDegres);
+    if (!v || !std::isfinite(*v))
+        return;
+    degresEnvoyer = -std::fabs(*v);
+    Envoyer(AutoGuidage::ConvertirEnValeurDegresEnDecimal(-std::fabs(*v)));
+}
+
+void CanvasVolantPelion2::DirectionCentre()
+{
+    degresEnvoyer = AutoGuidage::ConvertirValeurDecimalEnDegres(decimalCentre);
+    Envoyer(decimalCentre);
+}
+
+void CanvasVolantPelion2::ParFrame()
+{
+    if (!VehiculeActif() || !init || !Pilote())
+        return;
+    const std::optional<std::string> etat = Silencieux() ? std::nullopt : etatEngagement;
+    if (etat && *etat == "0")
+        canvasVolant->DesactivationAutoguidage();
+    else if (etat && *etat == "16")
+    {
+        if (!(canvasVolant->couleurBtnEngagement == CanvasVolant::Blanc))
+        {
+            canvasVolant->couleurBtnEngagement = CanvasVolant::Blanc;
+            canvasVolant->Signaler();
+        }
+        // Only the alert this page raised goes: other pages' alerts stay up.
+        if (alerteAffichee_ && canvasVolant->masquerAlerte)
+            canvasVolant->masquerAlerte();
+        alerteAffichee_ = false;
+    }
+    else if (!etat || *etat != "20")
+    {
+        if (!(canvasVolant->couleurBtnEngagement == CanvasVolant::Gris))
+        {
+            canvasVolant->couleurBtnEngagement = CanvasVolant::Gris;
+            canvasVolant->Signaler();
+        }
+        // An error code, silence or touch driving: the controller steers no more.
+        if (AutoGuidage::Autoguidage)
+            canvasVolant->DesactivationAutoguidage();
+    }
+    if (AutoGuidage::Autoguidage && canvasVolant->ConduiteManuelle())
+        canvasVolant->DesactivationAutoguidage();
+    CouleurEngagement();
+    Affichage();
+}
+
+void CanvasVolantPelion2::Affichage()
+{
+    Diagnostic("Pelion2");
+    if (!canvasDessine)
+        return;
+    const auto N = [](double x) { return NombreLocal::Texte(x); };
+    angle = "Angle : " + N(AutoGuidage::AngleVolant);
+    etatAutoguidage = etatEngagement ? "-" : "";
+    engagementPoignee = !engagement || engagement->empty()  ? "-"
+                        : EgalSansCasse(engagement, "true") ? "DEMANDE ENGAGEMENT"
+                                                            : "PAS DE DEMANDE";
+    textDebugAngle = "p[3]: " + msgCanBrut.value_or("");
+    textEnvoi = "DecimalMaxGauche: " + N(decimalMaxGauche) + "\r\n" + "decimalCentre: " + N(decimalCentre) + "\r\n" +
+                "decimalMaxDroite: " + N(decimalMaxDroite) + "\r\n" + "angleMaxGauche: " + N(angleMaxGauche) + "\r\n" +
+                "angleMaxDroite: " + N(angleMaxDroite) + "\r\n" + "Angle deg: " + N(degresEnvoyer) + "\r\n" +
+                "DecimalCapteur: " + std::to_string(valeurDecimaleEnvoyer) + "\r\n";
+    canvasVolant->Signaler();
+}

@@ -1,0 +1,316 @@
+#include "CanvasVolantVelmor.h"
+
+#include "AppelsVolant.h"
+#include "AutoGuidage.h"
+#include "AutoguidageProtocolesManager.h"
+#include "Info.h"
+#include "InterfaceVolantVelmor.h"
+#include "LignesEtatVolant.h"
+#include "Localisation.h"
+#include "NombreLocal.h"
+#include "RappelsNommes.h"
+#include "VehiculeAutoguidage.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+const std::set<std::string> EntreesMoteur = {"inputKp",
+                                             "inputKd",
+                                             "inputSeuil",
+                                             "inputAgressiviteCourbe",
+                                             "inputAgressiviteDevers",
+                                             "inputGainAnticipationVirage",
+                                             "inputDistMinPtVise",
+                                             "inputFacteurButee"};
+
+bool ProtocoleConnu(const Vehicule* v)
+{
+    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
+}
+
+void Ecrire(std::string& label, std::string texte, CanvasVolant* hote)
+{
+    if (label == texte)
+        return;
+    label = std::move(texte);
+    if (hote)
+        hote->Signaler();
+}
+} // namespace
+
+CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom)
+{
+    // The driver answers on this page's own scene object.
+    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
+}
+
+CanvasVolantVelmor::~CanvasVolantVelmor()
+{
+    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+}
+
+InterfaceVolantVelmor* CanvasVolantVelmor::Pilote() const
+{
+    return dynamic_cast<InterfaceVolantVelmor*>(AutoguidageProtocolesManager::Instance().GetProtocole().get());
+}
+
+double CanvasVolantVelmor::RoundToOne(double x)
+{
+    if (std::isnan(x) || x == 0.0 || std::fabs(x) < std::numeric_limits<double>::denorm_min())
+        return 0.0;
+    if (x >= -1.0 && x < 0.0)
+        return -1.0;
+    if (x > 0.0 && x <= 1.0)
+        return 1.0;
+    return std::round(x);
+}
+
+int CanvasVolantVelmor::ClasseForce(int d, int s)
+{
+    if (s <= d && d <= 255 - s)
+        return 2;
+    if (0 < d && d < s)
+        return 1;
+    if (256 - s <= d && d <= 254)
+        return 1;
+    if (d == 0 || d == 255)
+        return 0;
+    return -66;
+}
+
+void CanvasVolantVelmor::InitCanvas(CanvasVolant& hote)
+{
+    InitCommun(hote, EntreesMoteur);
+    ChargementParamAutoguidage();
+    hote.couleurBtnEngagement = CanvasVolant::Blanc;
+    hote.TestVolantActif = true;
+    init = false;
+    const Vehicule* v = VehiculeActif();
+    if (!v)
+        return;
+    AutoguidageProtocolesManager::Instance().SelectionnerProtocole(v->protocoleAutoguidage);
+    if (InterfaceVolantVelmor* pilote = Pilote())
+        init = pilote->Initialisation(NomObjet(), AppelsVolant::Rappel);
+    hote.Signaler();
+}
+
+void CanvasVolantVelmor::DeconnexionVolant()
+{
+    if (InterfaceVolantVelmor* pilote = Pilote())
+        pilote->Deconnexion();
+}
+
+bool CanvasVolantVelmor::ActivationAutoguidage()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!ProtocoleConnu(v))
+        return false;
+    if (RefuserConduiteManuelle())
+        return false;
+    if (!Pilote() || !init)
+    {
+        canvasVolant->Alerte(TexteNonConnecte);
+        return false;
+    }
+    if (Silencieux())
+    {
+        canvasVolant->Alerte(TexteSilence);
+        return false;
+    }
+    routines_.Arreter(engagement_);
+    engagement_ = routines_.Demarrer(Engagement());
+    return true;
+}
+
+Routine CanvasVolantVelmor::Engagement()
+{
+    if (InterfaceVolantVelmor* pilote = Pilote())
+        pilote->RequeteResetPosition();
+    co_await AttendreSecondes{AttenteRoutine};
+    if (InterfaceVolantVelmor* pilote = Pilote())
+        pilote->ModeAuto();
+}
+
+bool CanvasVolantVelmor::DesactivationAutoguidage()
+{
+    // A release wins over an engagement still on its way.
+    routines_.Arreter(engagement_);
+    engagement_ = 0;
+    if (ProtocoleConnu(VehiculeActif()))
+        if (InterfaceVolantVelmor* pilote = Pilote())
+            pilote->ModeManuel();
+    pID.Reset();
+    return false;
+}
+
+void CanvasVolantVelmor::GuidageAutonome(const Vector3d& positionLocale)
+{
+    const double mesure = AutoGuidage::AngleRoue(positionLocale);
+    AutoGuidage::AngleDesRoues = mesure;
+    AutoGuidage::AngleDesRouesCalculer = mesure;
+    cible = AutoGuidage::PurePursuit(positionLocale);
+    AutoGuidage::Cible = cible;
+    if (!(AutoGuidage::Autoguidage && init))
+    {
+        AutoGuidage::AngleVolant = degresVolant;
+        return;
+    }
+    const Vehicule* v = VehiculeActif();
+    const double periode = 1.0 / Info::FrequenceNmeaHzDeplacementVehicule();
+    // Without a fix rate there is no time step for the controller: no command this time.
+    if (!v || !std::isfinite(periode) || !(periode > 0.0))
+        return;
+    const double correction = pID.CorrectonPid(cible, mesure, periode);
+    double delta = AutoGuidage::ConvertirAngleRoueEnVolant(correction);
+    // A speed that is not a number counts as standing.
+    if (!(std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage))
+        delta = 0.0;
+    if (!std::isfinite(delta))
+    {
+        pID.Reset();
+        return;
+    }
+    SetDirection(RoundToOne(delta));
+    AutoGuidage::AngleVolant += delta;
+}
+
+void CanvasVolantVelmor::SetDirection(double degres)
+{
+    InterfaceVolantVelmor* pilote = Pilote();
+    if (!pilote || !std::isfinite(degres))
+        return;
+    if (degres > 0.0)
+        pilote->Droite(std::fabs(degres));
+    else
+        pilote->Gauche(std::fabs(degres));
+}
+
+void CanvasVolantVelmor::ChargementParamAutoguidage()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!v)
+        return;
+    pID.Kp = v->kp;
+    pID.Ki = v->ki;
+    pID.Kd = v->kd;
+    ChargerEntrees();
+}
+
+void CanvasVolantVelmor::ApresReglage(const std::string& entree)
+{
+    const Vehicule* v = VehiculeActif();
+    if (entree == "inputKp")
+        pID.Kp = v->kp;
+    else if (entree == "inputKd")
+        pID.Kd = v->kd;
+}
+
+void CanvasVolantVelmor::OnVolantUpdate(std::string_view ligne)
+{
+    const auto champs = LignesEtatVolant::Champs(ligne, ChampsMin);
+    if (!champs)
+        return;
+    const auto& c = *champs;
+    if (auto x = NombreLocal::Entier(std::string(c[0])))
+        degresVolant = -static_cast<double>(*x);
+    if (auto x = NombreLocal::Entier(std::string(c[1])))
+        mode = *x;
+    if (auto x = NombreLocal::Entier(std::string(c[2])))
+        detection = *x;
+    if (auto x = NombreLocal::Decimal(std::string(c[3])))
+        courant = *x;
+    if (auto x = NombreLocal::Entier(std::string(c[4]));
+        x && *x >= std::numeric_limits<std::int16_t>::min() && *x <= std::numeric_limits<std::int16_t>::max())
+        temperature = static_cast<std::int16_t>(*x);
+    if (auto x = NombreLocal::Entier(std::string(c[5])))
+        version = *x;
+    if (auto x = NombreLocal::Entier(std::string(c[6])))
+        vitesseVolant = *x;
+    StatutRecu();
+}
+
+void CanvasVolantVelmor::ActualiserInfo()
+{
+    routines_.Demarrer(Informations());
+}
+
+Routine CanvasVolantVelmor::Informations()
+{
+    if (InterfaceVolantVelmor* p = Pilote())
+        p->RequeteCourant();
+    co_await AttendreSecondes{AttenteRoutine};
+    if (InterfaceVolantVelmor* p = Pilote())
+        p->RequeteTemperature();
+    co_await AttendreSecondes{AttenteRoutine};
+    if (InterfaceVolantVelmor* p = Pilote())
+        p->RequeteVersion();
+}
+
+void CanvasVolantVelmor::ResetPositionVolant()
+{
+    if (InterfaceVolantVelmor* p = Pilote())
+        p->RequeteResetPosition();
+}
+
+void CanvasVolantVelmor::Droite(const std::string& texteDegres)
+{
+    const auto v = NombreLocal::Decimal(texteDegres);
+    if (v && *v > 0.0)
+        if (InterfaceVolantVelmor* p = Pilote())
+            p->Droite(*v);
+}
+
+void CanvasVolantVelmor::Gauche(const std::string& texteDegres)
+{
+    const auto v = NombreLocal::Decimal(texteDegres);
+    if (v && *v > 0.0)
+        if (InterfaceVolantVelmor* p = Pilote())
+            p->Gauche(*v);
+}
+
+void CanvasVolantVelmor::ParFrame()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!v || !init)
+        return;
+    if (!Pilote())
+    {
+        if (!(lastColor == CanvasVolant::Gris))
+        {
+            lastColor = CanvasVolant::Gris;
+            canvasVolant->Signaler();
+        }
+        return;
+    }
+    force = ClasseForce(detection, v->testDesengagement);
+    if (AutoGuidage::Autoguidage)
+    {
+        const double a = AutoGuidage::AngleDesRoues;
+        const bool main = force == 2 && a >= v->rotationRoueMaxGauche * v->facteurDeButee &&
+                          a <= v->rotationRoueMaxDroite * v->facteurDeButee;
+        // The motor gone silent, or the tractor driven by touch, steers nothing real.
+        if (main || Silencieux() || canvasVolant->ConduiteManuelle())
+            canvasVolant->DesactivationAutoguidage();
+    }
+    CouleurEngagement();
+    Affichage();
+}
+
+void CanvasVolantVelmor::Affichage()
+{
+    const auto N = [](double x) { return NombreLocal::Texte(x); };
+    Ecrire(textDegres, "Degrés : " + N(degresVolant) + " °", canvasVolant);
+    Ecrire(textCourantMoteur, "Courant : " + N(courant) + " V", canvasVolant);
+    Ecrire(textTemperatureMoteur, "Température : " + std::to_string(temperature) + "°C", canvasVolant);
+    Ecrire(textVersionVolant, "Version : " + std::to_string(version), canvasVolant);
+    Ecrire(textDetectionVolant, "force : " + std::to_string(force) + "\r\n", canvasVolant);
+    Ecrire(textModeVolant,
+           std::string("Mode : ") + (mode == 0   ? "Automatique"
+                                     : mode == 1 ? "Manuel"
+                                                 : "Erreur du mode volant"),
+           canvasVolant);
+    Ecrire(textVitesseVolant, "Vitesse volant : " + std::to_string(vitesseVolant), canvasVolant);
+    Diagnostic("VolantVelmor");
+}

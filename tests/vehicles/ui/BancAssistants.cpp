@@ -1,0 +1,218 @@
+// Real list files with one vehicle and one implement, both active, for the wizards' window
+// test, and the stored records read back from the files.
+#include "AssistantsVehiculesEtOutils.h"
+#include "CanvasOutils.h"
+#include "CanvasVehicule.h"
+#include "DemarrageVehicules.h"
+#include "DossierApplication.h"
+#include "Log.h"
+#include "Outil.h"
+#include "SauvegardesBinaire.h"
+#include "SauvegardesBinaireGenerique.h"
+#include "Vehicule.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <cstdlib>
+#include <filesystem>
+
+class BancAssistants : public QObject
+{
+    Q_OBJECT
+public:
+    ~BancAssistants() override { terminer(); }
+
+    Q_INVOKABLE void preparer()
+    {
+        terminer();
+        Log::Silencieux(true);
+        char modele[] = "/tmp/tarnis-assistants-XXXXXX";
+        dossier_ = mkdtemp(modele);
+        DossierApplication::Definir(dossier_.string());
+        SauvegardesBinaire::Reinitialiser();
+        Vehicule v;
+        v.marque = "Alpha";
+        v.modele = "AM";
+        v.protocoleAutoguidage = "Aucun";
+        v.typeVehicule = "Tracteur";
+        v.indexTypeVehicule = 0;
+        v.indexTypeVehiculeImg = 0;
+        v.cheminImage = "Vehicules/Tracteurs/Tracteur1.png";
+        v.empattement = 2.7;
+        Outil o;
+        o.nom = "Herse en 6 mètres";
+        o.marque = "Herse";
+        o.largeur = 6.0;
+        o.largeurTravail = 6.0;
+        o.sections = {::Sections{}};
+        o.sections[0].largeurSection = 6.0;
+        o.protocoleCoupureAuto = "Aucun";
+        o.typeDeTravail = "Travail du sol";
+        o.indexTypeTravail = 2;
+        o.typeAttelageAvAr = "Arriere";
+        o.typeAttelage = "Porte";
+        o.indexTypeOutilImg = 0;
+        o.cheminImage = "Outils/Charrue1.png";
+        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{v}, Vehicule::Dossier, Vehicule::NomListe);
+        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{o}, Outil::Dossier, Outil::NomListe);
+        DemarrageVehicules::BrancherDialoguesPages();
+        CanvasVehicule::vehiculeActif = std::make_shared<Vehicule>(v);
+        CanvasOutils::outilActif = std::make_shared<Outil>(o);
+        CanvasVehicule::LiensSelection().ouvrirAssistant = CanvasAjoutVehicule::Ouvrir;
+        CanvasVehicule::LiensSelection().nombrePagesAssistant = CanvasAjoutVehicule::NombreEnfants;
+        CanvasOutils::LiensSelection().ouvrirAssistant = CanvasAjoutOutils::Ouvrir;
+        CanvasOutils::LiensSelection().nombrePagesAssistant = CanvasAjoutOutils::NombreEnfants;
+    }
+
+    Q_INVOKABLE QVariantMap vehicule(int index) const
+    {
+        const auto liste = SauvegardesBinaireGenerique::ChargerListe<Vehicule>(Vehicule::Dossier, Vehicule::NomListe);
+        if (index < 0 || index >= static_cast<int>(liste.size()))
+            return {};
+        const Vehicule& v = liste[static_cast<std::size_t>(index)];
+        return {{"marque", Q(v.marque)},
+                {"modele", Q(v.modele)},
+                {"typeVehicule", Q(v.typeVehicule)},
+                {"cheminImage", Q(v.cheminImage)},
+                {"indexVehicule", v.indexVehicule},
+                {"decalageGD", v.decalageAntenne_Gauche_Droite},
+                {"decalageAVAR", v.decalageAntenne_Avant_Arriere},
+                {"hauteur", v.hauteur_Antenne},
+                {"rayon", v.rayonDeRoue},
+                {"empattement", v.empattement},
+                {"attelage", v.distEssieuArAttelage},
+                {"bras", v.distanceEssieuArBrasRelevage},
+                {"protocole", Q(v.protocoleAutoguidage)}};
+    }
+    Q_INVOKABLE QVariantMap outil(int index) const
+    {
+        const auto liste = SauvegardesBinaireGenerique::ChargerListe<Outil>(Outil::Dossier, Outil::NomListe);
+        if (index < 0 || index >= static_cast<int>(liste.size()))
+            return {};
+        const Outil& o = liste[static_cast<std::size_t>(index)];
+        QVariantList sections;
+        for (const auto& s : o.sections)
+            sections.append(s.largeurSection);
+        return {{"nom", Q(o.nom)},
+                {"marque", Q(o.marque)},
+                {"modele", Q(o.modele)},
+                {"typeDeTravail", Q(o.typeDeTravail)},
+                {"typeAttelageAvAr", Q(o.typeAttelageAvAr)},
+                {"typeAttelage", Q(o.typeAttelage)},
+                {"typeOutil", Q(o.typeOutil)},
+                {"cheminImage", Q(o.cheminImage)},
+                {"protocole", Q(o.protocoleCoupureAuto)},
+                {"largeur", o.largeur},
+                {"largeurTravail", o.largeurTravail},
+                {"nbSection", o.nbSection},
+                {"sections", sections},
+                {"decalage", o.distOutilCentreVehicule},
+                {"distance", o.distAttelagePtApplicataion},
+                {"chevauchement", o.chevauchement},
+                {"ouverture", o.anticipationCoupureOuverture},
+                {"fermeture", o.anticipationCoupureFermeture},
+                {"indexOutil", o.indexOutil}};
+    }
+    // A digest of a list file's bytes: equal digests, byte-identical files.
+    Q_INVOKABLE QString empreinte(const QString& dossier, const QString& nom) const
+    {
+        const std::string type = dossier == QLatin1String("Vehicules") ? "Vehicule" : "Outil";
+        QFile f(QString::fromStdString((dossier_ / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin")).string()));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("absent");
+        return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    Q_INVOKABLE bool paramEcrit(const QString& dossier, const QString& nom) const
+    {
+        const std::string type = dossier == QLatin1String("Vehicules") ? "Vehicule" : "Outil";
+        return std::filesystem::exists(dossier_ / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin"));
+    }
+    Q_INVOKABLE QString marqueVehiculeActif() const
+    {
+        return CanvasVehicule::vehiculeActif ? Q(CanvasVehicule::vehiculeActif->marque) : QString();
+    }
+    Q_INVOKABLE double largeurOutilActif() const
+    {
+        return CanvasOutils::outilActif ? CanvasOutils::outilActif->largeur : -1.0;
+    }
+    // Opens a wizard on a new record at that page, as a list page does.
+    Q_INVOKABLE void ouvrirVehicule(int page) { CanvasAjoutVehicule::Ouvrir(std::make_shared<Vehicule>(), page); }
+    Q_INVOKABLE void ouvrirOutil(int page)
+    {
+        auto o = std::make_shared<Outil>();
+        o->largeur = 6.0;
+        o->sections = {::Sections{}, ::Sections{}};
+        o->sections[0].largeurSection = o->sections[1].largeurSection = 3.0;
+        o->nbSection = 2;
+        CanvasAjoutOutils::Ouvrir(o, page);
+    }
+    // Pixels of the picture area that have the dimension ribbons' colour.
+    Q_INVOKABLE int pixelsRuban(const QString& chemin, int x0, int y0, int largeur, int hauteur) const
+    {
+        QImage image(chemin);
+        int n = 0;
+        for (int y = y0; y < y0 + hauteur && y < image.height(); ++y)
+            for (int x = x0; x < x0 + largeur && x < image.width(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 80 && c.green() > 180 && c.blue() > 200)
+                    ++n;
+            }
+        return n;
+    }
+    Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
+    // A written picture of the window's size that is not one flat colour.
+    Q_INVOKABLE bool captureLisible(const QString& chemin) const
+    {
+        QImage image(chemin);
+        if (image.width() != 1280 || image.height() != 800)
+            return false;
+        const QRgb premier = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                if (image.pixel(x, y) != premier)
+                    return true;
+        return false;
+    }
+    Q_INVOKABLE void terminer()
+    {
+        if (CanvasAjoutVehicule::Assistant().Ouvert())
+            CanvasAjoutVehicule::Assistant().Annuler();
+        if (CanvasAjoutOutils::Assistant().Ouvert())
+            CanvasAjoutOutils::Assistant().Annuler();
+        auto lv = CanvasVehicule::LiensSelection();
+        auto lo = CanvasOutils::LiensSelection();
+        CanvasVehicule::Reinitialiser();
+        CanvasOutils::Reinitialiser();
+        CanvasVehicule::LiensSelection().changement = lv.changement;
+        CanvasVehicule::LiensSelection().desactiveCanvas = lv.desactiveCanvas;
+        CanvasOutils::LiensSelection().changement = lo.changement;
+        CanvasOutils::LiensSelection().desactiveCanvas = lo.desactiveCanvas;
+        if (!dossier_.empty())
+        {
+            SauvegardesBinaire::Reinitialiser();
+            DossierApplication::Reinitialiser();
+            std::filesystem::remove_all(dossier_);
+            dossier_.clear();
+        }
+    }
+
+private:
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+    std::filesystem::path dossier_;
+};
+
+static void EnregistrerBancAssistants()
+{
+    qmlRegisterSingletonType<BancAssistants>("TarnisTest.Assistants", 1, 0, "BancAssistants",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new BancAssistants; });
+}
+Q_COREAPP_STARTUP_FUNCTION(EnregistrerBancAssistants)
+
+#include "BancAssistants.moc"

@@ -1,0 +1,48 @@
+import QtQuick
+import QtTest
+import Tarnis.Scene
+import Tarnis.Vehicules
+import TarnisTest.Assistants
+
+// The vehicle wizard's preview as the terminal places it: looking at the main scene from a
+// camera under the scene's vehicle node, with the height line drawn on the model.
+Item {
+    id: fenetre
+    width: 1280
+    height: 800
+
+    Scene3D { id: scene; anchors.fill: parent }
+    CanvasAjout {
+        id: assistant
+        assistant: "vehicule"
+        sceneImportee: scene.scene
+        noeudVehicule: scene.tracteur
+    }
+
+    TestCase {
+        name: "ApercuScene"
+        when: windowShown
+
+        function init() { BancAssistants.preparer() }
+        function cleanup() { BancAssistants.terminer() }
+
+        function test_hauteurSurLaSceneprincipale() {
+            BancAssistants.ouvrirVehicule(5)
+            tryCompare(assistant, "visible", true)
+            var zone = findChild(assistant, "rawImage")
+            tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
+            compare(findChild(zone, "vueApercu").importScene, scene.scene)
+            plateformeTest.frames(20, 0.1)
+            waitForRendering(assistant)
+            var image = grabImage(fenetre)
+            var chemin = BancAssistants.dossierCaptures() + "/apercu_scene_hauteur.png"
+            image.save(chemin)
+            verify(BancAssistants.captureLisible(chemin))
+            var p = zone.mapToItem(fenetre, 0, 0)
+            verify(BancAssistants.pixelsRuban(chemin, p.x, p.y, zone.width, zone.height) > 20, "height line drawn")
+            // Off on the protocol page: no view left.
+            BancAssistants.ouvrirVehicule(9)
+            tryVerify(function() { return findChild(zone, "vueApercu") === null })
+        }
+    }
+}
