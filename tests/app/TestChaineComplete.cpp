@@ -36,9 +36,8 @@
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "PhrasesNmea.h"
-#include "PluginPortSerieLinux.h"
+#include "PortsSerieSimules.h"
 #include "PseudoTerminal.h"
-#include "SauvegardesPositionnement.h"
 #include "TRA.h"
 #include "TestSauvegardes.h"
 #include "VTG.h"
@@ -135,19 +134,14 @@ protected:
         TestSauvegardes::SetUp();
         Remettre();
         Log::Silencieux(true);
-        PluginPortSerieLinux::Enregistrer();
-        setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
-        setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4}, "PortSerie1Param");
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4}, "PortSerie2Param");
+        BrancherPortsSerie(recepteur, corrections);
         Construire();
     }
     void TearDown() override
     {
         page.reset();
         chaine.reset();
-        unsetenv("TARNIS_PORT_SERIE_1");
-        unsetenv("TARNIS_PORT_SERIE_2");
+        DebrancherPortsSerie();
         Remettre();
         TestSauvegardes::TearDown();
     }
