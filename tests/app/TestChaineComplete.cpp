@@ -25,6 +25,7 @@
 #include "Champ.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "EtatsChaine.h"
 #include "FichiersCouverture.h"
 #include "GGA.h"
 #include "Horloge.h"
@@ -148,26 +149,7 @@ protected:
     // Every class-level state the chain reads or writes.
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
-        CanvasChamps::Reinitialiser();
-        CanvasLimites::Reinitialiser();
-        CanvasGestionTaches::Reinitialiser();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        DemarrageVehicules::Reinitialiser();
-        AutoGuidage::Reinitialiser();
-        BarreDecalage::Reinitialiser();
-        CanvasLignes::Reinitialiser();
-        OutilGuidage::Reinitialiser();
-        VehiculeAutoguidage::actif = nullptr;
-        Voisins::Reinitialiser();
-        ConvertisseurPosition::Reinitialiser();
+        RemettreEtatsChaine();
         LiensPagesChamps::Reinitialiser();
     }
     // The chain objects as the terminal makes them at start, and the serial page on the mover.

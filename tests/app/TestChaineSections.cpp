@@ -22,6 +22,7 @@
 #include "ControleurSectionsSimule.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "EtatsChaine.h"
 #include "GGA.h"
 #include "Info.h"
 #include "LignesDroite.h"
@@ -131,26 +132,7 @@ protected:
     }
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
-        CanvasChamps::Reinitialiser();
-        CanvasLimites::Reinitialiser();
-        CanvasGestionTaches::Reinitialiser();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        DemarrageVehicules::Reinitialiser();
-        AutoGuidage::Reinitialiser();
-        BarreDecalage::Reinitialiser();
-        CanvasLignes::Reinitialiser();
-        OutilGuidage::Reinitialiser();
-        VehiculeAutoguidage::actif = nullptr;
-        Voisins::Reinitialiser();
-        ConvertisseurPosition::Reinitialiser();
+        RemettreEtatsChaine();
         SectionsProtocolesManager::Reinitialiser();
     }
     // The terminal's objects: the chain, the link page started with it, the serial page.
