@@ -17,11 +17,14 @@ function(tarnis_module_qml cible uri)
   set_property(TARGET ${cible} PROPERTY TARNIS_CLASSE_QML ${classe}Plugin)
 endfunction()
 
-# A GoogleTest executable; QT selects a main() that owns a QCoreApplication, GUI a QGuiApplication.
+# A GoogleTest executable; QT selects a main() that owns a QCoreApplication, GUI a QGuiApplication,
+# HORS_ECRAN a QGuiApplication on the off-screen platform (for tests that draw nothing).
 function(tarnis_test nom)
-  cmake_parse_arguments(A "QT;GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT;GUI;HORS_ECRAN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${nom} ${A_SOURCES})
-  if(A_GUI)
+  if(A_HORS_ECRAN)
+    target_link_libraries(${nom} PRIVATE tarnis_test_main_hors_ecran)
+  elseif(A_GUI)
     target_link_libraries(${nom} PRIVATE tarnis_test_main_gui)
   elseif(A_QT)
     target_link_libraries(${nom} PRIVATE tarnis_test_main_qt)

@@ -25,6 +25,7 @@
 #include "Champ.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "EtatsChaine.h"
 #include "FichiersCouverture.h"
 #include "GGA.h"
 #include "Horloge.h"
@@ -36,9 +37,8 @@
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "PhrasesNmea.h"
-#include "PluginPortSerieLinux.h"
+#include "PortsSerieSimules.h"
 #include "PseudoTerminal.h"
-#include "SauvegardesPositionnement.h"
 #include "TRA.h"
 #include "TestSauvegardes.h"
 #include "VTG.h"
@@ -135,45 +135,21 @@ protected:
         TestSauvegardes::SetUp();
         Remettre();
         Log::Silencieux(true);
-        PluginPortSerieLinux::Enregistrer();
-        setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
-        setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4}, "PortSerie1Param");
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4}, "PortSerie2Param");
+        BrancherPortsSerie(recepteur, corrections);
         Construire();
     }
     void TearDown() override
     {
         page.reset();
         chaine.reset();
-        unsetenv("TARNIS_PORT_SERIE_1");
-        unsetenv("TARNIS_PORT_SERIE_2");
+        DebrancherPortsSerie();
         Remettre();
         TestSauvegardes::TearDown();
     }
     // Every class-level state the chain reads or writes.
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
-        CanvasChamps::Reinitialiser();
-        CanvasLimites::Reinitialiser();
-        CanvasGestionTaches::Reinitialiser();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        DemarrageVehicules::Reinitialiser();
-        AutoGuidage::Reinitialiser();
-        BarreDecalage::Reinitialiser();
-        CanvasLignes::Reinitialiser();
-        OutilGuidage::Reinitialiser();
-        VehiculeAutoguidage::actif = nullptr;
-        Voisins::Reinitialiser();
-        ConvertisseurPosition::Reinitialiser();
+        RemettreEtatsChaine();
         LiensPagesChamps::Reinitialiser();
     }
     // The chain objects as the terminal makes them at start, and the serial page on the mover.

@@ -22,17 +22,17 @@
 #include "ControleurSectionsSimule.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "EtatsChaine.h"
 #include "GGA.h"
 #include "Info.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
 #include "PhrasesNmea.h"
-#include "PluginPortSerieLinux.h"
+#include "PortsSerieSimules.h"
 #include "PseudoTerminal.h"
 #include "RappelsNommes.h"
 #include "SauvegardesBinaireGenerique.h"
-#include "SauvegardesPositionnement.h"
 #include "SectionsProtocolesManager.h"
 #include "TRA.h"
 #include "TestSauvegardes.h"
@@ -121,42 +121,18 @@ protected:
         TestSauvegardes::SetUp();
         Remettre();
         Log::Silencieux(true);
-        PluginPortSerieLinux::Enregistrer();
-        setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
-        setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4}, "PortSerie1Param");
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4}, "PortSerie2Param");
+        BrancherPortsSerie(recepteur, corrections);
     }
     void TearDown() override
     {
         Detruire();
-        unsetenv("TARNIS_PORT_SERIE_1");
-        unsetenv("TARNIS_PORT_SERIE_2");
+        DebrancherPortsSerie();
         Remettre();
         TestSauvegardes::TearDown();
     }
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
-        CanvasChamps::Reinitialiser();
-        CanvasLimites::Reinitialiser();
-        CanvasGestionTaches::Reinitialiser();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        DemarrageVehicules::Reinitialiser();
-        AutoGuidage::Reinitialiser();
-        BarreDecalage::Reinitialiser();
-        CanvasLignes::Reinitialiser();
-        OutilGuidage::Reinitialiser();
-        VehiculeAutoguidage::actif = nullptr;
-        Voisins::Reinitialiser();
-        ConvertisseurPosition::Reinitialiser();
+        RemettreEtatsChaine();
         SectionsProtocolesManager::Reinitialiser();
     }
     // The terminal's objects: the chain, the link page started with it, the serial page.

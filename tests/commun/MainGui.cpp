@@ -1,3 +1,4 @@
+#include "RelanceAffichage.h"
 #include "FilPrincipal.h"
 
 #include <QGuiApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    RelancerSiAffichageRefuse();
     QGuiApplication::setApplicationName(QStringLiteral("Tarnis"));
     QGuiApplication app(argc, argv);
     FilPrincipal::Initialiser();

@@ -1,7 +1,7 @@
 #include "CanvasOutils.h"
 
+#include "FormatNombre.h"
 #include "Log.h"
-#include "NombreCulture.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -136,14 +136,14 @@ void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
     details.type = o->typeOutil;
     details.marque = o->marque;
     details.modele = o->modele;
-    details.largeur = "Largeur: " + NombreCulture(o->largeur) + " m";
-    details.largeurTravail = "Largeur travail: " + NombreCulture(o->largeurTravail) + " m";
-    details.troncon = "Nb section: " + NombreCulture(o->nbSection);
+    details.largeur = "Largeur: " + FormatNombre::Std(o->largeur) + " m";
+    details.largeurTravail = "Largeur travail: " + FormatNombre::Std(o->largeurTravail) + " m";
+    details.troncon = "Nb section: " + FormatNombre::Std(static_cast<double>(o->nbSection));
     // Half to even, as the record's overlap is shown everywhere.
-    details.chevauchement = "Chevauchement: " + NombreCulture(std::nearbyint(o->chevauchement)) + " %";
+    details.chevauchement = "Chevauchement: " + FormatNombre::Std(std::nearbyint(o->chevauchement)) + " %";
     details.protocole = "Protocole: " + o->protocoleCoupureAuto;
-    details.anticipationOuverture = "Anticipation ouverture: " + NombreCulture(o->anticipationCoupureOuverture) + " s";
-    details.anticipationFermeture = "Anticipation fermeture: " + NombreCulture(o->anticipationCoupureFermeture) + " s";
+    details.anticipationOuverture = "Anticipation ouverture: " + FormatNombre::Std(o->anticipationCoupureOuverture) + " s";
+    details.anticipationFermeture = "Anticipation fermeture: " + FormatNombre::Std(o->anticipationCoupureFermeture) + " s";
     details.peintureAvecAutoguidage = o->peintureAvecAutoguidage;
     details.cheminImage = o->cheminImage;
     details.modificationLiee = true;
@@ -180,7 +180,7 @@ void CanvasOutils::TogglePeintureAutoAvecAutoguidage(bool value)
     OnTogglePeintureAutoAvecAutoguidageChanged(value, outilSelect);
 }
 
-std::string CanvasOutils::TexteBoutonMenu(const Outil& outil) { return NombreCulture(outil.largeur) + " mètres"; }
+std::string CanvasOutils::TexteBoutonMenu(const Outil& outil) { return FormatNombre::Std(outil.largeur) + " mètres"; }
 
 void CanvasOutils::OutilSelect(const std::shared_ptr<Outil>& outil)
 {

@@ -64,16 +64,19 @@ Item {
 
         function estCiel(p) { return p.b > 0.85 && p.r < 0.75 }
         function estSol(p) { return p.g > p.b && p.g > p.r }
-        function capture(nom) {
+        // Under load the ground may reach the screen some frames after the view: grab again
+        // until the picture shows what the view has been told to show.
+        function capture(nom, pret) {
             waitForRendering(scene)
-            var image = grabImage(scene)
+            var image = null
+            tryVerify(function() { image = grabImage(scene); return pret(image) }, 10000, nom + " drawn")
             image.save(BancCameras.dossierCaptures() + "/" + nom + ".png")
             return image
         }
 
         function test_vues3dEt2d() {
             verify(BancCameras.nombreTuiles() >= 9)
-            var image = capture("vue_3d")
+            var image = capture("vue_3d", function(i) { return estCiel(i.pixel(640, 10)) && estSol(i.pixel(640, 790)) })
             verify(estCiel(image.pixel(640, 10)), "sky at the top in 3D: " + image.pixel(640, 10))
             verify(estSol(image.pixel(640, 790)), "ground at the bottom in 3D: " + image.pixel(640, 790))
 
@@ -83,8 +86,9 @@ Item {
             compare(bouton.text, "3D")
             plateformeTest.frames(120, 1 / 100)
             fuzzyCompare(cameras.cameraY, 30, 1e-4)
-            image = capture("vue_2d")
-            for (var p of [[100, 10], [1200, 10], [100, 790], [1200, 400]])
+            var coins = [[100, 10], [1200, 10], [100, 790], [1200, 400]]
+            image = capture("vue_2d", function(i) { return coins.every(function(p) { return estSol(i.pixel(p[0], p[1])) }) })
+            for (var p of coins)
                 verify(estSol(image.pixel(p[0], p[1])), "only ground in 2D, at " + p + ": " + image.pixel(p[0], p[1]))
 
             mouseClick(bouton)

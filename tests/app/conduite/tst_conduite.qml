@@ -62,7 +62,7 @@ Item {
             mouseRelease(slider, cible, y)
             compare(Math.trunc(BancConduite.controle.vitesseCible), 8)
 
-            wait(50)
+            waitForRendering(scene)
             var origineAvant = scene.mapFrom3DScene(Qt.vector3d(0, 0, 0))
             plateformeTest.frames(20 * 60, 1 / 60)
             fuzzyCompare(BancConduite.controle.vitesse, 8, 0.5)
@@ -73,20 +73,27 @@ Item {
                     || findChild(commandes, "texteVitesse").text.indexOf("Vitesse : 7") === 0, true)
 
             // The ground where the tractor started has moved on screen: the tractor drove off.
-            wait(100)
-            var origineApres = scene.mapFrom3DScene(Qt.vector3d(0, 0, 0))
+            // The camera reaches the view at a later frame under load: wait for the move to show.
+            var origineApres
+            tryVerify(function() {
+                origineApres = scene.mapFrom3DScene(Qt.vector3d(0, 0, 0))
+                return Math.abs(origineApres.y - origineAvant.y) > 50 || isNaN(origineApres.y)
+            }, 10000, "start point moved on screen")
             verify(Math.abs(origineApres.y - origineAvant.y) > 50 || isNaN(origineApres.y),
                    "start point on screen " + origineAvant + " then " + origineApres)
 
             // From above, the ground 10 m behind the tractor is painted.
             scene.vueDessus = true
             plateformeTest.frames(1, 1 / 60)
-            wait(100)
             var p = BancConduite.pose
             var c = p.cap * Math.PI / 180
-            var derriere = scene.mapFrom3DScene(Qt.vector3d(p.xEst - 10 * Math.sin(c), 0, -(p.zNord - 10 * Math.cos(c))))
-            var image = grabImage(scene)
-            var pixel = image.pixel(Math.round(derriere.x), Math.round(derriere.y))
+            var derriere, pixel
+            // The view from above reaches the screen some frames later under load: grab until it shows.
+            tryVerify(function() {
+                derriere = scene.mapFrom3DScene(Qt.vector3d(p.xEst - 10 * Math.sin(c), 0, -(p.zNord - 10 * Math.cos(c))))
+                pixel = grabImage(scene).pixel(Math.round(derriere.x), Math.round(derriere.y))
+                return pixel.r > 0.8 && pixel.g < 0.3 && pixel.b > 0.8
+            }, 10000, "paint drawn behind the tractor")
             verify(pixel.r > 0.8 && pixel.g < 0.3 && pixel.b > 0.8, "painted behind the tractor: " + pixel)
         }
     }

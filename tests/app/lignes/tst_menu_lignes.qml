@@ -5,6 +5,7 @@ import Tarnis.Fondations
 import Tarnis.Guidage
 import Tarnis.Coque
 import TarnisTest.Lignes
+import "../../commun/qml"
 
 // The lines page reached as a driver does: the right menu's "Lignes", a new straight line
 // from A to B, yes to saving, a name and a border; the row then shows "ACTIF", and another
@@ -59,7 +60,7 @@ Item {
         CanvasMessageAlerteQuestion { id: question }
     }
 
-    TestCase {
+    CasClavier {
         name: "MenuLignes"
         when: windowShown
 
@@ -130,8 +131,7 @@ Item {
             tryCompare(nommage, "visible", true)
             tryCompare(canvasLignesABetChamps, "visible", true)
             var champ = visibleEtPlace(nommage, "inputNomLigne")
-            mouseClick(champ)
-            keyClick(Qt.Key_R); keyClick(Qt.Key_A); keyClick(Qt.Key_N); keyClick(Qt.Key_G)
+            taper(champ, "rang", "inputNomLigne")
             compare(ModeleLignes.nomLigne, "rang")
             appuyer(nommage, "btnBordureDroite")
             capture("dialogue_nommage")

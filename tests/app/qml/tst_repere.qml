@@ -34,12 +34,16 @@ Item {
 
         function test_capVersEcran(d) {
             scene.tracteur.cap = d.cap
-            wait(50)
-            var centre = ecranDe(scene.tracteur)
-            var avant = ecranDe(scene.tracteur.avant)
-            var vx = avant.x - centre.x
-            var vy = avant.y - centre.y
-            var n = Math.sqrt(vx * vx + vy * vy)
+            var vx, vy, n
+            // The new heading reaches the scene's transforms at a later frame: wait for it.
+            tryVerify(function() {
+                var centre = ecranDe(scene.tracteur)
+                var avant = ecranDe(scene.tracteur.avant)
+                vx = avant.x - centre.x
+                vy = avant.y - centre.y
+                n = Math.sqrt(vx * vx + vy * vy)
+                return n > 10 && Math.abs(vx / n - d.dx) <= 0.02 && Math.abs(vy / n - d.dy) <= 0.02
+            }, 5000, "nose towards the heading")
             verify(n > 10, "the nose must be visibly apart from the centre")
             fuzzyCompare(vx / n, d.dx, 0.02)
             fuzzyCompare(vy / n, d.dy, 0.02)
@@ -49,14 +53,17 @@ Item {
             scene.tracteur.cap = 0
             scene.tracteur.xEst = 0
             scene.tracteur.zNord = 0
-            wait(50)
+            waitForRendering(scene)
             var origine = ecranDe(scene.tracteur)
             scene.tracteur.xEst = 5
             scene.tracteur.zNord = 5
-            wait(50)
-            // The top camera follows the vehicle: measure a fixed node instead.
-            var p = scene.mapFrom3DScene(Qt.vector3d(5, 0, -5))
-            var o = scene.mapFrom3DScene(Qt.vector3d(0, 0, 0))
+            // The top camera follows the vehicle: measure a fixed node instead, once the move shows.
+            var p, o
+            tryVerify(function() {
+                p = scene.mapFrom3DScene(Qt.vector3d(5, 0, -5))
+                o = scene.mapFrom3DScene(Qt.vector3d(0, 0, 0))
+                return p.x > o.x && p.y < o.y
+            }, 5000, "the view follows the move")
             verify(p.x > o.x, "east is to the right")
             verify(p.y < o.y, "north is up")
         }

@@ -1,3 +1,4 @@
+#include "LocaleVirgule.h"
 #include "Vector3d.h"
 
 #include <gtest/gtest.h>
@@ -166,23 +167,10 @@ TEST(Vector3d, Texte)
         EXPECT_EQ(c.v.ToString(), c.attendu);
 }
 
-// A decimal-comma locale for this process: the system's, or one built into a temporary folder.
-static bool LocaleAVirgule(const std::filesystem::path& dossier)
-{
-    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        return true;
-    std::filesystem::create_directories(dossier);
-    const std::string commande = "localedef -i fr_FR -f UTF-8 '" + (dossier / "fr_FR.UTF-8").string() + "' > /dev/null 2>&1";
-    if (std::system(commande.c_str()) != 0 && !std::filesystem::exists(dossier / "fr_FR.UTF-8"))
-        return false;
-    setenv("LOCPATH", dossier.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-}
-
 TEST(Vector3d, TexteSelonLaLocaleCourante)
 {
     const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
-    const auto dossier = std::filesystem::temp_directory_path() / "tarnis_locale_fr_vector3d";
+    const auto dossier = DossierLocaleVirgule();
     if (!LocaleAVirgule(dossier))
         GTEST_SKIP() << "aucune locale à virgule décimale sur cette machine";
     const std::string texte = Vector3d(1.5, 0, -2.5e-9).ToString();

@@ -1,4 +1,5 @@
 #include "LectureNombre.h"
+#include "LocaleVirgule.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -48,25 +49,11 @@ TEST(LectureNombre, Entiers)
         EXPECT_EQ(LectureNombre::Entier(c.texte), c.attendu) << '"' << c.texte << '"';
 }
 
-// A decimal-comma locale for this process: the system's, or one built into a temporary folder.
-bool LocaleAVirgule()
-{
-    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        return true;
-    const auto dossier = std::filesystem::temp_directory_path() / "tarnis_locale_fr";
-    std::filesystem::create_directories(dossier);
-    const std::string commande =
-        "localedef -i fr_FR -f UTF-8 '" + (dossier / "fr_FR.UTF-8").string() + "' > /dev/null 2>&1";
-    if (std::system(commande.c_str()) != 0 && !std::filesystem::exists(dossier / "fr_FR.UTF-8"))
-        return false;
-    setenv("LOCPATH", dossier.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-}
-
 TEST(LectureNombre, IndifferentALaLocaleDeLaMachine)
 {
     const std::string sauvegarde = std::setlocale(LC_NUMERIC, nullptr);
-    if (!LocaleAVirgule())
+    const auto dossier = DossierLocaleVirgule();
+    if (!LocaleAVirgule(dossier))
         GTEST_SKIP() << "aucune locale à virgule décimale sur cette machine";
     ASSERT_EQ(std::strtod("545,4", nullptr), 545.4); // the C library now reads a comma
     EXPECT_EQ(LectureNombre::Decimal("545.4"), 545.4);
@@ -74,5 +61,5 @@ TEST(LectureNombre, IndifferentALaLocaleDeLaMachine)
     EXPECT_EQ(LectureNombre::DecimalMilliers("1,545.4"), 1545.4);
     std::setlocale(LC_NUMERIC, sauvegarde.c_str());
     unsetenv("LOCPATH");
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "tarnis_locale_fr");
+    std::filesystem::remove_all(dossier);
 }

@@ -486,7 +486,20 @@ TEST_F(TestClientNtrip, ChangementDeProfilSuiviParLaReconnexion)
     ASSERT_TRUE(AttendreES([&] { return caster.NombreConnexions() == 3 && !EnMiseEnPlace(); }, 10000));
     page->ClicLigne(0);
     Avancer(5.5, 0.5);
-    ASSERT_TRUE(AttendreES([&] { return fluxSur(3, "BBB"); }, 10000));
+    // The pause began when the busy answer was read, a frame earlier or later as the caster's
+    // thread goes, and the attempt holds the lock a tenth of a second first: up to one more
+    // second of frames, only while the stream is not there yet.
+    int extra = 0;
+    ASSERT_TRUE(AttendreES([&] {
+        if (fluxSur(3, "BBB"))
+            return true;
+        if (extra < 10)
+        {
+            ++extra;
+            Frame(0.1);
+        }
+        return false;
+    }, 10000));
     for (int i : {2, 3})
         EXPECT_TRUE(caster.Requete(i).startsWith("GET /BBB HTTP/1.1\r\n")) << caster.Requete(i).toStdString();
     EXPECT_EQ(caster.NombreConnexions(), 4);

@@ -8,11 +8,10 @@
 #include "GGA.h"
 #include "Info.h"
 #include "Localisation.h"
-#include "PluginPortSerieLinux.h"
 #include "PoseVehiculeScene.h"
+#include "PortsSerieSimules.h"
 #include "PseudoTerminal.h"
 #include "SauvegardesBinaireGenerique.h"
-#include "SauvegardesPositionnement.h"
 #include "TRA.h"
 #include "TestAvecSauvegardes.h"
 #include "VTG.h"
@@ -60,11 +59,7 @@ protected:
         TestAvecSauvegardes::SetUp();
         Remettre();
         Log::Silencieux(true);
-        PluginPortSerieLinux::Enregistrer();
-        setenv("TARNIS_PORT_SERIE_1", recepteur.Chemin().c_str(), 1);
-        setenv("TARNIS_PORT_SERIE_2", corrections.Chemin().c_str(), 1);
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort1, "115200", 2, 4}, "PortSerie1Param");
-        SauvegardesPositionnement::SauverPortSerie({CanvasPortSerie::DevicePort2, "115200", 3, 4}, "PortSerie2Param");
+        BrancherPortsSerie(recepteur, corrections);
 
         deplacement.BrancherSurChamps();
         deplacement.alerte = [this](const std::string& titre, const std::string& texte) {
@@ -78,8 +73,7 @@ protected:
     void TearDown() override
     {
         page.reset();
-        unsetenv("TARNIS_PORT_SERIE_1");
-        unsetenv("TARNIS_PORT_SERIE_2");
+        DebrancherPortsSerie();
         Remettre();
         TestAvecSauvegardes::TearDown();
     }

@@ -3,6 +3,7 @@ import QtTest
 import Tarnis.Fondations
 import Tarnis.Champs
 import TarnisTest.PagesChamps
+import "../../../commun/qml"
 
 // The fields page as the start menu opens it (Load, New), pressed as the driver would.
 Item {
@@ -17,7 +18,7 @@ Item {
     CanvasMessageAlerteQuestion { id: question }
     CanvasMessageAlerteQuestionLimite {}
 
-    TestCase {
+    CasClavier {
         name: "PageChamps"
         when: windowShown
 
@@ -47,12 +48,7 @@ Item {
             compare(champs.page.inputNom, "07-04-26_9:5")
             var saisie = bouton(champs, "inputNom")
             saisie.text = ""
-            mouseClick(saisie)
-            tryVerify(function() { return saisie.activeFocus })
-            keySequence("ctrl+a")
-            keyClick(Qt.Key_Backspace)
-            for (var i = 0; i < nom.length; ++i)
-                keyClick(nom[i])
+            taper(saisie, nom, "inputNom")
             compare(champs.page.inputNom, nom)
             var dialogue = findChild(champs, "CanvasAjChamp")
             mouseClick(bouton(dialogue, "btnValider"))

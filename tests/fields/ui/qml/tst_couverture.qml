@@ -59,8 +59,9 @@ Item {
             compare(couverture.quadsSections.nombreQuads, 3)
             verify(couverture.quadsVivants.nombreQuads >= 1)
             plateformeTest.frames(1, 0.1)
-            wait(100)
-            var image = grabImage(vue)
+            // The painted ground reaches the screen some frames later under load: grab until it shows.
+            var image = null
+            tryVerify(function() { image = grabImage(vue); var c = image.pixel(200, 200); return c.g > 0.8 && c.r < 0.2 }, 10000, "paint drawn")
             // (0, 20 m north) is the centre of the view: painted. 5 m east of the centre line
             // is outside the 6 m implement: not painted.
             var centre = image.pixel(200, 200)

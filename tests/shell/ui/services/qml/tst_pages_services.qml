@@ -3,6 +3,7 @@ import QtTest
 import Tarnis.Fondations
 import Tarnis.Coque
 import TarnisTest.Services
+import "../../../../commun/qml"
 
 Item {
     id: fenetre
@@ -20,7 +21,7 @@ Item {
         CanvasChargement {}
     }
 
-    TestCase {
+    CasClavier {
         name: "PagesServices"
         when: windowShown
 
@@ -55,29 +56,6 @@ Item {
             }
             return null
         }
-        function versLeFocus(c) {
-            var w = c.Window.window
-            if (!w.active) {
-                w.requestActivate()
-                return false
-            }
-            if (!c.activeFocus && c.visible && c.enabled && c.width > 0)
-                mouseClick(c)
-            return c.activeFocus
-        }
-        function taper(c, texte) {
-            waitForItemPolished(c)
-            tryVerify(function() { return versLeFocus(c) }, 10000, "saisie sans le focus")
-            for (var i = 0; i < texte.length; ++i) {
-                var attendu = c.text + texte[i]
-                var touche = texte[i]
-                tryVerify(function() {
-                    if (c.text !== attendu && versLeFocus(c))
-                        keyClick(touche)
-                    return c.text === attendu
-                }, 10000, "touche " + touche)
-            }
-        }
         function dessine(item, nom) {
             var image = grabImage(item)
             image.save(AideServices.capture(nom + ".png"))
@@ -106,7 +84,7 @@ Item {
             var login = trouver(principal, "CanvasMessageAlerteLogin")
             tryVerify(function() { return login.visible }, 3000)
             compare(texteDe(login, "TextTitre"), "Connexion à Atelier")
-            taper(trouver(login, "InputFieldMDP"), "cle-Wifi-42")
+            taper(trouver(login, "InputFieldMDP"), "cle-Wifi-42", "InputFieldMDP")
             appuyer(login, "ButtonOui")
             frames(2)
             compare(AideServices.argument("wifi", "connexionWifi", 0), "Atelier")
@@ -118,7 +96,7 @@ Item {
             mouseClick(ligneDe(liste, "Voisin"))
             appuyer(page, "btnConnexion")
             tryVerify(function() { return login.visible }, 3000)
-            taper(trouver(login, "InputFieldMDP"), "   ")
+            taper(trouver(login, "InputFieldMDP"), "   ", "InputFieldMDP")
             appuyer(login, "ButtonOui")
             frames(2)
             compare(AideServices.argument("wifi", "connexionWifi", 0), "Voisin")
