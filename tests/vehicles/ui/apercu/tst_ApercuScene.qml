@@ -25,6 +25,13 @@ Item {
 
         function init() { BancAssistants.preparer() }
         function cleanup() { BancAssistants.terminer() }
+        // Nothing 3D left to draw while the window goes: the render thread could otherwise
+        // still be preparing a frame of materials the closing scene has already released.
+        function cleanupTestCase() {
+            assistant.visible = false
+            scene.visible = false
+            waitForRendering(fenetre)
+        }
 
         function test_hauteurSurLaSceneprincipale() {
             BancAssistants.ouvrirVehicule(5)
