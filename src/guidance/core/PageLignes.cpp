@@ -963,24 +963,23 @@ void PageLignes::AfficherInfosLignesCourbes(const Rang& rang)
     indexSelect = rang.indexFichier;
 }
 
-void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroite>& ligne, bool surbrillance, bool actif)
+namespace
 {
-    if (!ligne)
-        return;
-    bool premier = true;
+// Straight and curved rows light up alike; gives the first matching row's file index, none when no row matched.
+template <typename Ligne>
+std::optional<int> MarquerRangsDeLaLigne(std::vector<PageLignes::Rang>& rangs, std::shared_ptr<Ligne> PageLignes::Rang::*champ,
+                                         const std::string& nom, bool surbrillance, bool actif)
+{
+    std::optional<int> premier;
     for (auto& r : rangs)
     {
-        if (!r.droite || r.droite->nom != ligne->nom)
+        if (!(r.*champ) || (r.*champ)->nom != nom)
             continue;
         if (surbrillance)
         {
             for (auto& autre : rangs)
                 autre.surbrillance = false;
             r.surbrillance = true;
-            ligneDroiteSelect = ligne;
-            ligneCourbeSelect.reset();
-            if (premier)
-                indexSelect = r.indexFichier;
         }
         if (actif)
         {
@@ -988,7 +987,23 @@ void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroi
                 autre.etat.clear();
             r.etat = "ACTIF";
         }
-        premier = false;
+        if (!premier)
+            premier = r.indexFichier;
+    }
+    return premier;
+}
+} // namespace
+
+void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroite>& ligne, bool surbrillance, bool actif)
+{
+    if (!ligne)
+        return;
+    const auto premier = MarquerRangsDeLaLigne(rangs, &Rang::droite, ligne->nom, surbrillance, actif);
+    if (surbrillance && premier)
+    {
+        ligneDroiteSelect = ligne;
+        ligneCourbeSelect.reset();
+        indexSelect = *premier;
     }
     Changer();
 }
@@ -997,28 +1012,12 @@ void PageLignes::SelectLigneCourbeEnSurbrillance(const std::shared_ptr<LigneC>& 
 {
     if (!ligne)
         return;
-    bool premier = true;
-    for (auto& r : rangs)
+    const auto premier = MarquerRangsDeLaLigne(rangs, &Rang::courbe, ligne->nom, surbrillance, actif);
+    if (surbrillance && premier)
     {
-        if (!r.courbe || r.courbe->nom != ligne->nom)
-            continue;
-        if (surbrillance)
-        {
-            for (auto& autre : rangs)
-                autre.surbrillance = false;
-            r.surbrillance = true;
-            ligneCourbeSelect = ligne;
-            ligneDroiteSelect.reset();
-            if (premier)
-                indexSelect = r.indexFichier;
-        }
-        if (actif)
-        {
-            for (auto& autre : rangs)
-                autre.etat.clear();
-            r.etat = "ACTIF";
-        }
-        premier = false;
+        ligneCourbeSelect = ligne;
+        ligneDroiteSelect.reset();
+        indexSelect = *premier;
     }
     Changer();
 }
