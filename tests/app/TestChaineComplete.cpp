@@ -41,6 +41,7 @@
 #include "PseudoTerminal.h"
 #include "TRA.h"
 #include "TestSauvegardes.h"
+#include "TracteurCinematique.h"
 #include "VTG.h"
 #include "VehiculeAutoguidage.h"
 #include "Voisins.h"
@@ -62,44 +63,15 @@ namespace
 constexpr double kDeg = 180.0 / std::numbers::pi;
 constexpr double kPasPhysique = 0.01; // s
 constexpr int kPasParFix = 10;        // 10 Hz fixes
-constexpr double kVitesseKmh = 8.0;
-constexpr double kEmpattement = 2.8;
-constexpr double kAntenneAvant = 1.2;
-constexpr double kRetardActionneur = 0.2;
-constexpr double kVitesseActionneur = 30.0;
+constexpr double kVitesseKmh = Tracteur::VitesseKmh;
+constexpr double kEmpattement = Tracteur::Empattement;
+constexpr double kAntenneAvant = Tracteur::AntenneAvant;
 constexpr double kEspacement = 4.0; // guidance spacing: one 2 m section of overlap
 // Painting on the pass between these antenna positions (north, m).
 constexpr double kDebutPeinture = 0.0;
 constexpr double kFinPeinture = 150.0;
 constexpr double kDebutDemiTour = 230.0;
 constexpr double kFinPasse2 = -30.0;
-
-// Kinematic tractor; cap in degrees clockwise from north, wheels positive to the right.
-struct Tracteur
-{
-    double x = 0, z = 0, cap = 0, roue = 0;
-    double v = kVitesseKmh / 3.6;
-
-    Vector3d Avant() const { return {std::sin(cap / kDeg), 0, std::cos(cap / kDeg)}; }
-    Vector3d Antenne() const { return Vector3d(x, 0, z) + kAntenneAvant * Avant(); }
-    // Course over ground of the antenna, which swings with the yaw rate.
-    double Route() const
-    {
-        const Vector3d a = Avant(), d(a.z, 0, -a.x);
-        const double lacet = v / kEmpattement * std::tan(roue / kDeg);
-        const Vector3d va = v * a + (kAntenneAvant * lacet) * d;
-        return std::fmod(std::atan2(va.x, va.z) * kDeg + 360.0, 360.0);
-    }
-    void Avancer(double cible, double dt)
-    {
-        const double dMax = kVitesseActionneur * dt;
-        roue = std::clamp(roue + std::clamp((cible - roue) / kRetardActionneur * dt, -dMax, dMax), -30.0, 30.0);
-        const Vector3d a = Avant();
-        x += v * a.x * dt;
-        z += v * a.z * dt;
-        cap += v / kEmpattement * std::tan(roue / kDeg) * kDeg * dt;
-    }
-};
 
 struct Ecarts
 {
