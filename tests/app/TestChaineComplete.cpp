@@ -8,6 +8,7 @@
 // It drives a pass north on the A-B line, an omega U-turn steered by hand, and a pass south on
 // the next line, 4 m over: the 6 m implement overlaps the first pass by one section there.
 #include "AfficheurNul.h"
+#include "AireCouverture.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
@@ -239,21 +240,6 @@ protected:
     int fixes = 0, envoyes = 0;
     double attenteES = 0; // wall seconds spent waiting for the pseudo-terminal
 };
-
-// Area of the painted triangles, m2, unrounded.
-double Aire(const std::vector<MeshCouverture>& meshes)
-{
-    double somme = 0;
-    for (const auto& m : meshes)
-        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
-        {
-            const Vector3& p = m.sommets[static_cast<std::size_t>(m.indices[i])];
-            const Vector3& q = m.sommets[static_cast<std::size_t>(m.indices[i + 1])];
-            const Vector3& r = m.sommets[static_cast<std::size_t>(m.indices[i + 2])];
-            somme += 0.5 * std::fabs(double(q.x - p.x) * double(r.z - p.z) - double(r.x - p.x) * double(q.z - p.z));
-        }
-    return somme;
-}
 
 std::size_t Triangles(const std::vector<MeshCouverture>& meshes)
 {

@@ -4,6 +4,7 @@
 // request a frame later: the controller hears nothing before its first answer, gets one array
 // per change, and the sections it reports paint as the cut-off alone would have.
 #include "AfficheurNul.h"
+#include "AireCouverture.h"
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
@@ -63,20 +64,6 @@ constexpr double kDebutPeinture = 0.0;
 constexpr double kFinPeinture = 150.0;
 constexpr double kDebutDemiTour = 230.0;
 constexpr double kFinPasse2 = -30.0;
-
-double Aire(const std::vector<MeshCouverture>& meshes)
-{
-    double somme = 0;
-    for (const auto& m : meshes)
-        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
-        {
-            const Vector3& p = m.sommets[static_cast<std::size_t>(m.indices[i])];
-            const Vector3& q = m.sommets[static_cast<std::size_t>(m.indices[i + 1])];
-            const Vector3& r = m.sommets[static_cast<std::size_t>(m.indices[i + 2])];
-            somme += 0.5 * std::fabs(double(q.x - p.x) * double(r.z - p.z) - double(r.x - p.x) * double(q.z - p.z));
-        }
-    return somme;
-}
 
 // What one drive measured.
 struct Parcours
