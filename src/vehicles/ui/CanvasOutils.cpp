@@ -1,6 +1,7 @@
 #include "CanvasOutils.h"
 
 #include "FormatNombre.h"
+#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
@@ -104,25 +105,9 @@ void CanvasOutils::ClicLigne(int position)
 
 int CanvasOutils::GetOutil(bool test)
 {
-    lignes.clear();
-    std::vector<Outil> liste;
-    try
-    {
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Lecture de la liste impossible : ") + e.what());
-    }
-    if (test)
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            lignes.push_back({std::make_shared<Outil>(std::move(liste[i])), static_cast<int>(i)});
-    if (ligneSurbrillance >= static_cast<int>(lignes.size()))
-        ligneSurbrillance = -1;
-    if (ligneActive >= static_cast<int>(lignes.size()))
-        ligneActive = -1;
+    const int nombre = RechargerLignes<Outil>(lignes, ligneSurbrillance, ligneActive, test, "[Outils]", ChargerListe);
     Changement();
-    return static_cast<int>(liste.size());
+    return nombre;
 }
 
 void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)

@@ -4,6 +4,7 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
 #include "CommandesRecepteur.h"
+#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -194,25 +195,9 @@ void CanvasVehicule::ClicLigne(int position)
 
 int CanvasVehicule::GetVehicule(bool test)
 {
-    lignes.clear();
-    std::vector<Vehicule> liste;
-    try
-    {
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Lecture de la liste impossible : ") + e.what());
-    }
-    if (test)
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            lignes.push_back({std::make_shared<Vehicule>(std::move(liste[i])), static_cast<int>(i)});
-    if (ligneSurbrillance >= static_cast<int>(lignes.size()))
-        ligneSurbrillance = -1;
-    if (ligneActive >= static_cast<int>(lignes.size()))
-        ligneActive = -1;
+    const int nombre = RechargerLignes<Vehicule>(lignes, ligneSurbrillance, ligneActive, test, "[Vehicules]", ChargerListe);
     Changement();
-    return static_cast<int>(liste.size());
+    return nombre;
 }
 
 void CanvasVehicule::ConfigurerModes(const Vehicule& v)
