@@ -258,33 +258,7 @@ Routine CanvasOutils::RoutineValidation(std::shared_ptr<Outil> outil)
 
 // --- Deletion ---
 
-bool CanvasOutils::SupprimerOutil(int index)
-{
-    std::vector<Outil> liste = ChargerListe();
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return false;
-    liste.erase(liste.begin() + index);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].indexOutil = static_cast<int>(i);
-    SauvegardesBinaireGenerique::SauvegardeListe(liste, Outil::Dossier, Outil::NomListe);
-
-    auto copie = SauvegardesBinaireGenerique::ChargerObjet<Outil>(Outil::Dossier, Outil::NomParam);
-    const int indexCopie = outilActif ? outilActif->indexOutil : copie ? copie->indexOutil : -1;
-    if (outilActif && outilActif->indexOutil == index)
-        outilActif.reset();
-    else if (outilActif && outilActif->indexOutil > index)
-        --outilActif->indexOutil;
-    if (indexCopie == index)
-        SauvegardesBinaire::SupprimerFichier(
-            Outil::Dossier, std::string(Outil::NomParam) + "_" + BinarySerializer::GetPublicFields<Outil>().Nom() + ".bin");
-    else if (indexCopie > index && copie)
-    {
-        Outil nouvelle = outilActif ? *outilActif : *copie;
-        nouvelle.indexOutil = indexCopie - 1;
-        SauvegardesBinaireGenerique::SauvegardeObjet(nouvelle, Outil::Dossier, Outil::NomParam, true);
-    }
-    return true;
-}
+bool CanvasOutils::SupprimerOutil(int index) { return SupprimerEnregistrement(index, outilActif, &Outil::indexOutil); }
 
 void CanvasOutils::SuppressionOutil()
 {

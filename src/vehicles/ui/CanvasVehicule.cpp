@@ -317,34 +317,7 @@ void CanvasVehicule::EnvoiCmds()
 
 // --- Deletion ---
 
-bool CanvasVehicule::SupprimerVehicule(int index)
-{
-    std::vector<Vehicule> liste = ChargerListe();
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return false;
-    liste.erase(liste.begin() + index);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].indexVehicule = static_cast<int>(i);
-    SauvegardesBinaireGenerique::SauvegardeListe(liste, Vehicule::Dossier, Vehicule::NomListe);
-
-    // The copy designates the active record at start-up: it follows the record or goes with it.
-    auto copie = SauvegardesBinaireGenerique::ChargerObjet<Vehicule>(Vehicule::Dossier, Vehicule::NomParam);
-    const int indexCopie = vehiculeActif ? vehiculeActif->indexVehicule : copie ? copie->indexVehicule : -1;
-    if (vehiculeActif && vehiculeActif->indexVehicule == index)
-        vehiculeActif.reset();
-    else if (vehiculeActif && vehiculeActif->indexVehicule > index)
-        --vehiculeActif->indexVehicule;
-    if (indexCopie == index)
-        SauvegardesBinaire::SupprimerFichier(
-            Vehicule::Dossier, std::string(Vehicule::NomParam) + "_" + BinarySerializer::GetPublicFields<Vehicule>().Nom() + ".bin");
-    else if (indexCopie > index && copie)
-    {
-        Vehicule nouvelle = vehiculeActif ? *vehiculeActif : *copie;
-        nouvelle.indexVehicule = indexCopie - 1;
-        SauvegardesBinaireGenerique::SauvegardeObjet(nouvelle, Vehicule::Dossier, Vehicule::NomParam, true);
-    }
-    return true;
-}
+bool CanvasVehicule::SupprimerVehicule(int index) { return SupprimerEnregistrement(index, vehiculeActif, &Vehicule::indexVehicule); }
 
 void CanvasVehicule::SuppressionVehicule()
 {
