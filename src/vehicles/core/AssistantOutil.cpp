@@ -18,14 +18,6 @@ constexpr const char* Titres[] = {"Type de travail",      "Type d’attelage", "
 constexpr const char* Positions[] = {"Arriere", "Avant"};
 constexpr const char* Attelages[] = {"Porte", "Tracte"};
 
-ChoixAssistant Bouton(const char* libelle)
-{
-    ChoixAssistant b;
-    b.libelle = libelle;
-    return b;
-}
-
-bool DansListe(int index, std::size_t taille) { return index >= 0 && static_cast<std::size_t>(index) < taille; }
 } // namespace
 
 const std::vector<AssistantOutil::TypeTravailOutil>& AssistantOutil::TypesTravail()
@@ -52,20 +44,7 @@ void AssistantOutil::Ouvrir(std::shared_ptr<Outil> record, int page)
     AssistantPages::Ouvrir(page);
 }
 
-std::string AssistantOutil::Format(double v) const
-{
-    if (liens_.formatNombre)
-        return liens_.formatNombre(v);
-    char t[64];
-    std::snprintf(t, sizeof t, "%.15g", v);
-    return t;
-}
-
-void AssistantOutil::Marquer(std::vector<ChoixAssistant>& liste, int index)
-{
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].marque = static_cast<int>(i) == index;
-}
+std::string AssistantOutil::Format(double v) const { return FormatNombre(liens_.formatNombre, v); }
 
 std::string AssistantOutil::TexteSigne(double v, const char* positif, const char* negatif, const char* neutre) const
 {

@@ -69,7 +69,6 @@ protected:
 
 private:
     std::string Format(double v) const;
-    void Marquer(std::vector<ChoixAssistant>& liste, int index);
     void ChoixImage(int index, bool presse);
     void Avancer();
     void InitInputLargeurSection(bool depuisRecord);

@@ -1,5 +1,7 @@
 #include "AssistantPages.h"
 
+#include <cstdio>
+
 AssistantPages::AssistantPages(std::vector<std::string> titres)
     : titres_(std::move(titres)), visibles_(titres_.size() + 1, false)
 {
@@ -165,4 +167,26 @@ void AssistantPages::Raccourci(int page)
     modifResume_ = true;
     CacherPage(resume);
     ChangerCanvas(page);
+}
+
+ChoixAssistant AssistantPages::Bouton(const char* libelle)
+{
+    ChoixAssistant b;
+    b.libelle = libelle;
+    return b;
+}
+
+void AssistantPages::Marquer(std::vector<ChoixAssistant>& liste, int index)
+{
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        liste[i].marque = static_cast<int>(i) == index;
+}
+
+std::string AssistantPages::FormatNombre(const std::function<std::string(double)>& format, double v)
+{
+    if (format)
+        return format(v);
+    char t[64];
+    std::snprintf(t, sizeof t, "%.15g", v);
+    return t;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,6 +120,17 @@ protected:
     // The page's validate button: hidden outside the modify and summary-edit modes.
     void RegleValider(bool modifier);
     void MasquerValider() { actionValider_ = ActionValider::Aucune; }
+
+    // Page-building helpers both wizards use alike.
+    static ChoixAssistant Bouton(const char* libelle);
+    static bool DansListe(int index, std::size_t taille)
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < taille;
+    }
+    // Marks the entry at `index` only; any other index clears every mark.
+    static void Marquer(std::vector<ChoixAssistant>& liste, int index);
+    // The tablet's number format when one is bound, else the shortest exact decimal.
+    static std::string FormatNombre(const std::function<std::string(double)>& format, double v);
 
     void ActivationDesactivationCamera(bool etat)
     {

@@ -13,14 +13,6 @@ constexpr const char* Titres[] = {"Type véhicule", "Véhicule", "Marque / Modè
                                   "Position longitudinale antenne", "Mesure hauteur antenne", "Mesure rayon roue",
                                   "Mesure empattement", "Mesure essieu arrière → attelage", "Protocoles", "Résumé"};
 
-ChoixAssistant Bouton(const char* libelle)
-{
-    ChoixAssistant b;
-    b.libelle = libelle;
-    return b;
-}
-
-bool DansListe(int index, std::size_t taille) { return index >= 0 && static_cast<std::size_t>(index) < taille; }
 } // namespace
 
 const std::vector<AssistantVehicule::TypeVehicule>& AssistantVehicule::Types()
@@ -46,20 +38,7 @@ void AssistantVehicule::Ouvrir(std::shared_ptr<Vehicule> record, int page)
     AssistantPages::Ouvrir(page);
 }
 
-std::string AssistantVehicule::Format(double v) const
-{
-    if (liens_.formatNombre)
-        return liens_.formatNombre(v);
-    char t[64];
-    std::snprintf(t, sizeof t, "%.15g", v);
-    return t;
-}
-
-void AssistantVehicule::Marquer(std::vector<ChoixAssistant>& liste, int index)
-{
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].marque = static_cast<int>(i) == index;
-}
+std::string AssistantVehicule::Format(double v) const { return FormatNombre(liens_.formatNombre, v); }
 
 std::string AssistantVehicule::GetDecalageTexte(double valeur, const char* positif, const char* negatif,
                                                 const char* zero) const

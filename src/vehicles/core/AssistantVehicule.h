@@ -68,7 +68,6 @@ protected:
 
 private:
     std::string Format(double v) const;
-    void Marquer(std::vector<ChoixAssistant>& liste, int index);
     void ChoixImage(int index, bool suivant);
     void TesterValeur();
     void CoteGD(int bouton);

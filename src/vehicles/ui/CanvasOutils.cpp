@@ -1,6 +1,7 @@
 #include "CanvasOutils.h"
 
 #include "FormatNombre.h"
+#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
@@ -104,25 +105,9 @@ void CanvasOutils::ClicLigne(int position)
 
 int CanvasOutils::GetOutil(bool test)
 {
-    lignes.clear();
-    std::vector<Outil> liste;
-    try
-    {
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Lecture de la liste impossible : ") + e.what());
-    }
-    if (test)
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            lignes.push_back({std::make_shared<Outil>(std::move(liste[i])), static_cast<int>(i)});
-    if (ligneSurbrillance >= static_cast<int>(lignes.size()))
-        ligneSurbrillance = -1;
-    if (ligneActive >= static_cast<int>(lignes.size()))
-        ligneActive = -1;
+    const int nombre = RechargerLignes<Outil>(lignes, ligneSurbrillance, ligneActive, test, "[Outils]", ChargerListe);
     Changement();
-    return static_cast<int>(liste.size());
+    return nombre;
 }
 
 void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
@@ -273,33 +258,7 @@ Routine CanvasOutils::RoutineValidation(std::shared_ptr<Outil> outil)
 
 // --- Deletion ---
 
-bool CanvasOutils::SupprimerOutil(int index)
-{
-    std::vector<Outil> liste = ChargerListe();
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return false;
-    liste.erase(liste.begin() + index);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].indexOutil = static_cast<int>(i);
-    SauvegardesBinaireGenerique::SauvegardeListe(liste, Outil::Dossier, Outil::NomListe);
-
-    auto copie = SauvegardesBinaireGenerique::ChargerObjet<Outil>(Outil::Dossier, Outil::NomParam);
-    const int indexCopie = outilActif ? outilActif->indexOutil : copie ? copie->indexOutil : -1;
-    if (outilActif && outilActif->indexOutil == index)
-        outilActif.reset();
-    else if (outilActif && outilActif->indexOutil > index)
-        --outilActif->indexOutil;
-    if (indexCopie == index)
-        SauvegardesBinaire::SupprimerFichier(
-            Outil::Dossier, std::string(Outil::NomParam) + "_" + BinarySerializer::GetPublicFields<Outil>().Nom() + ".bin");
-    else if (indexCopie > index && copie)
-    {
-        Outil nouvelle = outilActif ? *outilActif : *copie;
-        nouvelle.indexOutil = indexCopie - 1;
-        SauvegardesBinaireGenerique::SauvegardeObjet(nouvelle, Outil::Dossier, Outil::NomParam, true);
-    }
-    return true;
-}
+bool CanvasOutils::SupprimerOutil(int index) { return SupprimerEnregistrement(index, outilActif, &Outil::indexOutil); }
 
 void CanvasOutils::SuppressionOutil()
 {

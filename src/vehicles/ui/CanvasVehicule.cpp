@@ -4,6 +4,7 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
 #include "CommandesRecepteur.h"
+#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -194,25 +195,9 @@ void CanvasVehicule::ClicLigne(int position)
 
 int CanvasVehicule::GetVehicule(bool test)
 {
-    lignes.clear();
-    std::vector<Vehicule> liste;
-    try
-    {
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Lecture de la liste impossible : ") + e.what());
-    }
-    if (test)
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            lignes.push_back({std::make_shared<Vehicule>(std::move(liste[i])), static_cast<int>(i)});
-    if (ligneSurbrillance >= static_cast<int>(lignes.size()))
-        ligneSurbrillance = -1;
-    if (ligneActive >= static_cast<int>(lignes.size()))
-        ligneActive = -1;
+    const int nombre = RechargerLignes<Vehicule>(lignes, ligneSurbrillance, ligneActive, test, "[Vehicules]", ChargerListe);
     Changement();
-    return static_cast<int>(liste.size());
+    return nombre;
 }
 
 void CanvasVehicule::ConfigurerModes(const Vehicule& v)
@@ -332,34 +317,7 @@ void CanvasVehicule::EnvoiCmds()
 
 // --- Deletion ---
 
-bool CanvasVehicule::SupprimerVehicule(int index)
-{
-    std::vector<Vehicule> liste = ChargerListe();
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return false;
-    liste.erase(liste.begin() + index);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        liste[i].indexVehicule = static_cast<int>(i);
-    SauvegardesBinaireGenerique::SauvegardeListe(liste, Vehicule::Dossier, Vehicule::NomListe);
-
-    // The copy designates the active record at start-up: it follows the record or goes with it.
-    auto copie = SauvegardesBinaireGenerique::ChargerObjet<Vehicule>(Vehicule::Dossier, Vehicule::NomParam);
-    const int indexCopie = vehiculeActif ? vehiculeActif->indexVehicule : copie ? copie->indexVehicule : -1;
-    if (vehiculeActif && vehiculeActif->indexVehicule == index)
-        vehiculeActif.reset();
-    else if (vehiculeActif && vehiculeActif->indexVehicule > index)
-        --vehiculeActif->indexVehicule;
-    if (indexCopie == index)
-        SauvegardesBinaire::SupprimerFichier(
-            Vehicule::Dossier, std::string(Vehicule::NomParam) + "_" + BinarySerializer::GetPublicFields<Vehicule>().Nom() + ".bin");
-    else if (indexCopie > index && copie)
-    {
-        Vehicule nouvelle = vehiculeActif ? *vehiculeActif : *copie;
-        nouvelle.indexVehicule = indexCopie - 1;
-        SauvegardesBinaireGenerique::SauvegardeObjet(nouvelle, Vehicule::Dossier, Vehicule::NomParam, true);
-    }
-    return true;
-}
+bool CanvasVehicule::SupprimerVehicule(int index) { return SupprimerEnregistrement(index, vehiculeActif, &Vehicule::indexVehicule); }
 
 void CanvasVehicule::SuppressionVehicule()
 {
