@@ -64,9 +64,12 @@ protected:
         CanvasLignes::Reinitialiser();
         outil.largeurTravail = 6.0;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
+        // Offsets made on the fix, so that a pass asked for is in the pool at once.
+        LignesCourbe::executeurPasses = [](std::function<void()> tache) { tache(); };
     }
     void TearDown() override
     {
+        LignesCourbe::executeurPasses = nullptr;
         CanvasLignes::Reinitialiser();
         OutilGuidage::Reinitialiser();
         TestPlateforme::TearDown();
