@@ -433,7 +433,7 @@ void LignesCourbe::TrieListe(const Vector3d& positionVehicule)
     Recuperer();
     if (m)
         Remplir(*m, false);
-    if (m && !_listeLignes.empty() && !DansPool(*m))
+    if (m && !DansPool(*m) && (!_listeLignes.empty() || _enCours.count(*m)))
     {
         // The vehicle's own pass is not made yet: following another one would steer it away.
         if (!CanvasLignes::LigneEnCours.Points.empty())
