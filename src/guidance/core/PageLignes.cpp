@@ -631,6 +631,7 @@ void PageLignes::SupprimerLesLignes(bool jouerAnnimation, bool supprimerDerniere
     CanvasLignes::lignesDroite.reset();
     CanvasLignes::lignesCourbe.reset();
     distanceDecalageLigne = 0.0;
+    decalageRecentrage = 0.0;
     ButtonDecalageLigne(false, std::nullopt);
     if (supprimerDerniereLigne)
     {
@@ -821,6 +822,7 @@ void PageLignes::ChargerLignesCourbe(const std::shared_ptr<LigneC>& ligne)
         liens_.supprimerTourniere(true, true);
     CanvasLignes::LigneValide = false;
     CanvasLignes::LigneEnCours = LigneVector3d{};
+    decalageRecentrage = 0.0;
     lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
     lignesCourbe->ListePoints(ligne->ligneEnCourbe3D);
     CanvasLignes::lignesCourbe = lignesCourbe;
@@ -1214,7 +1216,9 @@ void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
         StockageValeurInputDecalageLigne(inputDecalageLigne);
     }
     const double t = distanceDecalageLigne;
-    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(r->ligneEnCourbe3D), t);
+    const double recentrage = decalageRecentrage;
+    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(r->ligneEnCourbe3D),
+                                                        recentrage + t);
     if (ext.empty())
     {
         // Nothing to follow at that offset: the line in use stays as it was.
@@ -1226,6 +1230,7 @@ void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
     }
     SupprimerLesLignes(false, false);
     distanceDecalageLigne = t;
+    decalageRecentrage = recentrage;
     ArmerCourbe(r, ext);
     CanvasLignes::ligneCourbeActive = r;
     ligneCourbeSelect = r;
@@ -1335,6 +1340,7 @@ void PageLignes::RecentrageLigneCourbe()
     indexSelect = -1;
     SauvegarderDerniereLigneUtiliser();
     distanceDecalageLigne = 0.0;
+    decalageRecentrage = k;
     ModifDistanceDecalLigne(0.0);
     SauvegarderLigne(false, false);
     CanvasLignes::LigneValide = true;

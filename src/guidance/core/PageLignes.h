@@ -243,6 +243,9 @@ public:
     std::shared_ptr<Champ> champ;
     std::optional<StockageValeursDivers> stockageValeursDivers;
     double distanceDecalageLigne = 0.0;
+    // Offset (m) of the active curve's passes from its recorded points set by the last
+    // recentring; the manual shifts add up on top of it.
+    double decalageRecentrage = 0.0;
 
     const IFormatNombres& Format() const { return liens_.format ? *liens_.format : formatC_; }
     IAfficheurDeLignes* Affichage() const { return affichage_; }

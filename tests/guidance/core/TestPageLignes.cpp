@@ -700,6 +700,53 @@ TEST_F(TestPageLignes, RecentrageDUneLigneDroiteEtDUneCourbe)
     EXPECT_EQ(dialogues.questions.size(), questions + 1);
 }
 
+// After a recentring, shifts move the line by exactly the shifts, curve or straight line.
+TEST_F(TestPageLignes, RecentrageGardeParLesDecalagesSuivants)
+{
+    struct Pas
+    {
+        bool droite; // right button, else left
+        double x;    // where the line runs afterwards
+        const char* label;
+    };
+    // Driving north: the right button moves the line east, the left one west.
+    const Pas pas[] = {{true, -1.9, "Décalage de 10 cm"}, {false, -2.0, "Décalage de 0 cm"},
+                       {false, -2.1, "Décalage de -10 cm"}};
+    for (bool courbe : {true, false})
+    {
+        SCOPED_TRACE(courbe ? "courbe" : "droite");
+        if (courbe)
+            ChargerCourbe(DroiteNord());
+        else
+            ChargerDroite({0, 0, 0}, {0, 0, 100});
+        Aller({0, 0, 33});
+        CanvasLignes::TrieListe({0, 0, 33});
+        CanvasLignes::TrieListe({0, 0, 33});
+        Aller({-2, 0, 33});
+        page->BoutonRecentrage();
+        Frames(1);
+        dialogues.Repondre(-1);
+        Frames(1);
+        auto ligneX = [&] {
+            return courbe ? page->lignesCourbe->LigneDeReferenceExtention()->Points[5].x
+                          : page->lignesDroite->PointA().x;
+        };
+        ASSERT_NEAR(ligneX(), -2.0, 1e-3);
+        for (const Pas& p : pas)
+        {
+            CanvasLignes::TrieListe({-2, 0, 33});
+            CanvasLignes::TrieListe({-2, 0, 33});
+            page->inputDecalageLigne = "10";
+            if (p.droite)
+                page->BoutonDecalageDroite();
+            else
+                page->BoutonDecalageGauche();
+            EXPECT_NEAR(ligneX(), p.x, 1e-3);
+            EXPECT_EQ(page->textDistanceDeclageLigne, p.label);
+        }
+    }
+}
+
 TEST_F(TestPageLignes, ParFrameMarqueursEtAutoguidageSansLigne)
 {
     Localisation::Cap(42.0);

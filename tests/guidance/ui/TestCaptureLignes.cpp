@@ -196,8 +196,14 @@ TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
     CanvasLignes::lignesCourbe = lignes;
     CanvasLignes::LigneValide = true;
     // The vehicle a little more than one width right of the curve: passes -1 to 3, pass 1 current.
-    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
-    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    // Side passes come from the worker: fixes go on until they are in.
+    QElapsedTimer passes;
+    passes.start();
+    do
+    {
+        CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while ((CanvasLignes::NumeroLigne != 1 || lignes->ListeLigne().size() < 5) && passes.elapsed() < 10000);
     ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
     ASSERT_EQ(lignes->ListeLigne().size(), 5u);
 
