@@ -206,18 +206,26 @@ protected:
     bool Choisir(const char* ligne, const char* detail, const QString& attendu)
     {
         QQuickItem* liste = Item("CanvasVehiculesEtOutils");
+        const auto montre = [&]
+        {
+            auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
+            return details && details->property("text").toString().contains(attendu);
+        };
         return QTest::qWaitFor(
             [&]
             {
+                if (montre())
+                    return true;
                 auto* rangee = qobject_cast<QQuickItem*>(ArbreScene::Controle(liste, QString::fromLatin1(ligne)));
                 if (rangee && rangee->isVisible() && rangee->isEnabled())
                 {
                     const QPointF centre = rangee->mapToScene(QPointF(rangee->width() / 2, rangee->height() / 2));
                     QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
                 }
-                AttendreFrames(3);
-                auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
-                return details && details->property("text").toString().contains(attendu);
+                // The press lands a few frames later; press again only if it was lost to a refill.
+                const std::uint64_t fin = Horloge::NombreFrames() + 30;
+                QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente);
+                return montre();
             },
             Attente);
     }
