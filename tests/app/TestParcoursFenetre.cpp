@@ -18,7 +18,9 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "Horloge.h"
 #include "LiensPagesChamps.h"
+#include "Localisation.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -39,6 +41,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -101,6 +105,26 @@ protected:
     bool AttendreVisible(QQuickItem* item, bool visible = true)
     {
         return item && QTest::qWaitFor([&] { return item->isVisible() == visible; }, Attente);
+    }
+
+    // Frames the loop has run, not wall time: a loaded machine draws fewer of them per second.
+    static bool AttendreFrames(std::uint64_t n)
+    {
+        const std::uint64_t fin = Horloge::NombreFrames() + n;
+        return QTest::qWaitFor([&] { return Horloge::NombreFrames() >= fin; }, Attente);
+    }
+
+    // Metres the tractor has driven from where it stands now.
+    static bool AttendreMetres(double metres)
+    {
+        const Vector3d depart = Localisation::PositionLocale();
+        return QTest::qWaitFor(
+            [&]
+            {
+                const Vector3d p = Localisation::PositionLocale();
+                return std::hypot(p.x - depart.x, p.z - depart.z) >= metres;
+            },
+            Attente);
     }
 
     void Ouvrir()
@@ -182,18 +206,26 @@ protected:
     bool Choisir(const char* ligne, const char* detail, const QString& attendu)
     {
         QQuickItem* liste = Item("CanvasVehiculesEtOutils");
+        const auto montre = [&]
+        {
+            auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
+            return details && details->property("text").toString().contains(attendu);
+        };
         return QTest::qWaitFor(
             [&]
             {
+                if (montre())
+                    return true;
                 auto* rangee = qobject_cast<QQuickItem*>(ArbreScene::Controle(liste, QString::fromLatin1(ligne)));
                 if (rangee && rangee->isVisible() && rangee->isEnabled())
                 {
                     const QPointF centre = rangee->mapToScene(QPointF(rangee->width() / 2, rangee->height() / 2));
                     QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
                 }
-                QTest::qWait(50);
-                auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
-                return details && details->property("text").toString().contains(attendu);
+                // The press lands a few frames later; press again only if it was lost to a refill.
+                const std::uint64_t fin = Horloge::NombreFrames() + 30;
+                QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente);
+                return montre();
             },
             Attente);
     }
@@ -295,7 +327,7 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     ASSERT_TRUE(AttendreVisible(question));
     Cliquer(Item("ButtonNon", question));
     ASSERT_TRUE(AttendreVisible(question, false));
-    QTest::qWait(200);
+    ASSERT_TRUE(AttendreFrames(10)) << "the loop goes on after no";
     EXPECT_TRUE(fenetre_->isVisible());
 
     Cliquer(Item("btnQuitter", parametres));
@@ -489,7 +521,8 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     QQuickItem* b = Item("btnB");
     ASSERT_TRUE(AttendreVisible(b)) << "A took the press";
     EXPECT_EQ(Item("sliderVolant")->property("value"), volant) << "the press went to the steering slider";
-    QTest::qWait(3000);
+    // B is refused under a metre from A; the tractor drives on from where A was taken.
+    ASSERT_TRUE(AttendreMetres(5.0)) << "the tractor drove on after A";
     Cliquer(b);
     ASSERT_TRUE(AttendreVisible(question));
     Cliquer(Item("ButtonOui", question));

@@ -257,6 +257,16 @@ void CentreSurButee(BancVolant& b, VolantBridge&, Pelion2Bridge&)
 {
     static_cast<TestEngagement&>(b).LeVehicule().positionCentreCapteurPreEquipe = 0; // left at 0: full lock
 }
+void CentreEgalButeeGauche(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    Vehicule& v = static_cast<TestEngagement&>(b).LeVehicule();
+    v.positionCentreCapteurPreEquipe = v.rotationVolantMaxGauche; // centre on the left stop: full lock
+}
+void CentreEgalButeeDroite(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    Vehicule& v = static_cast<TestEngagement&>(b).LeVehicule();
+    v.positionCentreCapteurPreEquipe = v.rotationVolantMaxDroite;
+}
 
 std::string NomCasEngagement(const ::testing::TestParamInfo<std::tuple<CasEngagement, Chemin>>& i)
 {
@@ -332,6 +342,10 @@ std::vector<std::tuple<CasEngagement, Chemin>> CasAvecChemins()
         CasEngagement{"can_80", "Pelion2", &Code<C80>, false, CanvasVolantPelion2::TextePression},
         CasEngagement{"can_255", "Pelion2", &Code<C255>, false, "Une erreur est survenue ! 0xFF"},
         CasEngagement{"can_centre_sur_butee", "Pelion2", &CentreSurButee, false, CanvasVolantPelion2::TexteCalibration},
+        CasEngagement{"can_centre_egal_butee_gauche", "Pelion2", &CentreEgalButeeGauche, false,
+                      CanvasVolantPelion2::TexteCalibration},
+        CasEngagement{"can_centre_egal_butee_droite", "Pelion2", &CentreEgalButeeDroite, false,
+                      CanvasVolantPelion2::TexteCalibration},
         CasEngagement{"moteur_manuel", "VolantVelmor", &Manuelle, false, PageVolant::TexteConduiteManuelle},
         CasEngagement{"can_manuel", "Pelion2", &Manuelle, false, PageVolant::TexteConduiteManuelle},
         CasEngagement{"demo_manuel", "Aucun", &Manuelle, true, ""}};

@@ -686,6 +686,37 @@ TEST_F(Painting, BoutonPeinture)
     EXPECT_EQ(appels, 3);
 }
 
+// Both implement ends on the boundary line (a vertex, an edge) are inside the field: painting
+// turns on without the out-of-bounds alert; both a step outside raise it.
+TEST_F(Painting, BoutonPeintureAuxBordsDeLaLimite)
+{
+    std::vector<std::string> alertes;
+    Voisins::alerte = [&](const std::string&, const std::string& texte) { alertes.push_back(texte); };
+    const std::vector<std::pair<double, double>> limite = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    Voisins::anneauLimite = [&] { return &limite; };
+    struct Cas
+    {
+        const char* nom;
+        Vector3d gauche, droit;
+        bool alerte;
+    };
+    const Cas cas[] = {{"sommet et bord", {0, 0, 0}, {0, 0, 4}, false},
+                       {"deux bords", {0, 0, 50}, {3, 0, 0}, false},
+                       {"deux sommets", {100, 0, 100}, {0, 0, 100}, false},
+                       {"dehors", {-0.01, 0, 50}, {-0.01, 0, 54}, true}};
+    for (const Cas& c : cas)
+    {
+        outil_->PointGauche(c.gauche);
+        outil_->PointDroit(c.droit);
+        alertes.clear();
+        c_.peinture.ModeAutoManuel();
+        ASSERT_TRUE(c_.peinture.PeintureActive()) << c.nom;
+        EXPECT_EQ(alertes, c.alerte ? std::vector<std::string>{"Vous êtes hors limites"} : std::vector<std::string>{})
+            << c.nom;
+        c_.peinture.ModeAutoManuel(); // off again for the next case
+    }
+}
+
 // Steering engaged while painting is off turns it on (implement asking for it), and back.
 TEST_F(Painting, PeintureSuitLAutoguidage)
 {

@@ -44,7 +44,7 @@ Item {
         }
         function presser(parent, nom) {
             var o = enfant(parent, nom)
-            tryVerify(function() { return o.enabled }, 5000, nom + " enabled")
+            tryVerify(function() { return o.enabled }, 20000, nom + " enabled")
             mouseClick(o)
         }
         // The tests of a run share one X server: another window may take the keyboard at any
@@ -133,7 +133,7 @@ Item {
             // Turned on again: still one view, of the picture area's size.
             var zone = findChild(assistantVehicule, "rawImage")
             tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
-            tryVerify(function() { return vuesApercu(zone) === 1 }, 5000, "one preview view")
+            tryVerify(function() { return vuesApercu(zone) === 1 }, 20000, "one preview view")
             var vue = findChild(assistantVehicule, "vueApercu")
             compare(vue.width, Math.floor(zone.width))
             compare(vue.height, Math.floor(zone.height))

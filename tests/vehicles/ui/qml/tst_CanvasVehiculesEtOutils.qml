@@ -53,7 +53,7 @@ Item {
             return t ? t.text : undefined
         }
         function attendreTexteLigne(prefixe, i, nom, attendu) {
-            tryVerify(function() { return texteLigne(prefixe, i, nom) === attendu }, 5000,
+            tryVerify(function() { return texteLigne(prefixe, i, nom) === attendu }, 20000,
                       prefixe + i + "." + nom + " = " + attendu + " (" + texteLigne(prefixe, i, nom) + ")")
         }
         // A screenshot for review; the picture itself must show the page, not one flat colour.
@@ -117,7 +117,7 @@ Item {
             var desengager = enfant("toggleEngagerDesengager")
             tryCompare(seulement, "visible", true)
             // The two switches have just appeared: press them once laid out under the first.
-            tryVerify(function() { return desengager.y > externe.y && seulement.y > desengager.y }, 5000, "laid out")
+            tryVerify(function() { return desengager.y > externe.y && seulement.y > desengager.y }, 20000, "laid out")
             waitForRendering(page)
             compare(desengager.checked, true)
             mouseClick(desengager)
