@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ class BancPagesChamps : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
+        // A French tablet: numbers are written with a decimal comma.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         dossier_ = std::make_unique<QTemporaryDir>();
         DossierApplication::Definir(dossier_->path().toStdString());
         SauvegardesBinaire::Reinitialiser();
@@ -104,6 +107,7 @@ public:
         composants_.reset();
         CanvasOutils::outilActif.reset();
         CanvasVehicule::vehiculeActif.reset();
+        QLocale::setDefault(QLocale::c());
     }
 
 private:

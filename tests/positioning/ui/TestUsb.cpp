@@ -107,6 +107,18 @@ TEST_F(TestUsb, DeconnecterArreteLAttente)
     Frames(5, 1.0);
 }
 
+TEST_F(TestUsb, PluginLinuxSansPeripheriqueLeDit)
+{
+    PluginUsbSerieLinux::Enregistrer();
+    if (!PluginUsbSerieLinux::Peripheriques().empty())
+        GTEST_SKIP() << "a USB-serial device is plugged into this machine";
+    CanvasPeripheriquesUsb page;
+    page.Rechercher();
+    EXPECT_EQ(page.TxtListUsb(), "Aucun périphérique ");
+    EXPECT_FALSE(page.AttenteEnCours());
+    EXPECT_TRUE(page.BoutonsPeripheriques().empty());
+}
+
 TEST_F(TestUsb, PluginLinuxSurPseudoTerminal)
 {
     PseudoTerminal pty;

@@ -69,6 +69,24 @@ Item {
 
         function initTestCase() { frames(2) } // the host binds its buttons at the first frame
 
+        // A file name on the stick holding markup is listed as it is written (before any
+        // file is chosen on the stick by the update test).
+        function test_0_nom_de_fichier_usb_litteral() {
+            AideServices.fichiersUsb(["tarnis_<i>0.2.0</i>.apk"])
+            appuyer(hote, "btnMaj")
+            var maj = slot("CanvasMaj")
+            appuyer(maj, "btnUsb")
+            var usb = trouver(maj, "CanvasMajUsb")
+            appuyer(usb, "btnRechercher")
+            var fichiers = trouver(usb, "listeUsb")
+            tryVerify(function() { return ligneDe(fichiers, "tarnis_<i>0.2.0</i>.apk") !== null }, 3000)
+            var fichier = ligneDe(fichiers, "tarnis_<i>0.2.0</i>.apk")
+            litteral(fichier.children[0], "tarnis_<i>0.2.0</i>.apk")
+            appuyer(usb, "btnAnnuler")
+            AideServices.fichiersUsb(["tarnis_0.2.0.apk"])
+            appuyer(hote, "btnWifi")
+        }
+
         function test_1_wifi() {
             appuyer(hote, "btnWifi")
             var page = slot("CanvasWifi")
@@ -220,6 +238,57 @@ Item {
             // Any other tab closes the panels.
             appuyer(hote, "btnWifi")
             verify(!anciennes.visible)
+        }
+
+        // What a text draws: a text shown literally is as wide as its characters in its font.
+        TextMetrics { id: mesure }
+        function dessineComme(texte, caracteres) {
+            mesure.font = texte.font
+            mesure.text = caracteres
+            verify(Math.abs(texte.contentWidth - mesure.advanceWidth) < 2,
+                   caracteres + ": " + texte.contentWidth + " px drawn for " + mesure.advanceWidth)
+        }
+        function litteral(texte, attendu) {
+            compare(texte.text, attendu)
+            dessineComme(texte, attendu)
+        }
+
+        // Names from the network, the update list and the stick hold markup: shown as typed,
+        // nothing restyled, no picture fetched.
+        function test_6_textes_exterieurs_litteraux() {
+            verify(AideServices.textesAvecBalises(), "serveurs locaux")
+            // Opened afresh, the page scans.
+            appuyer(hote, "btnVolume")
+            appuyer(hote, "btnWifi")
+            var page = slot("CanvasWifi")
+            var liste = trouver(page, "listeWifi")
+            tryVerify(function() { frames(5); return ligneDe(liste, "<b>Piege</b>") !== null }, 5000)
+            var ligne = ligneDe(liste, "<b>Piege</b>")
+            litteral(trouver(ligne, "TextSsid"), "<b>Piege</b>")
+            mouseClick(ligne)
+            appuyer(page, "btnConnexion")
+            var login = trouver(principal, "CanvasMessageAlerteLogin")
+            tryVerify(function() { return login.visible }, 3000)
+            // The dialog's title is styled: the name reaches it escaped and draws as typed.
+            dessineComme(trouver(login, "TextTitre"), "Connexion à <b>Piege</b>")
+            appuyer(login, "ButtonNon")
+
+            appuyer(hote, "btnMaj")
+            var maj = slot("CanvasMaj")
+            appuyer(maj, "btnAncienneVersion")
+            var anciennes = trouver(maj, "CanvasAncienneVersions")
+            var versions = trouver(anciennes, "listeVersions")
+            tryVerify(function() { frames(1); var l = ligneDe(versions, "0.2.0"); return l !== null && l.width > 0 }, 10000)
+            mouseClick(ligneDe(versions, "0.2.0"))
+            var description = trouver(anciennes, "textDescription")
+            tryVerify(function() { return description.text.indexOf("<img") === 0 }, 3000)
+            verify(description.contentWidth > 300, "the tags drawn as characters: " + description.contentWidth)
+            waitForRendering(anciennes)
+            frames(30)
+            wait(0)
+            compare(AideServices.appelsEspion(), 0, "a description's picture was fetched")
+            appuyer(anciennes, "btnAnnuler")
+            verify(dessine(hote, "capture_textes_balises"))
         }
 
         function test_5_a_propos() {
