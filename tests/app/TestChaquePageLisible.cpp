@@ -23,6 +23,7 @@
 #include "Vehicule.h"
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -106,6 +107,17 @@ protected:
     {
         return item && Attendre([&] { return item->isVisible() == visible; });
     }
+    // A QML page gives its house buttons their action through the signal instead.
+    static bool Relie(BoutonsClick* bouton)
+    {
+        // isSignalConnected is protected: reach it through a member pointer named in a subclass.
+        struct Sonde : QObject
+        {
+            static bool Connecte(const QObject* o, const QMetaMethod& m) { return (o->*(&Sonde::isSignalConnected))(m); }
+        };
+        static const QMetaMethod signal = QMetaMethod::fromSignal(&BoutonsClick::appuiCourt);
+        return Sonde::Connecte(bouton, signal);
+    }
     // A press at the item's centre once it shows and, for a house button, once its page gave it
     // its action.
     bool Cliquer(QQuickItem* item)
@@ -120,7 +132,7 @@ protected:
         if (!item || !Attendre([&] { return item->isVisible() && item->isEnabled() && item->width() > 0; }))
             return false;
         if (auto* bouton = qobject_cast<BoutonsClick*>(item))
-            if (!Attendre([&] { return bool(bouton->FonctionAppuiCourt); }))
+            if (!Attendre([&] { return bool(bouton->FonctionAppuiCourt) || Relie(bouton); }))
                 return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
