@@ -96,6 +96,14 @@ protected:
         return qobject_cast<QQuickItem*>(
             ArbreScene::Controle(sous ? sous : fenetre_->contentItem(), QString::fromLatin1(nom)));
     }
+    // The page that holds a control: its nearest ancestor that also holds the page's other control.
+    QQuickItem* PageDe(const char* controle, const char* autre)
+    {
+        for (QQuickItem* i = Trouver(controle); i; i = i->parentItem())
+            if (Trouver(autre, i))
+                return i;
+        return nullptr;
+    }
     QQuickItem* Item(const char* nom, QQuickItem* sous = nullptr)
     {
         QQuickItem* item = Trouver(nom, sous);
@@ -159,8 +167,37 @@ protected:
         return r & QRectF(0, 0, fenetre_->width(), fenetre_->height());
     }
 
-    // Reads the window as drawn now: every visible text is checked against its pixels.
-    void Lire(const QString& page)
+    // The shown items in the order the scene graph paints them: siblings by z, children below
+    // zero under their parent, the others over it.
+    static void OrdreDePeinture(QQuickItem* item, QList<QQuickItem*>& ordre)
+    {
+        if (!item->isVisible() || item->opacity() < 0.01)
+            return;
+        QList<QQuickItem*> enfants = item->childItems();
+        std::stable_sort(enfants.begin(), enfants.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        auto enfant = enfants.cbegin();
+        for (; enfant != enfants.cend() && (*enfant)->z() < 0; ++enfant)
+            OrdreDePeinture(*enfant, ordre);
+        ordre << item;
+        for (; enfant != enfants.cend(); ++enfant)
+            OrdreDePeinture(*enfant, ordre);
+    }
+    // A filled rectangle that hides, or dims, what is painted before it.
+    static bool Couvrant(QQuickItem* item)
+    {
+        if (!item->inherits("QQuickRectangle"))
+            return false;
+        const QColor c = item->property("color").value<QColor>();
+        return c.alphaF() * Opacite(item) >= 0.4;
+    }
+    static bool EstTexte(QQuickItem* item)
+    {
+        return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    }
+
+    // Reads the window as drawn now: every text a driver sees is checked against its pixels, and
+    // the page just opened must show at least one of its texts: a page drawn under another fails.
+    void Lire(const QString& page, QQuickItem* ouverte = nullptr)
     {
         // Let the page settle: its texts are bound in the frames after it opens.
         QTest::qWait(150);
@@ -176,25 +213,55 @@ protected:
         const double echelle = image.width() / static_cast<double>(fenetre_->width());
         static const QRegularExpression interdit(QStringLiteral("\\b(NaN|inf|undefined)\\b|\\[object"));
 
-        std::function<void(QQuickItem*)> visiter = [&](QQuickItem* item)
+        QList<QQuickItem*> ordre;
+        OrdreDePeinture(fenetre_->contentItem(), ordre);
+        QList<QRectF> couvertures(ordre.size());
+        const int avant = textes_;
+        const qsizetype fautesAvant = fautes_.size();
+        for (qsizetype i = 0; i < ordre.size(); ++i)
         {
-            if (!item->isVisible() || item->opacity() < 0.01)
-                return;
-            const bool texte = item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
-                               item->inherits("QQuickTextEdit");
-            const QString t = texte ? item->property("text").toString() : QString();
-            if (texte && !t.trimmed().isEmpty() && Opacite(item) > 0.5)
+            const QRectF boite = BoiteVisible(ordre[i]);
+            // A NaN angle or size puts an item nowhere: what it should show is lost.
+            if (!std::isfinite(boite.x() + boite.y() + boite.width() + boite.height()))
+                fautes_ << page + QStringLiteral(": '") + ordre[i]->objectName() +
+                               QStringLiteral("' is placed by a value that is no number");
+            else if (Couvrant(ordre[i]))
+                couvertures[i] = boite;
+        }
+        int lusSurLaPage = 0;
+        for (qsizetype i = 0; i < ordre.size(); ++i)
+        {
+            QQuickItem* item = ordre[i];
+            const QString t = EstTexte(item) ? item->property("text").toString() : QString();
+            if (t.trimmed().isEmpty() || Opacite(item) <= 0.5)
+                continue;
+            const QRectF boite = BoiteVisible(item);
+            if (boite.width() < 2 || boite.height() < 2)
+                continue;
+            // Under a page or a dialog's shade: not for reading now.
+            bool couvert = false;
+            for (qsizetype j = i + 1; j < ordre.size() && !couvert; ++j)
             {
-                const QRectF boite = BoiteVisible(item);
-                if (boite.width() >= 2 && boite.height() >= 2)
-                    Verifier(page, item, t, image, boite, echelle);
-                if (interdit.match(t).hasMatch())
-                    fautes_ << page + QStringLiteral(": '") + t + QStringLiteral("' shows a value that is no number");
+                couvert = couvertures[j].contains(boite.center());
+                if (couvert && getenv("DEBUG_COUVERT"))
+                    std::cout << "  covered: " << t.left(30).toStdString() << " by " << ordre[j]->metaObject()->className() << " " << ordre[j]->objectName().toStdString() << " parent " << (ordre[j]->parentItem() ? ordre[j]->parentItem()->objectName().toStdString() : "") << " " << couvertures[j].width() << "x" << couvertures[j].height() << std::endl;
             }
-            for (QQuickItem* enfant : item->childItems())
-                visiter(enfant);
-        };
-        visiter(fenetre_->contentItem());
+            if (couvert)
+                continue;
+            Verifier(page, item, t, image, boite, echelle);
+            if (interdit.match(t).hasMatch())
+                fautes_ << page + QStringLiteral(": '") + t + QStringLiteral("' shows a value that is no number");
+            if (ouverte && ouverte->isAncestorOf(item))
+                ++lusSurLaPage;
+        }
+        if (ouverte && lusSurLaPage == 0)
+            fautes_ << page + QStringLiteral(": the page is open but none of its texts shows: it is drawn under another");
+        std::cout << "page " << pages_.size() << " (" << page.toStdString() << "): " << textes_ - avant
+                  << " texts" << std::endl;
+        // Reported page by page, so that a walk stopped half-way still shows what it read.
+        if (fautes_.size() > fautesAvant)
+            ADD_FAILURE() << "texts the driver cannot read:\n"
+                          << fautes_.mid(fautesAvant).join(QLatin1Char('\n')).toStdString();
     }
 
     // The text's colour is found in its box, and stands out from the box's background.
@@ -225,7 +292,9 @@ protected:
         const QColor couleurFond = QColor::fromRgb(fond);
         const QString qui = page + QStringLiteral(": '") + t.left(40) + QStringLiteral("' (") + item->objectName() +
                             QStringLiteral(")");
-        const double ratio = Contraste(couleur, couleurFond);
+        // An outlined text over the 3D view carries its own background: its outline.
+        const bool contour = item->property("style").toInt() != 0;
+        const double ratio = Contraste(couleur, contour ? item->property("styleColor").value<QColor>() : couleurFond);
         if (commeLeTexte < 3)
             fautes_ << qui + QStringLiteral(" is not drawn: no pixel of its colour ") + couleur.name() +
                            QStringLiteral(" in its box over ") + couleurFond.name();
@@ -402,19 +471,21 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     Lire(QStringLiteral("receiver: manual mode question"));
     ASSERT_TRUE(Cliquer("ButtonNon", question));
     ASSERT_TRUE(Cliquer("btnAntPortSerie", recepteur));
-    if (Cliquer(Trouver("btnParamNtrip", recepteur)))
-    {
-        Lire(QStringLiteral("NTRIP"));
-        Cliquer(Trouver("btnQuitter", Trouver("ParamNtrip")));
-    }
+    QQuickItem* ntrip = PageDe("btnConnexionNtrip", "btnQuitter");
+    ASSERT_NE(ntrip, nullptr);
+    ASSERT_TRUE(Cliquer("btnParamNtrip", recepteur));
+    ASSERT_TRUE(AttendreVisible(ntrip));
+    Lire(QStringLiteral("NTRIP"), ntrip);
+    ASSERT_TRUE(Cliquer("btnQuitter", ntrip));
+    ASSERT_TRUE(AttendreVisible(ntrip, false));
     if (!recepteur->isVisible())
-        Cliquer("btnRecepteur");
-    if (Cliquer(Trouver("btnCanvasDonnees", recepteur)))
-    {
-        Lire(QStringLiteral("raw data"));
-        if (QQuickItem* donnees = Trouver("CanvasDonnees"))
-            Cliquer(Trouver("btnRetour", donnees));
-    }
+        ASSERT_TRUE(Cliquer("btnRecepteur"));
+    QQuickItem* donnees = Item("PageCanvasDonnees", recepteur);
+    ASSERT_TRUE(Cliquer("btnCanvasDonnees", recepteur));
+    ASSERT_TRUE(AttendreVisible(donnees));
+    Lire(QStringLiteral("raw data"), donnees);
+    ASSERT_TRUE(Cliquer("btnQuitter", donnees));
+    ASSERT_TRUE(AttendreVisible(donnees, false));
     if (recepteur->isVisible())
         Cliquer(Trouver("btnRetour", recepteur));
     ASSERT_TRUE(AttendreVisible(recepteur, false));
@@ -456,6 +527,5 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
               << pages_.join(QStringLiteral("\n  ")).toStdString() << std::endl;
     EXPECT_GE(pages_.size(), 30);
     EXPECT_GT(textes_, 300);
-    EXPECT_TRUE(fautes_.isEmpty()) << fautes_.size() << " texts the driver cannot read:\n"
-                                   << fautes_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fautes_.isEmpty()) << fautes_.size() << " texts the driver cannot read, listed page by page above";
 }
