@@ -103,6 +103,21 @@ protected:
         return r;
     }
 
+    // The update page with its progress dialog, shown once and its poll stopped, ready to download.
+    struct PageMaj
+    {
+        PageMaj()
+        {
+            dialogue.textMessage = &message;
+            maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
+            maj.Afficher();
+            maj.Cacher();
+        }
+        CanvasChargement dialogue;
+        TexteTest message;
+        CanvasMaj maj;
+    };
+
     static inline QTemporaryDir* dossier_ = nullptr;
     static inline bool certificat_ = false;
     std::unique_ptr<ServeurHttpsFactice> serveur_;
@@ -203,13 +218,8 @@ TEST_F(ListeMajHttps, TelechargementUnAlaFoisJusquAuResultat)
     UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     maj.DemarrageTelechargement();
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(dialogue.LastMessage(), QStringLiteral("Téléchargement en cours..."));
@@ -241,13 +251,8 @@ TEST_F(ListeMajHttps, ServeurInjoignableLeDialogueSeFerme)
     UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(500, "");
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     maj.DemarrageTelechargement();
     EXPECT_TRUE(dialogue.isVisible());
     ASSERT_TRUE(Attendre([&] { return !dialogue.isVisible(); }));
@@ -260,14 +265,9 @@ TEST_F(ListeMajHttps, SansPluginLeTelechargementEchoueAussitot)
     // No update plug-in on this machine: the creation error is logged and "-2" closes the dialog.
     UtilitairesSimules::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
     Log::Vider();
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     EXPECT_TRUE(Log::Contient("Erreur MajAndroid / majautoplugin = "));
     maj.DemarrageTelechargement();
     ASSERT_TRUE(Attendre([&] { return !dialogue.isVisible(); }, 0.01));
@@ -302,13 +302,8 @@ TEST_F(ListeMajHttps, TelechargementMuetOuRefuseRendLaMain)
     auto pont = std::make_shared<PontMajMuet>();
     Plugin::Enregistrer(MaJAndroid::ClasseBridge, pont);
     serveur_->Repondre(200, ListeNouvelle);
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     const QString perdu = QString::fromUtf8(CanvasMaj::MessageDelaiTelechargement);
 
     maj.DemarrageTelechargement();
