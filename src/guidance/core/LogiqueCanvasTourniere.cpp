@@ -390,13 +390,23 @@ void LogiqueCanvasTourniere::MettreMaillage(std::optional<Maillage> m)
     ++versionMaillage;
 }
 
+namespace
+{
+// Even-odd tessellation of rings given in units.
+TessellationPairImpair::Resultat TesselerAnneaux(const PolygonesTournieres::Chemins& paths)
+{
+    std::vector<std::vector<std::pair<double, double>>> contours;
+    contours.reserve(paths.size());
+    for (const auto& p : paths)
+        contours.push_back(PolygonesTournieres::VersContour(p));
+    return TessellationPairImpair::TriangulerContours(contours);
+}
+} // namespace
+
 void LogiqueCanvasTourniere::CreateMeshFromPathLimite(const PolygonesTournieres::Chemin& path)
 {
     TessellationPairImpair::Resultat t = TessellationPairImpair::Trianguler(PolygonesTournieres::VersContour(path));
-    MettreMaillage(Maillage{std::move(t.sommets), std::move(t.indices)});
-    const double x = std::fabs(CalculerAireMesh(&*maillage)) / 10000.0;
-    textSurfaceTourniere = "Surface Tournière: " + Nombre(Arrondi2(std::fabs(SurfaceChamp() - x))) + " Ha";
-    textSurfaceInterrieur = "Surface Intérieure: " + Nombre(Arrondi2(std::fabs(x))) + " Ha";
+    MettreMaillageInterieur(Maillage{std::move(t.sommets), std::move(t.indices)});
 }
 
 void LogiqueCanvasTourniere::CreateMeshFromPathsLimite(const PolygonesTournieres::Chemins& paths)
@@ -406,12 +416,13 @@ void LogiqueCanvasTourniere::CreateMeshFromPathsLimite(const PolygonesTournieres
         CreateMeshFromPathLimite(paths.front());
         return;
     }
-    std::vector<std::vector<std::pair<double, double>>> contours;
-    contours.reserve(paths.size());
-    for (const auto& p : paths)
-        contours.push_back(PolygonesTournieres::VersContour(p));
-    TessellationPairImpair::Resultat t = TessellationPairImpair::TriangulerContours(contours);
-    MettreMaillage(Maillage{std::move(t.sommets), std::move(t.indices)});
+    TessellationPairImpair::Resultat t = TesselerAnneaux(paths);
+    MettreMaillageInterieur(Maillage{std::move(t.sommets), std::move(t.indices)});
+}
+
+void LogiqueCanvasTourniere::MettreMaillageInterieur(Maillage m)
+{
+    MettreMaillage(std::move(m));
     const double x = std::fabs(CalculerAireMesh(&*maillage)) / 10000.0;
     textSurfaceTourniere = "Surface Tournière: " + Nombre(Arrondi2(std::fabs(SurfaceChamp() - x))) + " Ha";
     textSurfaceInterrieur = "Surface Intérieure: " + Nombre(Arrondi2(std::fabs(x))) + " Ha";
@@ -419,11 +430,7 @@ void LogiqueCanvasTourniere::CreateMeshFromPathsLimite(const PolygonesTournieres
 
 void LogiqueCanvasTourniere::CreateMeshFromPaths(const PolygonesTournieres::Chemins& paths)
 {
-    std::vector<std::vector<std::pair<double, double>>> contours;
-    contours.reserve(paths.size());
-    for (const auto& p : paths)
-        contours.push_back(PolygonesTournieres::VersContour(p));
-    TessellationPairImpair::Resultat t = TessellationPairImpair::TriangulerContours(contours);
+    TessellationPairImpair::Resultat t = TesselerAnneaux(paths);
     MettreMaillage(Maillage{std::move(t.sommets), std::move(t.indices)});
     const double x = CalculerAireMesh(&*maillage) / 10000.0;
     textSurfaceTourniere = "Surface Tournière: " + Nombre(Arrondi2(std::fabs(x))) + " Ha";

@@ -160,6 +160,8 @@ private:
     // Shows the inner limit made of these rings (its texts, drawing and mesh); false when none.
     bool AppliquerLimite(int delta, const PolygonesTournieres::Chemins& interieurs);
     void MettreMaillage(std::optional<Maillage> m);
+    // The interior mesh and the area texts it gives.
+    void MettreMaillageInterieur(Maillage m);
     void CalculerCentreEtEchelle();
     void MontrerNombre();
     double SurfaceChamp() const;
