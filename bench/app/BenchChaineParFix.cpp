@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -335,6 +336,9 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
     auto centile = [&](double p) {
         return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
     };
+    // Also printed when the run is failed below, which hides the counters.
+    std::fprintf(stderr, "%s: p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n", etat.name().c_str(),
+                 centile(0.5), centile(0.99), centile(0.999), durees.back(), nombreBascules);
     etat.counters["p50_us"] = centile(0.5);
     etat.counters["p99_us"] = centile(0.99);
     etat.counters["p99.9_us"] = centile(0.999);
