@@ -337,7 +337,7 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
         return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
     };
     // Also printed when the run is failed below, which hides the counters.
-    std::fprintf(stderr, "%s: p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n", etat.name().c_str(),
+    std::fprintf(stderr, "p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n",
                  centile(0.5), centile(0.99), centile(0.999), durees.back(), nombreBascules);
     etat.counters["p50_us"] = centile(0.5);
     etat.counters["p99_us"] = centile(0.99);
