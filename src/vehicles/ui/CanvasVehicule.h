@@ -168,7 +168,8 @@ public:
     static const Details& DetailsAffiches() { return details; }
     static const std::shared_ptr<Vehicule>& VehiculeSelectionne() { return vehiculeSelect; }
     static int LigneSurbrillance() { return ligneSurbrillance; }
-    static int LigneActive() { return ligneActive; }
+    // The row marked "ACTIF": the active record's, -1 without one.
+    static int LigneActive();
 
     static Liens& LiensSelection() { return liens; }
     static void Reinitialiser();
@@ -189,7 +190,6 @@ private:
     static inline std::vector<Ligne> lignes;
     static inline Details details;
     static inline int ligneSurbrillance = -1;
-    static inline int ligneActive = -1;
     static inline bool visible = false;
     static inline GestionnaireRoutines::Id routineGpio = 0;
     static inline GestionnaireRoutines::Id routineSuppression = 0;
