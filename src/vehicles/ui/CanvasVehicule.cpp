@@ -478,13 +478,10 @@ bool CanvasVehicule::RoutineGpioEnCours() { return routineGpio != 0 && Routines(
 Routine CanvasVehicule::RoutineGpio()
 {
     auto enCours = [] { return liens.gpioEnCours && liens.gpioEnCours(); };
+    // The switch takes effect at once, whatever the CAN link's state: the CAN page handles the
+    // presses as soon as the watch runs.
     while (visible && UtiliseBoutonExterne())
     {
-        if (liens.canPresent && liens.canPresent() && !(liens.canPret && liens.canPret()))
-        {
-            co_await AttendreSecondesReelles{AttenteGpio};
-            continue;
-        }
         if (!enCours())
         {
             if (!liens.gpioStart)

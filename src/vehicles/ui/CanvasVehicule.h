@@ -87,9 +87,8 @@ public:
         std::function<void()> afficherCalibration;
         // The tab host's DesactiveCanvas.
         std::function<void()> desactiveCanvas;
-        // CAN page: whether one exists, CanvasCan.CanPret, and its event OnCanInitialise.
+        // CAN page: whether one exists, and its event OnCanInitialise.
         std::function<bool()> canPresent;
-        std::function<bool()> canPret;
         std::function<int(std::function<void()>)> abonnerOnCanInitialise;
         std::function<void(int)> desabonnerOnCanInitialise;
         // GpioService: running, Start(input, period, debounce, high), Stop.
