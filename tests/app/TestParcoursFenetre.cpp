@@ -19,6 +19,7 @@
 #include "Champ.h"
 #include "DemarrageVehicules.h"
 #include "LiensPagesChamps.h"
+#include "Localisation.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -39,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -512,6 +514,79 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     Capture(QStringLiteral("parcours_ligne_manuelle.png"));
     qInstallMessageHandler(suivant);
     EXPECT_TRUE(images.isEmpty()) << images.join(QLatin1Char('\n')).toStdString();
+}
+
+// The working screen's "Volant" slider, dragged by the pointer, steers the manual-mode tractor
+// of a vehicle whose protocol page has no hardware to read the wheel from.
+TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
+{
+    Vehicule vehicule;
+    vehicule.marque = "Velmor";
+    vehicule.protocoleAutoguidage = "VolantVelmor";
+    vehicule.empattement = 2.8;
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
+    auto champ = std::make_shared<Champ>();
+    champ->nom = "Parcelle";
+    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
+    SauvegardeDernierChamp dernier;
+    dernier.nomChamp = "Parcelle";
+    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
+                                                 ArborescenceChamp::NomDernierChamp, true);
+    setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    QQuickItem* listes = Item("CanvasVehiculesEtOutils");
+    Cliquer(Branche(Item("btnVehicule")));
+    ASSERT_TRUE(AttendreVisible(listes));
+    ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Velmor"));
+    Cliquer(Item("btnValider", listes));
+    ASSERT_TRUE(AttendreVisible(listes, false));
+
+    QQuickItem* recepteur = Item("CanvasSatellite");
+    Cliquer(Item("btnRecepteur"));
+    ASSERT_TRUE(AttendreVisible(recepteur));
+    QQuickItem* question = Item("CanvasMessageAlerteQuestion");
+    Cliquer(Item("btnManuel", recepteur));
+    ASSERT_TRUE(AttendreVisible(question));
+    Cliquer(Item("ButtonOui", question));
+    Cliquer(Item("btnRetour", recepteur));
+    ASSERT_TRUE(AttendreVisible(recepteur, false));
+
+    // The last field continued, the safety message accepted: the working screen is clear.
+    QQuickItem* menu = Item("MenuDemarrage");
+    QQuickItem* message = Item("MessageSecurite");
+    Cliquer(Item("btnContinuerChamp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible() || !menu->isVisible(); }, Attente));
+    if (message->isVisible())
+        Cliquer(Item("btnValider", message));
+    ASSERT_TRUE(AttendreVisible(menu, false));
+
+    // A point of a slider at that value, and a drag along it.
+    const auto sur = [&](QQuickItem* curseur, double valeur)
+    {
+        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
+        const double x = curseur->property("leftPadding").toDouble() +
+                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
+        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
+    };
+    const auto glisser = [&](QQuickItem* curseur, double de, double a)
+    {
+        QTest::mousePress(fenetre_, Qt::LeftButton, {}, sur(curseur, de));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(fenetre_, sur(curseur, de + (a - de) * i / 4));
+        QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, sur(curseur, a));
+    };
+    QQuickItem* vitesse = Item("sliderVitesse");
+    ASSERT_TRUE(AttendreVisible(vitesse));
+    glisser(vitesse, 0, 5);
+    QQuickItem* volant = Item("sliderVolant");
+    // Moving straight on first, then three quarters of the right stop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Localisation::Vitesse() > 3.0; }, Attente));
+    const double cap = Localisation::Cap();
+    glisser(volant, 0, 560);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::remainder(Localisation::Cap() - cap, 360.0) > 30.0; }, Attente))
+        << "heading " << cap << " -> " << Localisation::Cap();
+    EXPECT_GT(volant->property("value").toDouble(), 500.0) << "the thumb went back";
 }
 
 TEST_F(ParcoursFenetre, VehiculeReplaceEnModeManuelLuParLeRecepteur)
