@@ -65,31 +65,40 @@ protected:
         Localisation::Reinitialiser();
         Info::Reinitialiser();
     }
+    // The active vehicle on that steering protocol.
+    static std::shared_ptr<Vehicule> VehiculeActif(const char* protocole)
+    {
+        auto v = std::make_shared<Vehicule>();
+        v->protocoleAutoguidage = protocole;
+        v->empattement = 2.8;
+        CanvasVehicule::VehiculeSelect(v);
+        return v;
+    }
+    // An implement whose width spaces the passes (the manual chain runs with one) and a pass
+    // heading north, 2 m to the right of where the tractor stands, the next ones 6 m apart.
+    void PasseADroite()
+    {
+        auto outil = std::make_shared<Outil>();
+        outil->largeurTravail = 6.0;
+        CanvasOutils::outilActif = outil;
+        auto lignes = std::make_shared<LignesDroite>(&afficheur);
+        lignes->PointA(Vector3d(2, 0, -20));
+        lignes->PointB(Vector3d(2, 0, 600));
+        lignes->InitialisationLignes();
+        CanvasLignes::lignesDroite = lignes;
+        CanvasLignes::LigneValide = true;
+    }
+    AfficheurNul afficheur;
     std::unique_ptr<ChaineTerminal> chaine;
     std::unique_ptr<EnsembleVolant> volant;
 };
 
 TEST_F(DemonstrationManuel, LeCurseurAmeneLeTracteurSurLaPasse)
 {
-    auto v = std::make_shared<Vehicule>();
-    v->protocoleAutoguidage = "Aucun";
-    v->empattement = 2.8;
-    CanvasVehicule::VehiculeSelect(v);
-    // The manual chain runs with an implement, whose width spaces the passes.
-    auto outil = std::make_shared<Outil>();
-    outil->largeurTravail = 6.0;
-    CanvasOutils::outilActif = outil;
+    VehiculeActif("Aucun");
+    PasseADroite();
     volant->hote.InitialisationProtocoleVolant();
     ASSERT_EQ(volant->hote.CanvasVolantActif(), &volant->demonstration);
-
-    // A pass heading north, 2 m to the right of where the tractor stands (the next ones 6 m apart).
-    AfficheurNul afficheur;
-    auto lignes = std::make_shared<LignesDroite>(&afficheur);
-    lignes->PointA(Vector3d(2, 0, -20));
-    lignes->PointB(Vector3d(2, 0, 600));
-    lignes->InitialisationLignes();
-    CanvasLignes::lignesDroite = lignes;
-    CanvasLignes::LigneValide = true;
 
     chaine->simule.controle.sliderVitesse = 8;
     Frames(2 * 60, 1.0 / 60.0);
@@ -125,10 +134,7 @@ TEST_F(DemonstrationManuel, LeCurseurDuVolantDirigeSurChaqueProtocole)
         SCOPED_TRACE(protocole);
         TearDown();
         SetUp();
-        auto v = std::make_shared<Vehicule>();
-        v->protocoleAutoguidage = protocole;
-        v->empattement = 2.8;
-        CanvasVehicule::VehiculeSelect(v);
+        const auto v = VehiculeActif(protocole);
         volant->hote.Demarrer();
         ControleManuel controle(chaine->simule);
         chaine->BrancherControleManuel(controle);
@@ -157,20 +163,8 @@ TEST_F(DemonstrationManuel, LeCurseurDuVolantDirigeSurChaqueProtocole)
 // screen's slider follows it; moving the slider takes the wheel back and releases.
 TEST_F(DemonstrationManuel, EngageLeCurseurSuitEtLeBougerRelache)
 {
-    auto v = std::make_shared<Vehicule>();
-    v->protocoleAutoguidage = "Aucun";
-    v->empattement = 2.8;
-    CanvasVehicule::VehiculeSelect(v);
-    auto outil = std::make_shared<Outil>();
-    outil->largeurTravail = 6.0;
-    CanvasOutils::outilActif = outil;
-    AfficheurNul afficheur;
-    auto lignes = std::make_shared<LignesDroite>(&afficheur);
-    lignes->PointA(Vector3d(2, 0, -20));
-    lignes->PointB(Vector3d(2, 0, 600));
-    lignes->InitialisationLignes();
-    CanvasLignes::lignesDroite = lignes;
-    CanvasLignes::LigneValide = true;
+    VehiculeActif("Aucun");
+    PasseADroite();
     volant->hote.Demarrer();
     ControleManuel controle(chaine->simule);
     chaine->BrancherControleManuel(controle);

@@ -200,6 +200,38 @@ protected:
             Attente);
     }
 
+    // Manual mode from the receiver page, answered yes; `surPage` looks at the page first.
+    void PasserEnModeManuel(const std::function<void()>& surPage = {})
+    {
+        QQuickItem* recepteur = Item("CanvasSatellite");
+        Cliquer(Item("btnRecepteur"));
+        ASSERT_TRUE(AttendreVisible(recepteur));
+        if (surPage)
+            surPage();
+        QQuickItem* question = Item("CanvasMessageAlerteQuestion");
+        Cliquer(Item("btnManuel", recepteur));
+        ASSERT_TRUE(AttendreVisible(question));
+        Cliquer(Item("ButtonOui", question));
+        Cliquer(Item("btnRetour", recepteur));
+        ASSERT_TRUE(AttendreVisible(recepteur, false));
+    }
+
+    // The point of a slider at that value, and a press dragged along it.
+    QPoint PointCurseur(QQuickItem* curseur, double valeur) const
+    {
+        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
+        const double x = curseur->property("leftPadding").toDouble() +
+                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
+        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
+    }
+    void Glisser(QQuickItem* curseur, double de, double a, int pas = 4)
+    {
+        QTest::mousePress(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, de));
+        for (int i = 1; i <= pas; ++i)
+            QTest::mouseMove(fenetre_, PointCurseur(curseur, de + (a - de) * i / pas));
+        QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, a));
+    }
+
     QRectF Rect(QQuickItem* item) const { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
     // Every shown text reads 16 px at least and stays inside the window.
@@ -439,16 +471,8 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(listes, false));
 
     // Manual mode from the receiver page.
-    QQuickItem* recepteur = Item("CanvasSatellite");
-    Cliquer(Item("btnRecepteur"));
-    ASSERT_TRUE(AttendreVisible(recepteur));
-    VerifierTextes("receiver page");
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel([this] { VerifierTextes("receiver page"); }));
     QQuickItem* question = Item("CanvasMessageAlerteQuestion");
-    Cliquer(Item("btnManuel", recepteur));
-    ASSERT_TRUE(AttendreVisible(question));
-    Cliquer(Item("ButtonOui", question));
-    Cliquer(Item("btnRetour", recepteur));
-    ASSERT_TRUE(AttendreVisible(recepteur, false));
 
     // Paint on; the speed slider dragged to 8 km/h.
     QQuickItem* commandes = Item("sliderVitesse")->parentItem();
@@ -457,17 +481,7 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(commandes));
     Cliquer(Item("btnPeinture"));
     QQuickItem* curseur = Item("sliderVitesse");
-    const auto surCurseur = [&](double valeur)
-    {
-        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
-        const double x = curseur->property("leftPadding").toDouble() +
-                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
-        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
-    };
-    QTest::mousePress(fenetre_, Qt::LeftButton, {}, surCurseur(0));
-    QTest::mouseMove(fenetre_, surCurseur(4));
-    QTest::mouseMove(fenetre_, surCurseur(8.5));
-    QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, surCurseur(8.5));
+    Glisser(curseur, 0, 8.5, 2);
     EXPECT_EQ(static_cast<int>(curseur->property("value").toDouble()), 8);
     VerifierTextes("working screen, manual driving");
 
@@ -542,15 +556,7 @@ TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
     Cliquer(Item("btnValider", listes));
     ASSERT_TRUE(AttendreVisible(listes, false));
 
-    QQuickItem* recepteur = Item("CanvasSatellite");
-    Cliquer(Item("btnRecepteur"));
-    ASSERT_TRUE(AttendreVisible(recepteur));
-    QQuickItem* question = Item("CanvasMessageAlerteQuestion");
-    Cliquer(Item("btnManuel", recepteur));
-    ASSERT_TRUE(AttendreVisible(question));
-    Cliquer(Item("ButtonOui", question));
-    Cliquer(Item("btnRetour", recepteur));
-    ASSERT_TRUE(AttendreVisible(recepteur, false));
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel());
 
     // The last field continued, the safety message accepted: the working screen is clear.
     QQuickItem* menu = Item("MenuDemarrage");
@@ -561,29 +567,14 @@ TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
         Cliquer(Item("btnValider", message));
     ASSERT_TRUE(AttendreVisible(menu, false));
 
-    // A point of a slider at that value, and a drag along it.
-    const auto sur = [&](QQuickItem* curseur, double valeur)
-    {
-        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
-        const double x = curseur->property("leftPadding").toDouble() +
-                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
-        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
-    };
-    const auto glisser = [&](QQuickItem* curseur, double de, double a)
-    {
-        QTest::mousePress(fenetre_, Qt::LeftButton, {}, sur(curseur, de));
-        for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(fenetre_, sur(curseur, de + (a - de) * i / 4));
-        QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, sur(curseur, a));
-    };
     QQuickItem* vitesse = Item("sliderVitesse");
     ASSERT_TRUE(AttendreVisible(vitesse));
-    glisser(vitesse, 0, 5);
+    Glisser(vitesse, 0, 5);
     QQuickItem* volant = Item("sliderVolant");
     // Moving straight on first, then three quarters of the right stop.
     ASSERT_TRUE(QTest::qWaitFor([] { return Localisation::Vitesse() > 3.0; }, Attente));
     const double cap = Localisation::Cap();
-    glisser(volant, 0, 560);
+    Glisser(volant, 0, 560);
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::remainder(Localisation::Cap() - cap, 360.0) > 30.0; }, Attente))
         << "heading " << cap << " -> " << Localisation::Cap();
     EXPECT_GT(volant->property("value").toDouble(), 500.0) << "the thumb went back";
