@@ -200,6 +200,18 @@ protected:
             Attente);
     }
 
+    // A save tree with a last field to continue.
+    static void DernierChamp(const std::string& nom)
+    {
+        auto champ = std::make_shared<Champ>();
+        champ->nom = nom;
+        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
+        SauvegardeDernierChamp dernier;
+        dernier.nomChamp = nom;
+        SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
+                                                     ArborescenceChamp::NomDernierChamp, true);
+    }
+
     // Manual mode from the receiver page, answered yes; `surPage` looks at the page first.
     void PasserEnModeManuel(const std::function<void()>& surPage = {})
     {
@@ -265,13 +277,7 @@ protected:
 TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
 {
     // A save tree with a last field to continue.
-    auto champ = std::make_shared<Champ>();
-    champ->nom = "Parcelle";
-    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-    SauvegardeDernierChamp dernier;
-    dernier.nomChamp = "Parcelle";
-    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
-                                                 ArborescenceChamp::NomDernierChamp, true);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
 
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
 
@@ -539,13 +545,7 @@ TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
     vehicule.protocoleAutoguidage = "VolantVelmor";
     vehicule.empattement = 2.8;
     SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
-    auto champ = std::make_shared<Champ>();
-    champ->nom = "Parcelle";
-    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-    SauvegardeDernierChamp dernier;
-    dernier.nomChamp = "Parcelle";
-    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
-                                                 ArborescenceChamp::NomDernierChamp, true);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
     setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
     QQuickItem* listes = Item("CanvasVehiculesEtOutils");
