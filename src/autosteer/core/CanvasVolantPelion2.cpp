@@ -180,7 +180,9 @@ void CanvasVolantPelion2::OnVolantUpdate(std::string_view ligne)
         return;
     const auto& c = *champs;
     const auto capteur = LectureNombre::Decimal(c[0]);
-    AutoGuidage::AngleVolant = capteur ? *capteur : std::nan("");
+    // Driven by touch, the steering value is the working screen's slider, not the sensor's.
+    if (!canvasVolant || !canvasVolant->ConduiteManuelle())
+        AutoGuidage::AngleVolant = capteur ? *capteur : std::nan("");
     etatEngagement = std::string(c[1]);
     if (*etatEngagement != "20")
         etatDecisif_ = etatEngagement;

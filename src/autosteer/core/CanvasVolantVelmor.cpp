@@ -154,7 +154,9 @@ void CanvasVolantVelmor::GuidageAutonome(const Vector3d& positionLocale)
     AutoGuidage::Cible = cible;
     if (!(AutoGuidage::Autoguidage && init))
     {
-        AutoGuidage::AngleVolant = degresVolant;
+        // Driven by touch, the steering value is the working screen's slider, not the motor's.
+        if (!canvasVolant || !canvasVolant->ConduiteManuelle())
+            AutoGuidage::AngleVolant = degresVolant;
         return;
     }
     const Vehicule* v = VehiculeActif();

@@ -169,6 +169,26 @@ protected:
         SauvegardesBinaireGenerique::SauvegardeObjet(v, Vehicule::Dossier, Vehicule::NomParam, true);
         return v;
     }
+    // The vehicle page as the terminal wires it to the CAN page and the GPIO service, shown on
+    // the active vehicle (list record 0, external button off).
+    void OuvrirPageVehicule()
+    {
+        auto& l = CanvasVehicule::LiensSelection();
+        l.canPresent = [] { return CanvasCan::Principal() != nullptr; };
+        l.abonnerOnCanInitialise = [this](std::function<void()> r) { return can->AbonnerOnCanInitialise(std::move(r)); };
+        l.desabonnerOnCanInitialise = [this](int id) { can->DesabonnerOnCanInitialise(id); };
+        l.gpioEnCours = [] { return GpioService::IsRunning(); };
+        l.gpioStart = [](int e, int p, int a, bool h) { GpioService::Start(e, p, a, h); };
+        l.gpioStop = [] { GpioService::Stop(); };
+        if (!CanvasVehicule::vehiculeActif)
+            CanvasVehicule::VehiculeSelect(std::make_shared<Vehicule>(EnregistrerVehicule(false, false)));
+        CanvasVehicule::PageAffichee();
+    }
+    // The docking station's first power notification has not arrived yet.
+    void SansNotificationDAlimentation()
+    {
+        CanvasCan::LiensCan().utilitaires = [] { return CanvasCan::Utilitaires{[] { return true; }, [](const std::string&, const std::string&) {}}; };
+    }
     std::vector<std::string> SwitchsPwm()
     {
         std::vector<std::string> r;
