@@ -595,6 +595,7 @@ TEST_F(TestHote, PoigneeIgnoreeHorsDuVehiculeActif)
 {
     const std::string appui = "32128|16|true|18FF0A00#0000";
     const std::string relache = "32128|16|false|18FF0A00#0000";
+    Demarrer("Pelion2");
     for (const char* autre : {"Aucun", "VolantVelmor"})
     {
         SCOPED_TRACE(autre);
