@@ -31,6 +31,7 @@
 #include "PseudoTerminal.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "TestSauvegardes.h"
+#include "TravailChaine.h"
 #include "Vehicule.h"
 #include "VolantBridge.h"
 
@@ -104,12 +105,8 @@ protected:
     // A field, a vehicle on that protocol, an implement and an A-B line heading north.
     void Preparer(const std::string& protocole)
     {
-        champ = std::make_shared<Champ>();
-        champ->nom = "Parcelle";
-        champ->refLatitude = 48.5;
-        champ->refLongitude = 2.25;
-        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-        CanvasChamps::ValiderChamp(champ, true);
+        champ = TravailChaine::ActiverChamp("Parcelle");
+        ASSERT_FALSE(HasFailure()) << "field not saved";
 
         auto vehicule = std::make_shared<Vehicule>();
         vehicule->marque = "Tracteur";
@@ -139,12 +136,7 @@ protected:
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
         CanvasOutils::OutilSelect(outil);
 
-        lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(0, 0, 0));
-        lignes->PointB(Vector3d(0, 0, 100));
-        lignes->InitialisationLignes();
-        CanvasLignes::lignesDroite = lignes;
-        CanvasLignes::LigneValide = true;
+        lignes = TravailChaine::ActiverLigneNord(&afficheur);
     }
 
     // One fix written on the receiver's side, 0.5 m right of the line, moving north.

@@ -29,7 +29,7 @@ public:
         "pour "
         "l'initialiser.\r\nSi ça ne fonctionne pas, redémarrez l'antenne via le bouton rouge sur la tablette.";
     static constexpr const char* TexteSansPosition =
-        "Aucune position valide reçue depuis une seconde : l'autoguidage ne peut pas être activé.";
+        "Aucune position valide récente : l'autoguidage ne peut pas être activé.";
     // Steering lets go when no valid fix has come for this long (s), or for this many fix
     // periods of a slower receiver.
     static constexpr double DelaiSansFix = 1.0;
