@@ -129,12 +129,7 @@ protected:
     // The chain objects as the terminal makes them at start, and the serial page on the mover.
     void Construire()
     {
-        chaine = std::make_unique<ChaineTerminal>();
-        chaine->Demarrer();
-        DemarrageVehicules::ProgrammerPremiereFrame();
-        // First frame: painting bound to the sections; then the restore the start menu runs.
-        Frames(1, 0.1);
-        DemarrageVehicules::RestaurerDernierOutilEtVehicule();
+        chaine = TravailChaine::DemarrerChaine();
         chaine->deplacement.surPose = [this] { ++fixes; };
         page = std::make_unique<CanvasPortSerie>();
         page->vehicule = &chaine->deplacement;

@@ -60,11 +60,7 @@ protected:
         moteurSimule = std::make_unique<VolantBridge>();
         canSimule = std::make_unique<Pelion2Bridge>();
 
-        chaine = std::make_unique<ChaineTerminal>();
-        chaine->Demarrer();
-        DemarrageVehicules::ProgrammerPremiereFrame();
-        Frames(1, 0.1);
-        DemarrageVehicules::RestaurerDernierOutilEtVehicule();
+        chaine = TravailChaine::DemarrerChaine();
         chaine->deplacement.surPose = [this] { ++fixes; };
 
         // The steering objects as the terminal wires them.
