@@ -7,6 +7,7 @@
 #include "LectureNombre.h"
 #include "LignesEtatVolant.h"
 #include "Localisation.h"
+#include "Log.h"
 #include "NombreLocal.h"
 #include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
@@ -191,12 +192,23 @@ void CanvasVolantPelion2::OnVolantUpdate(std::string_view ligne)
     if (EgalSansCasse(engagement, "true") && !demandeEngagement)
     {
         demandeEngagement = true;
-        if (canvasVolant)
+        // Only the active vehicle's controller may engage: a press seen while another page
+        // steers is used up here, not kept for later.
+        if (PageDuVehiculeActif())
             canvasVolant->ActivationDesactivationAutoguidage();
+        else
+            Log::Avertissement("[Pelion2] Demande de la poignée ignorée : ce n'est pas le boîtier du véhicule actif");
     }
     else if (EgalSansCasse(engagement, "false") && demandeEngagement)
         demandeEngagement = false;
     msgCanBrut = std::string(c[3]);
+}
+
+bool CanvasVolantPelion2::PageDuVehiculeActif() const
+{
+    const Vehicule* v = VehiculeActif();
+    return actif_ && canvasVolant && canvasVolant->CanvasVolantActif() == this && v &&
+           v->protocoleAutoguidage == Nom;
 }
 
 void CanvasVolantPelion2::AttenteFC()

@@ -250,10 +250,15 @@ Routine CanvasVolantVelmor::Informations()
         p->RequeteVersion();
 }
 
-void CanvasVolantVelmor::ResetPositionVolant()
+bool CanvasVolantVelmor::ResetPositionVolant()
 {
-    if (InterfaceVolantVelmor* p = Pilote())
+    // The engage routine sends its own reset; from outside it is refused while engaged.
+    if (AutoGuidage::Autoguidage)
+        return false;
+    InterfaceVolantVelmor* p = Pilote();
+    if (p)
         p->RequeteResetPosition();
+    return p != nullptr;
 }
 
 void CanvasVolantVelmor::Droite(const std::string& texteDegres)

@@ -337,6 +337,8 @@ void CanvasPortSerie::TestLiaison()
     Info::FrequenceNmeaHzDeplacementVehicule(0.0);
     Info::FrequenceNmeaHzGGA(0.0);
     Info::FrequenceNmeaHzVTG(0.0);
+    // Steering must not go on from a fix taken before the link went silent.
+    Info::PositionPerdue();
     vue_.chargementVisible = true;
 
     vue_.btnParamAntenneVisible = false;

@@ -6,6 +6,7 @@
 #include "CanvasSatellite.h"
 #include "CanvasVolant.h"
 #include "ICanvasVolant.h"
+#include "FixesSimules.h"
 #include "Info.h"
 #include "CanvasVehicule.h"
 #include "GpioService.h"
@@ -114,9 +115,11 @@ protected:
         CanvasVolant::Principal(volant.get());
         CanvasLignes::LigneValide = true;
         Info::gyroscopeValide = true;
+        fixes = std::make_unique<FixesSimules>();
     }
     void TearDown() override
     {
+        fixes.reset();
         can.reset();
         pwm.reset();
         GpioService::Reinitialiser();
@@ -206,6 +209,7 @@ protected:
     std::unique_ptr<CanvasCan> can;
     PageVolantTest pageVolant;
     std::unique_ptr<CanvasVolant> volant;
+    std::unique_ptr<FixesSimules> fixes;
     std::vector<std::string> appelsVolant;
     std::vector<std::string> alertes;
 };

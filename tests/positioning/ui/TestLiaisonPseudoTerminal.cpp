@@ -149,6 +149,7 @@ TEST_F(TestLiaisonPseudoTerminal, LeChienDeGardeFermeAttendEtRouvre)
     recepteur.Ecrire(gga);
     ASSERT_TRUE(AttendreES([&] { return !vehicule.fixes.empty(); }));
     ASSERT_DOUBLE_EQ(page().lastDataTime, 0.5);
+    Info::FixValide(0.5); // as the steering step counts it
 
     auto jusqua = [&](double t) {
         while (Horloge::Temps() < t - 1e-9)
@@ -165,6 +166,7 @@ TEST_F(TestLiaisonPseudoTerminal, LeChienDeGardeFermeAttendEtRouvre)
     EXPECT_EQ(Localisation::Latitude(), 0.0);
     EXPECT_EQ(Localisation::IndicateurQualite(), std::optional<std::string>("-1"));
     EXPECT_EQ(Localisation::RefIdStation(), "0004"); // kept
+    EXPECT_FALSE(Info::DernierFixValide()) << "steering may not go on from a fix before the loss";
     EXPECT_EQ(page().lectureSeriePort2, nullptr);
 
     jusqua(5.0); // first reconnection, 5 s after start: the slave is really reopened
