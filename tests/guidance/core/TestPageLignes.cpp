@@ -636,6 +636,10 @@ TEST_F(TestPageLignes, CourbeDecaleeDeTrenteEtVingtPuisSauveeTelleQueSuivie)
         EXPECT_NEAR(ext->Points[i].x, -0.5, 1e-3);
     EXPECT_EQ(CanvasLignes::ligneCourbeActive->ligneEnCourbe3D[0].x, 0.0) << "the record keeps its points";
     EXPECT_EQ(page->textDistanceDeclageLigne, "Décalage de -50 cm");
+    // The markers at the shifted curve's own ends, not at its two added end points.
+    ASSERT_TRUE(objets.Dernier("A") && objets.Dernier("B"));
+    EXPECT_NEAR(objets.Dernier("A")->position.z, ext->Points[1].z, 1e-9);
+    EXPECT_NEAR(objets.Dernier("B")->position.z, ext->Points[ext->Points.size() - 2].z, 1e-9);
 
     // Saving stores the curve followed.
     page->BoutonSauvegarder();
