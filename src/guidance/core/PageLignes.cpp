@@ -82,7 +82,6 @@ struct Sorte<LigneDroite>
     static constexpr bool droite = true;
     static constexpr const char* liste = ListeDroites;
     static constexpr const char* param = ParamDroite;
-    static constexpr PageLignes::TypeDeLigne type = PageLignes::TypeDeLigne::LigneDroite;
     static constexpr auto rang = &PageLignes::Rang::droite;
     static constexpr auto selection = &PageLignes::ligneDroiteSelect;
     static constexpr auto surbrillance = &PageLignes::SelectLigneDroiteEnSurbrillance;
@@ -98,7 +97,6 @@ struct Sorte<LigneC>
     static constexpr bool droite = false;
     static constexpr const char* liste = ListeCourbes;
     static constexpr const char* param = ParamCourbe;
-    static constexpr PageLignes::TypeDeLigne type = PageLignes::TypeDeLigne::LigneEnCourbe;
     static constexpr auto rang = &PageLignes::Rang::courbe;
     static constexpr auto selection = &PageLignes::ligneCourbeSelect;
     static constexpr auto surbrillance = &PageLignes::SelectLigneCourbeEnSurbrillance;
