@@ -230,6 +230,50 @@ protected:
             Attente);
     }
 
+    // A save tree with a last field to continue.
+    static void DernierChamp(const std::string& nom)
+    {
+        auto champ = std::make_shared<Champ>();
+        champ->nom = nom;
+        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
+        SauvegardeDernierChamp dernier;
+        dernier.nomChamp = nom;
+        SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
+                                                     ArborescenceChamp::NomDernierChamp, true);
+    }
+
+    // Manual mode from the receiver page, answered yes; `surPage` looks at the page first.
+    void PasserEnModeManuel(const std::function<void()>& surPage = {})
+    {
+        QQuickItem* recepteur = Item("CanvasSatellite");
+        Cliquer(Item("btnRecepteur"));
+        ASSERT_TRUE(AttendreVisible(recepteur));
+        if (surPage)
+            surPage();
+        QQuickItem* question = Item("CanvasMessageAlerteQuestion");
+        Cliquer(Item("btnManuel", recepteur));
+        ASSERT_TRUE(AttendreVisible(question));
+        Cliquer(Item("ButtonOui", question));
+        Cliquer(Item("btnRetour", recepteur));
+        ASSERT_TRUE(AttendreVisible(recepteur, false));
+    }
+
+    // The point of a slider at that value, and a press dragged along it.
+    QPoint PointCurseur(QQuickItem* curseur, double valeur) const
+    {
+        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
+        const double x = curseur->property("leftPadding").toDouble() +
+                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
+        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
+    }
+    void Glisser(QQuickItem* curseur, double de, double a, int pas = 4)
+    {
+        QTest::mousePress(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, de));
+        for (int i = 1; i <= pas; ++i)
+            QTest::mouseMove(fenetre_, PointCurseur(curseur, de + (a - de) * i / pas));
+        QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, a));
+    }
+
     QRectF Rect(QQuickItem* item) const { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
     // Every shown text reads 16 px at least and stays inside the window.
@@ -263,13 +307,7 @@ protected:
 TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
 {
     // A save tree with a last field to continue.
-    auto champ = std::make_shared<Champ>();
-    champ->nom = "Parcelle";
-    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-    SauvegardeDernierChamp dernier;
-    dernier.nomChamp = "Parcelle";
-    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
-                                                 ArborescenceChamp::NomDernierChamp, true);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
 
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
 
@@ -469,16 +507,8 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(listes, false));
 
     // Manual mode from the receiver page.
-    QQuickItem* recepteur = Item("CanvasSatellite");
-    Cliquer(Item("btnRecepteur"));
-    ASSERT_TRUE(AttendreVisible(recepteur));
-    VerifierTextes("receiver page");
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel([this] { VerifierTextes("receiver page"); }));
     QQuickItem* question = Item("CanvasMessageAlerteQuestion");
-    Cliquer(Item("btnManuel", recepteur));
-    ASSERT_TRUE(AttendreVisible(question));
-    Cliquer(Item("ButtonOui", question));
-    Cliquer(Item("btnRetour", recepteur));
-    ASSERT_TRUE(AttendreVisible(recepteur, false));
 
     // Paint on; the speed slider dragged to 8 km/h.
     QQuickItem* commandes = Item("sliderVitesse")->parentItem();
@@ -487,17 +517,7 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(commandes));
     Cliquer(Item("btnPeinture"));
     QQuickItem* curseur = Item("sliderVitesse");
-    const auto surCurseur = [&](double valeur)
-    {
-        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
-        const double x = curseur->property("leftPadding").toDouble() +
-                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
-        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
-    };
-    QTest::mousePress(fenetre_, Qt::LeftButton, {}, surCurseur(0));
-    QTest::mouseMove(fenetre_, surCurseur(4));
-    QTest::mouseMove(fenetre_, surCurseur(8.5));
-    QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, surCurseur(8.5));
+    Glisser(curseur, 0, 8.5, 2);
     EXPECT_EQ(static_cast<int>(curseur->property("value").toDouble()), 8);
     VerifierTextes("working screen, manual driving");
 
@@ -545,6 +565,50 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     Capture(QStringLiteral("parcours_ligne_manuelle.png"));
     qInstallMessageHandler(suivant);
     EXPECT_TRUE(images.isEmpty()) << images.join(QLatin1Char('\n')).toStdString();
+}
+
+// The working screen's "Volant" slider, dragged by the pointer, steers the manual-mode tractor
+// of a vehicle whose protocol page has no hardware to read the wheel from.
+TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
+{
+    Vehicule vehicule;
+    vehicule.marque = "Velmor";
+    vehicule.protocoleAutoguidage = "VolantVelmor";
+    vehicule.empattement = 2.8;
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
+    setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    QQuickItem* listes = Item("CanvasVehiculesEtOutils");
+    Cliquer(Branche(Item("btnVehicule")));
+    ASSERT_TRUE(AttendreVisible(listes));
+    ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Velmor"));
+    Cliquer(Item("btnValider", listes));
+    ASSERT_TRUE(AttendreVisible(listes, false));
+
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel());
+
+    // The last field continued, the safety message accepted: the working screen is clear.
+    QQuickItem* menu = Item("MenuDemarrage");
+    QQuickItem* message = Item("MessageSecurite");
+    Cliquer(Item("btnContinuerChamp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible() || !menu->isVisible(); }, Attente));
+    if (message->isVisible())
+        Cliquer(Item("btnValider", message));
+    ASSERT_TRUE(AttendreVisible(menu, false));
+
+    QQuickItem* vitesse = Item("sliderVitesse");
+    ASSERT_TRUE(AttendreVisible(vitesse));
+    Glisser(vitesse, 0, 5);
+    QQuickItem* volant = Item("sliderVolant");
+    // Moving straight on first, then three quarters of the right stop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Localisation::Vitesse() > 3.0; }, Attente));
+    const double cap = Localisation::Cap();
+    Glisser(volant, 0, 560);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::remainder(Localisation::Cap() - cap, 360.0) > 30.0; }, Attente))
+        << "heading " << cap << " -> " << Localisation::Cap();
+    EXPECT_GT(volant->property("value").toDouble(), 500.0) << "the thumb went back";
 }
 
 TEST_F(ParcoursFenetre, VehiculeReplaceEnModeManuelLuParLeRecepteur)

@@ -80,9 +80,11 @@ protected:
         TestPlateforme::TearDown();
     }
 
-    std::unique_ptr<LignesCourbe> Armer(std::vector<Vector3d> points)
+    // A curve (or path) set armed on these recorded points, guidance valid.
+    template <class Ensemble = LignesCourbe>
+    std::unique_ptr<Ensemble> Armer(std::vector<Vector3d> points)
     {
-        auto set = std::make_unique<LignesCourbe>(&afficheur);
+        auto set = std::make_unique<Ensemble>(&afficheur);
         set->ListePoints(std::move(points));
         set->InitLigneEnCourbe();
         set->InitialisationLignes();
@@ -280,15 +282,7 @@ namespace
 class TestLignesChemin : public TestLignesCourbe
 {
 protected:
-    std::unique_ptr<LignesChemin> Chemin(std::vector<Vector3d> points)
-    {
-        auto set = std::make_unique<LignesChemin>(&afficheur);
-        set->ListePoints(std::move(points));
-        set->InitLigneEnCourbe();
-        set->InitialisationLignes();
-        CanvasLignes::LigneValide = true;
-        return set;
-    }
+    std::unique_ptr<LignesChemin> Chemin(std::vector<Vector3d> points) { return Armer<LignesChemin>(std::move(points)); }
 };
 } // namespace
 

@@ -335,6 +335,31 @@ Item {
             verify(!BancAssistants.paramEcrit("Outils", "OutilsParam"))
         }
 
+        // A new record saved with nothing active is highlighted, not marked "ACTIF".
+        function test_nouveaux_sans_actif() {
+            BancAssistants.sansActifs()
+            liste.page.activeCanvasVehicules()
+            BancAssistants.ouvrirVehicule(10)
+            page(assistantVehicule, 10, "Résumé")
+            presser(assistantVehicule, "btnValider")
+            tryCompare(assistantVehicule, "visible", false)
+            tryVerify(function() { return findChild(liste, "ScrollViewSelectVehicule1") !== null })
+            compare(liste.page.surbrillanceVehicule, 1)
+            for (var i = 0; i < 2; ++i)
+                compare(findChild(findChild(liste, "ScrollViewSelectVehicule" + i), "TextEtat").text, "")
+            compare(BancAssistants.marqueVehiculeActif(), "")
+
+            liste.page.activeCanvasOutils()
+            BancAssistants.ouvrirOutil(11)
+            page(assistantOutil, 11, "Résumé outil")
+            presser(assistantOutil, "btnValider")
+            tryCompare(assistantOutil, "visible", false)
+            tryVerify(function() { return findChild(liste, "ScrollViewOutils1") !== null })
+            for (i = 0; i < 2; ++i)
+                compare(findChild(findChild(liste, "ScrollViewOutils" + i), "TextEtat").text, "")
+            compare(BancAssistants.largeurOutilActif(), -1)
+        }
+
         function test_outil_annuler() {
             var avant = BancAssistants.empreinte("Outils", "Outils")
             liste.page.activeCanvasOutils()

@@ -69,19 +69,19 @@ Item {
 
         function initTestCase() { frames(2) } // the host binds its buttons at the first frame
 
-        // A file name on the stick holding markup is listed as it is written (before any
-        // file is chosen on the stick by the update test).
+        // A file name on the stick holding markup is listed as it is written (before any file
+        // is chosen on the stick by the update test); no "/": the stick offers plain names only.
         function test_0_nom_de_fichier_usb_litteral() {
-            AideServices.fichiersUsb(["tarnis_<i>0.2.0</i>.apk"])
+            AideServices.fichiersUsb(["<u>tarnis_0.2.0.apk"])
             appuyer(hote, "btnMaj")
             var maj = slot("CanvasMaj")
             appuyer(maj, "btnUsb")
             var usb = trouver(maj, "CanvasMajUsb")
             appuyer(usb, "btnRechercher")
             var fichiers = trouver(usb, "listeUsb")
-            tryVerify(function() { return ligneDe(fichiers, "tarnis_<i>0.2.0</i>.apk") !== null }, 3000)
-            var fichier = ligneDe(fichiers, "tarnis_<i>0.2.0</i>.apk")
-            litteral(fichier.children[0], "tarnis_<i>0.2.0</i>.apk")
+            tryVerify(function() { return ligneDe(fichiers, "<u>tarnis_0.2.0.apk") !== null }, 3000)
+            var fichier = ligneDe(fichiers, "<u>tarnis_0.2.0.apk")
+            litteral(fichier.children[0], "<u>tarnis_0.2.0.apk")
             appuyer(usb, "btnAnnuler")
             AideServices.fichiersUsb(["tarnis_0.2.0.apk"])
             appuyer(hote, "btnWifi")
