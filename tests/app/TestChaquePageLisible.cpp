@@ -13,7 +13,9 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "CanvasLimites.h"
 #include "LiensPagesChamps.h"
+#include "Limite.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -37,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -80,6 +83,7 @@ protected:
         moteur_.reset();
         terminal_.reset();
         CanvasChamps::Reinitialiser();
+        CanvasLimites::Reinitialiser();
         CanvasVehicule::Reinitialiser();
         CanvasOutils::Reinitialiser();
         DemarrageVehicules::Reinitialiser();
@@ -197,17 +201,21 @@ protected:
 
     // Reads the window as drawn now: every text a driver sees is checked against its pixels, and
     // the page just opened must show at least one of its texts: a page drawn under another fails.
-    void Lire(const QString& page, QQuickItem* ouverte = nullptr)
+    bool Lire(const QString& page, QQuickItem* ouverte = nullptr)
     {
         // Let the page settle: its texts are bound in the frames after it opens.
         QTest::qWait(150);
         QImage image;
-        ASSERT_TRUE(Attendre(
-            [&]
-            {
-                image = fenetre_->grabWindow();
-                return !image.isNull();
-            }));
+        if (!Attendre(
+                [&]
+                {
+                    image = fenetre_->grabWindow();
+                    return !image.isNull();
+                }))
+        {
+            ADD_FAILURE() << page.toStdString() << ": the window cannot be grabbed";
+            return false;
+        }
         image.save(QStringLiteral(TARNIS_DOSSIER_CAPTURES "/lisible_%1.png").arg(pages_.size() + 1, 2, 10, QLatin1Char('0')));
         pages_ << page;
         const double echelle = image.width() / static_cast<double>(fenetre_->width());
@@ -233,7 +241,8 @@ protected:
         {
             QQuickItem* item = ordre[i];
             const QString t = EstTexte(item) ? item->property("text").toString() : QString();
-            if (t.trimmed().isEmpty() || Opacite(item) <= 0.5)
+            // An inactive control needs no contrast (WCAG): it is greyed so as to read as such.
+            if (t.trimmed().isEmpty() || Opacite(item) <= 0.5 || !item->isEnabled())
                 continue;
             const QRectF boite = BoiteVisible(item);
             if (boite.width() < 2 || boite.height() < 2)
@@ -262,6 +271,7 @@ protected:
         if (fautes_.size() > fautesAvant)
             ADD_FAILURE() << "texts the driver cannot read:\n"
                           << fautes_.mid(fautesAvant).join(QLatin1Char('\n')).toStdString();
+        return !ouverte || lusSurLaPage > 0;
     }
 
     // The text's colour is found in its box, and stands out from the box's background.
@@ -269,17 +279,16 @@ protected:
                   double echelle)
     {
         ++textes_;
-        const QColor couleur = item->property("color").value<QColor>();
+        // A text under a faded control is drawn in its colour blended into the background.
+        const QColor propre = item->property("color").value<QColor>();
+        const double o = propre.alphaF() * Opacite(item);
         const QRect px = QRectF(boite.topLeft() * echelle, boite.size() * echelle).toAlignedRect() & image.rect();
         std::map<QRgb, int> histogramme;
-        int commeLeTexte = 0;
         for (int y = px.top(); y <= px.bottom(); ++y)
             for (int x = px.left(); x <= px.right(); ++x)
             {
                 const QColor c = image.pixelColor(x, y);
                 ++histogramme[qRgb(c.red() & 0xF8, c.green() & 0xF8, c.blue() & 0xF8)];
-                if (Proche(c, couleur, 40))
-                    ++commeLeTexte;
             }
         QRgb fond = 0;
         int n = -1;
@@ -290,6 +299,14 @@ protected:
                 fond = c;
             }
         const QColor couleurFond = QColor::fromRgb(fond);
+        auto melange = [o](int t, int f) { return static_cast<int>(std::lround(t * o + f * (1.0 - o))); };
+        const QColor couleur(melange(propre.red(), couleurFond.red()), melange(propre.green(), couleurFond.green()),
+                             melange(propre.blue(), couleurFond.blue()));
+        int commeLeTexte = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (Proche(image.pixelColor(x, y), couleur, 40))
+                    ++commeLeTexte;
         const QString qui = page + QStringLiteral(": '") + t.left(40) + QStringLiteral("' (") + item->objectName() +
                             QStringLiteral(")");
         // An outlined text over the 3D view carries its own background: its outline.
@@ -312,26 +329,31 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
     }
 
-    // Walks a wizard from its first page to its summary, reading each page.
-    void Assistant(const QString& nom)
+    // Walks a wizard from its first page to its summary as a driver does, taking the first
+    // choice offered and the values the wizard suggests, and reads each page.
+    void Assistant(const QString& nom, QQuickItem* assistant)
     {
-        QQuickItem* assistant = Trouver("btnSuivant");
-        ASSERT_NE(assistant, nullptr);
-        QQuickItem* resume = Item("resume");
+        ASSERT_TRUE(AttendreVisible(assistant));
+        QQuickItem* resume = Item("btnAnnuler", assistant);
+        QQuickItem* suivant = Item("btnSuivant", assistant);
+        QQuickItem* titre = Item("textTitre", assistant);
+        QObject* modele = assistant->property("page").value<QObject*>();
+        ASSERT_NE(modele, nullptr);
+        auto numero = [modele] { return modele->property("page").toInt(); };
         for (int etape = 1; etape <= 40; ++etape)
         {
-            QTest::qWait(50);
-            const QString titre = Trouver("titrePage", assistant->parentItem()->parentItem())
-                                      ? Trouver("titrePage", assistant->parentItem()->parentItem())->property("text").toString()
-                                      : QString();
-            Lire(nom + QStringLiteral(" %1 ").arg(etape) + titre);
-            if (resume && resume->isVisible())
+            const int avant = numero();
+            const QString texte = titre->property("text").toString();
+            Lire(nom + QStringLiteral(" %1: ").arg(etape) + texte, assistant);
+            if (resume->isVisible())
                 return;
-            if (QQuickItem* choix = Trouver("choix0"); choix && choix->isVisible() && choix->isEnabled())
-                Cliquer(choix);
-            QQuickItem* suivant = Trouver("btnSuivant");
-            if (suivant && suivant->isVisible())
-                Cliquer(suivant);
+            if (QQuickItem* choix = Trouver("choix0", assistant); choix && choix->isVisible() && choix->isEnabled())
+                ASSERT_TRUE(Cliquer(choix));
+            // A choice may move on by itself; otherwise "Suivant".
+            if (numero() == avant && suivant->isVisible())
+                ASSERT_TRUE(Cliquer(suivant));
+            ASSERT_TRUE(Attendre([&] { return numero() != avant || resume->isVisible(); }))
+                << nom.toStdString() << " stays on " << texte.toStdString();
         }
         ADD_FAILURE() << nom.toStdString() << ": no summary after 40 pages";
     }
@@ -355,6 +377,14 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     dernier.nomChamp = "Parcelle";
     SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
                                                  ArborescenceChamp::NomDernierChamp, true);
+    // Its boundary, so that the lines page offers its headlands tab.
+    Limite limite;
+    limite.cote = "Droite";
+    for (auto [x, z] : {std::pair{0.0, 0.0}, {0.0, 60.0}, {60.0, 60.0}, {60.0, 0.0}, {0.0, 0.0}})
+        limite.points.emplace_back(x, 0.0, z);
+    limite.surface = 0.36;
+    SauvegardesBinaireGenerique::SauvegardeObjet(limite, ArborescenceChamp::DossierLimite("Parcelle"),
+                                                 ArborescenceChamp::NomLimite, false);
     Vehicule vehicule;
     vehicule.marque = "Deere";
     vehicule.modele = "6R 155";
@@ -374,154 +404,201 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
     QQuickItem* menu = Item("MenuDemarrage");
+    QQuickItem* menus = Item("AnimationMenuLat");
     ASSERT_TRUE(AttendreVisible(menu));
-    Lire(QStringLiteral("start menu"));
+    Lire(QStringLiteral("start menu"), menu);
 
     // Settings through the safety message, each settings page, the advanced ones, the quit question.
     QQuickItem* message = Item("MessageSecurite");
-    ASSERT_TRUE(Cliquer("btnParametres"));
+    ASSERT_TRUE(Cliquer("btnParametres", menu));
     ASSERT_TRUE(AttendreVisible(message));
-    Lire(QStringLiteral("safety message"));
+    Lire(QStringLiteral("safety message"), message);
     ASSERT_TRUE(Cliquer("btnValider", message));
     QQuickItem* parametres = Item("CanvasParam");
     ASSERT_TRUE(AttendreVisible(parametres));
-    Lire(QStringLiteral("settings: quit and frame rate"));
+    Lire(QStringLiteral("settings: quit and frame rate"), parametres);
     QQuickItem* question = Item("CanvasMessageAlerteQuestion");
     ASSERT_TRUE(Cliquer("btnQuitter", parametres));
     ASSERT_TRUE(AttendreVisible(question));
-    Lire(QStringLiteral("quit question"));
+    Lire(QStringLiteral("quit question"), question);
     ASSERT_TRUE(Cliquer("ButtonNon", question));
     ASSERT_TRUE(AttendreVisible(question, false));
-    for (const char* onglet : {"btnApparence", "btnWifi", "btnGsm", "btnDateHeure", "btnVolume", "btnMaj"})
+    for (const char* onglet : {"Apparence", "Wifi", "Gsm", "DateHeure", "Volume", "Maj"})
     {
-        ASSERT_TRUE(Cliquer(onglet, parametres)) << onglet;
-        Lire(QStringLiteral("settings: ") + QString::fromLatin1(onglet).mid(3));
-        if (QString::fromLatin1(onglet) == QLatin1String("btnApparence") && Cliquer(Trouver("btnAPropos", parametres)))
-            Lire(QStringLiteral("settings: about"));
+        QQuickItem* page = Item(("Canvas" + std::string(onglet)).c_str(), parametres);
+        ASSERT_TRUE(Cliquer(("btn" + std::string(onglet)).c_str(), parametres)) << onglet;
+        ASSERT_TRUE(AttendreVisible(page)) << onglet;
+        Lire(QStringLiteral("settings: ") + QString::fromLatin1(onglet), page);
     }
+    ASSERT_TRUE(Cliquer("btnApparence", parametres));
+    QQuickItem* aPropos = Item("CanvasAPropos", parametres);
+    ASSERT_TRUE(Cliquer("btnAPropos", parametres));
+    ASSERT_TRUE(AttendreVisible(aPropos));
+    Lire(QStringLiteral("settings: about"), aPropos);
+    ASSERT_TRUE(Cliquer("btnFermer", aPropos));
+    ASSERT_TRUE(AttendreVisible(aPropos, false));
+    ASSERT_TRUE(Cliquer("btnMaj", parametres));
     QQuickItem* maj = Item("CanvasMaj", parametres);
-    if (Cliquer(Trouver("btnAncienneVersion", maj)))
+    ASSERT_TRUE(AttendreVisible(maj));
+    for (auto [bouton, panneau, nom] : {std::tuple{"btnAncienneVersion", "CanvasAncienneVersions", "older versions"},
+                                        std::tuple{"btnUsb", "CanvasMajUsb", "update from a USB stick"}})
     {
-        Lire(QStringLiteral("settings: older versions"));
-        Cliquer(Trouver("btnAnnuler", Trouver("CanvasAncienneVersions", maj)));
-    }
-    if (Cliquer(Trouver("btnUsb", maj)))
-    {
-        Lire(QStringLiteral("settings: update from a USB stick"));
-        Cliquer(Trouver("btnAnnuler", Trouver("CanvasMajUsb", maj)));
+        QQuickItem* p = Item(panneau, maj);
+        ASSERT_TRUE(Cliquer(bouton, maj)) << bouton;
+        ASSERT_TRUE(AttendreVisible(p)) << panneau;
+        Lire(QStringLiteral("settings: ") + QString::fromLatin1(nom), p);
+        ASSERT_TRUE(Cliquer("btnAnnuler", p));
+        ASSERT_TRUE(AttendreVisible(p, false)) << panneau;
     }
     ASSERT_TRUE(Cliquer("btnAvance", parametres));
     QQuickItem* avance = Item("CanvasParametresAvance");
     ASSERT_TRUE(AttendreVisible(avance));
-    Lire(QStringLiteral("advanced settings"));
-    for (const char* onglet : {"btnCan", "btnVolant", "btnSections", "btnPwm", "btnGpio"})
+    Lire(QStringLiteral("advanced settings"), avance);
+    for (const char* onglet : {"Can", "Volant", "Sections", "Pwm", "Gpio"})
     {
-        ASSERT_TRUE(Cliquer(onglet, avance)) << onglet;
-        Lire(QStringLiteral("advanced: ") + QString::fromLatin1(onglet).mid(3));
-        // A page may answer with an alert (no active vehicle): read it, then close it.
-        if (QQuickItem* alerte = Trouver("CanvasMessageAlerte"); alerte && alerte->isVisible())
-            Cliquer(Trouver("BtnOK", alerte));
-        if (!Trouver("btnCan", avance)->isVisible())
-            Cliquer(Trouver("btnRetour", avance));
-        if (!avance->isVisible())
+        const std::string nom = std::string("Canvas") + (onglet == std::string("Volant") ? "VolantParent" : onglet);
+        QQuickItem* page = Item(nom.c_str(), avance);
+        ASSERT_TRUE(Cliquer(("btn" + std::string(onglet)).c_str(), avance)) << onglet;
+        QQuickItem* alerte = Trouver("CanvasMessageAlerte");
+        // No active vehicle: the steering page answers with an alert instead.
+        ASSERT_TRUE(Attendre([&] { return page->isVisible() || (alerte && alerte->isVisible()); })) << onglet;
+        // The GPIO page holds nothing but its host's title.
+        if (page->isVisible())
+            Lire(QStringLiteral("advanced: ") + QString::fromLatin1(onglet), onglet == std::string("Gpio") ? avance : page);
+        else
         {
-            Cliquer(Trouver("btnAvance", parametres));
-            AttendreVisible(avance);
+            Lire(QStringLiteral("advanced: ") + QString::fromLatin1(onglet) + QStringLiteral(" alert"), alerte);
+            ASSERT_TRUE(Cliquer("BtnOK", alerte));
+            ASSERT_TRUE(AttendreVisible(alerte, false));
         }
+        if (page->isVisible())
+            ASSERT_TRUE(Cliquer("btnMenu", avance));
+        ASSERT_TRUE(AttendreVisible(page, false)) << onglet;
     }
-    if (avance->isVisible())
-        Cliquer(Trouver("btnRetour", avance));
-    if (!parametres->isVisible())
-        Cliquer("btnParametres");
-    ASSERT_TRUE(AttendreVisible(parametres));
-    Cliquer(Trouver("btnRetour", parametres));
+    ASSERT_TRUE(Cliquer("btnRetour", avance));
+    ASSERT_TRUE(AttendreVisible(avance, false));
+    ASSERT_TRUE(Cliquer("btnRetour", parametres));
     ASSERT_TRUE(AttendreVisible(menu));
 
     // The fields page, then the new-field dialog, from the start menu.
-    ASSERT_TRUE(Cliquer("btnChargerChamp"));
     QQuickItem* champs = Item("CanvasChamps");
+    ASSERT_TRUE(Cliquer("btnChargerChamp", menu));
     ASSERT_TRUE(AttendreVisible(champs));
-    Lire(QStringLiteral("fields"));
-    Cliquer(Trouver("btnRetour", champs));
+    Lire(QStringLiteral("fields"), champs);
+    ASSERT_TRUE(Cliquer("btnRetour", champs));
     ASSERT_TRUE(AttendreVisible(menu));
-    ASSERT_TRUE(Cliquer("btnNouveauChamp"));
     QQuickItem* ajout = Item("CanvasAjChamp");
+    ASSERT_TRUE(Cliquer("btnNouveauChamp", menu));
     ASSERT_TRUE(AttendreVisible(ajout));
-    Lire(QStringLiteral("new field"));
-    Cliquer(Trouver("btnRetour", ajout));
+    Lire(QStringLiteral("new field"), ajout);
+    ASSERT_TRUE(Cliquer("btnRetour", ajout));
     ASSERT_TRUE(AttendreVisible(menu));
 
     // Continue the field: the working screen.
-    ASSERT_TRUE(Cliquer("btnContinuerChamp"));
+    ASSERT_TRUE(Cliquer("btnContinuerChamp", menu));
     ASSERT_TRUE(AttendreVisible(menu, false));
-    Lire(QStringLiteral("working screen"));
+    Lire(QStringLiteral("working screen"), menus);
 
     // The receiver page, its source tabs, NTRIP and the raw data.
     QQuickItem* recepteur = Item("CanvasSatellite");
-    ASSERT_TRUE(Cliquer("btnRecepteur"));
+    ASSERT_TRUE(Cliquer("btnRecepteur", menus));
     ASSERT_TRUE(AttendreVisible(recepteur));
-    Lire(QStringLiteral("receiver: serial"));
+    Lire(QStringLiteral("receiver: serial"), recepteur);
     for (const char* onglet : {"btnAntUsb", "btnAntTel"})
     {
         ASSERT_TRUE(Cliquer(onglet, recepteur)) << onglet;
-        Lire(QStringLiteral("receiver: ") + QString::fromLatin1(onglet).mid(6));
+        Lire(QStringLiteral("receiver: ") + QString::fromLatin1(onglet).mid(6), recepteur);
     }
     ASSERT_TRUE(Cliquer("btnManuel", recepteur));
     ASSERT_TRUE(AttendreVisible(question));
-    Lire(QStringLiteral("receiver: manual mode question"));
+    Lire(QStringLiteral("receiver: manual mode question"), question);
     ASSERT_TRUE(Cliquer("ButtonNon", question));
+    ASSERT_TRUE(AttendreVisible(question, false));
     ASSERT_TRUE(Cliquer("btnAntPortSerie", recepteur));
     QQuickItem* ntrip = PageDe("btnConnexionNtrip", "btnQuitter");
     ASSERT_NE(ntrip, nullptr);
     ASSERT_TRUE(Cliquer("btnParamNtrip", recepteur));
     ASSERT_TRUE(AttendreVisible(ntrip));
-    Lire(QStringLiteral("NTRIP"), ntrip);
+    if (!Lire(QStringLiteral("NTRIP"), ntrip))
+    {
+        // Drawn under the receiver page: the driver leaves that page to reach it.
+        ASSERT_TRUE(Cliquer("btnRetour", recepteur));
+        ASSERT_TRUE(AttendreVisible(recepteur, false));
+    }
     ASSERT_TRUE(Cliquer("btnQuitter", ntrip));
     ASSERT_TRUE(AttendreVisible(ntrip, false));
     if (!recepteur->isVisible())
-        ASSERT_TRUE(Cliquer("btnRecepteur"));
+        ASSERT_TRUE(Cliquer("btnRecepteur", menus));
+    ASSERT_TRUE(AttendreVisible(recepteur));
     QQuickItem* donnees = Item("PageCanvasDonnees", recepteur);
     ASSERT_TRUE(Cliquer("btnCanvasDonnees", recepteur));
     ASSERT_TRUE(AttendreVisible(donnees));
     Lire(QStringLiteral("raw data"), donnees);
     ASSERT_TRUE(Cliquer("btnQuitter", donnees));
     ASSERT_TRUE(AttendreVisible(donnees, false));
-    if (recepteur->isVisible())
-        Cliquer(Trouver("btnRetour", recepteur));
+    ASSERT_TRUE(Cliquer("btnRetour", recepteur));
     ASSERT_TRUE(AttendreVisible(recepteur, false));
 
     // Vehicle and implement lists, and each wizard to its summary.
     QQuickItem* listes = Item("CanvasVehiculesEtOutils");
-    for (const char* liste : {"btnVehicule", "btnOutil"})
+    for (auto [bouton, assistant, nom] : {std::tuple{"btnVehicule", "CanvasAjoutVehicule", "vehicle"},
+                                          std::tuple{"btnOutil", "CanvasAjoutOutils", "implement"}})
     {
-        ASSERT_TRUE(Cliquer(liste));
+        ASSERT_TRUE(Cliquer(bouton, menus));
         ASSERT_TRUE(AttendreVisible(listes));
-        const QString nom = QString::fromLatin1(liste) == QLatin1String("btnVehicule") ? QStringLiteral("vehicle")
-                                                                                      : QStringLiteral("implement");
-        Lire(nom + QStringLiteral(" list"));
+        Lire(QString::fromLatin1(nom) + QStringLiteral(" list"), listes);
         ASSERT_TRUE(Cliquer("btnAjouter", listes));
-        ASSERT_NO_FATAL_FAILURE(Assistant(nom + QStringLiteral(" wizard")));
-        if (QQuickItem* annuler = Trouver("btnAnnuler"); annuler && annuler->isVisible())
-            Cliquer(annuler);
-        if (listes->isVisible())
-            Cliquer(Trouver("btnRetour", listes));
+        QQuickItem* page = Item(assistant, listes);
+        ASSERT_NO_FATAL_FAILURE(Assistant(QString::fromLatin1(nom) + QStringLiteral(" wizard"), page));
+        ASSERT_TRUE(Cliquer("btnAnnuler", page));
+        ASSERT_TRUE(AttendreVisible(page, false));
+        ASSERT_TRUE(Cliquer("btnRetour", listes));
         ASSERT_TRUE(AttendreVisible(listes, false));
     }
 
-    // The lines page and its headlands tab; the boundaries and tasks tabs.
+    // The lines page and its headlands tab (the field has a boundary).
     QQuickItem* lignes = Item("CanvasLignesABetChamps");
-    ASSERT_TRUE(Cliquer("btnLignes"));
+    ASSERT_TRUE(Cliquer("btnLignes", menus));
     ASSERT_TRUE(AttendreVisible(lignes));
-    Lire(QStringLiteral("lines"));
-    if (Cliquer(Trouver("btnTourniere", lignes)))
-        Lire(QStringLiteral("lines: headlands"));
-    Cliquer(Trouver("btnRetour", lignes));
-    ASSERT_TRUE(Cliquer("btnTaches"));
+    Lire(QStringLiteral("lines"), Item("CanvasLignesAB", lignes));
+    QQuickItem* tourniere = Item("CanvasTourniere", lignes);
+    ASSERT_TRUE(Cliquer("btnTourniere", lignes));
+    ASSERT_TRUE(AttendreVisible(tourniere));
+    Lire(QStringLiteral("lines: headlands"), tourniere);
+    ASSERT_TRUE(Cliquer("btnRetour", Item("barreLignesABetChamps", lignes)));
+    ASSERT_TRUE(AttendreVisible(lignes, false));
+
+    // The tasks and boundaries tabs, and the new-task dialog.
     QQuickItem* conteneur = Item("PageLimitesEtTaches");
+    ASSERT_TRUE(Cliquer("btnTaches", menus));
     ASSERT_TRUE(AttendreVisible(conteneur));
-    Lire(QStringLiteral("tasks"));
+    QQuickItem* taches = Item("CanvasGestionTaches", conteneur);
+    ASSERT_TRUE(AttendreVisible(taches));
+    Lire(QStringLiteral("tasks"), taches);
+    QQuickItem* ajoutTache = Item("CanvasAjoutTache", conteneur);
+    ASSERT_TRUE(Cliquer("btnNouveauTravail", taches));
+    ASSERT_TRUE(AttendreVisible(ajoutTache));
+    Lire(QStringLiteral("new task"), ajoutTache);
+    ASSERT_TRUE(Cliquer("btnRetour", ajoutTache));
+    ASSERT_TRUE(AttendreVisible(ajoutTache, false));
+    ASSERT_TRUE(AttendreVisible(taches));
+    QQuickItem* limites = Item("CanvasLimites", conteneur);
     ASSERT_TRUE(Cliquer("btnLimites", conteneur));
-    Lire(QStringLiteral("boundaries"));
+    ASSERT_TRUE(AttendreVisible(limites));
+    Lire(QStringLiteral("boundaries"), limites);
+    ASSERT_TRUE(Cliquer("btnRetour", conteneur));
+    ASSERT_TRUE(AttendreVisible(conteneur, false));
+
+    // The save and delete dialog of lines and tasks, from the left menu.
+    QQuickItem* sauvegardes = Item("PageSauvegardesSuppression");
+    for (auto [bouton, nom] : {std::pair{"btnSauvegardes", "save"}, std::pair{"btnSuppressions", "delete"}})
+    {
+        ASSERT_TRUE(Cliquer(bouton, menus));
+        ASSERT_TRUE(AttendreVisible(sauvegardes)) << nom;
+        Lire(QStringLiteral("lines and tasks: ") + QString::fromLatin1(nom), sauvegardes);
+        ASSERT_TRUE(Cliquer("btnAnnuler", sauvegardes));
+        ASSERT_TRUE(AttendreVisible(sauvegardes, false)) << nom;
+    }
 
     std::cout << "Pages read (" << pages_.size() << "), " << textes_ << " texts checked:\n  "
               << pages_.join(QStringLiteral("\n  ")).toStdString() << std::endl;
