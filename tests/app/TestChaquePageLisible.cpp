@@ -250,11 +250,7 @@ protected:
             // Under a page or a dialog's shade: not for reading now.
             bool couvert = false;
             for (qsizetype j = i + 1; j < ordre.size() && !couvert; ++j)
-            {
                 couvert = couvertures[j].contains(boite.center());
-                if (couvert && getenv("DEBUG_COUVERT"))
-                    std::cout << "  covered: " << t.left(30).toStdString() << " by " << ordre[j]->metaObject()->className() << " " << ordre[j]->objectName().toStdString() << " parent " << (ordre[j]->parentItem() ? ordre[j]->parentItem()->objectName().toStdString() : "") << " " << couvertures[j].width() << "x" << couvertures[j].height() << std::endl;
-            }
             if (couvert)
                 continue;
             Verifier(page, item, t, image, boite, echelle);
@@ -348,10 +344,14 @@ protected:
             if (resume->isVisible())
                 return;
             if (QQuickItem* choix = Trouver("choix0", assistant); choix && choix->isVisible() && choix->isEnabled())
+            {
                 ASSERT_TRUE(Cliquer(choix));
+            }
             // A choice may move on by itself; otherwise "Suivant".
             if (numero() == avant && suivant->isVisible())
+            {
                 ASSERT_TRUE(Cliquer(suivant));
+            }
             ASSERT_TRUE(Attendre([&] { return numero() != avant || resume->isVisible(); }))
                 << nom.toStdString() << " stays on " << texte.toStdString();
         }
@@ -472,7 +472,9 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
             ASSERT_TRUE(AttendreVisible(alerte, false));
         }
         if (page->isVisible())
+        {
             ASSERT_TRUE(Cliquer("btnMenu", avance));
+        }
         ASSERT_TRUE(AttendreVisible(page, false)) << onglet;
     }
     ASSERT_TRUE(Cliquer("btnRetour", avance));
@@ -528,7 +530,9 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     ASSERT_TRUE(Cliquer("btnQuitter", ntrip));
     ASSERT_TRUE(AttendreVisible(ntrip, false));
     if (!recepteur->isVisible())
+    {
         ASSERT_TRUE(Cliquer("btnRecepteur", menus));
+    }
     ASSERT_TRUE(AttendreVisible(recepteur));
     QQuickItem* donnees = Item("PageCanvasDonnees", recepteur);
     ASSERT_TRUE(Cliquer("btnCanvasDonnees", recepteur));
