@@ -325,6 +325,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
     }
 
+    // A list row pressed: it shows highlighted.
+    void Surligner(const char* ligne, QQuickItem* page)
+    {
+        ASSERT_TRUE(Cliquer(ligne, page)) << ligne;
+        // The list makes its rows afresh when its model changes: look the row up again.
+        ASSERT_TRUE(Attendre(
+            [&]
+            {
+                QQuickItem* l = Trouver(ligne, page);
+                return l && l->property("surbrillance").toBool();
+            }))
+            << ligne;
+    }
+
     // Walks a wizard from its first page to its summary as a driver does, taking the first
     // choice offered and the values the wizard suggests, and reads each page.
     void Assistant(const QString& nom, QQuickItem* assistant)
@@ -487,6 +501,8 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     ASSERT_TRUE(Cliquer("btnChargerChamp", menu));
     ASSERT_TRUE(AttendreVisible(champs));
     Lire(QStringLiteral("fields"), champs);
+    ASSERT_NO_FATAL_FAILURE(Surligner("ScrollViewChamps_Parcelle", champs));
+    Lire(QStringLiteral("fields: a field chosen"), champs);
     ASSERT_TRUE(Cliquer("btnRetour", champs));
     ASSERT_TRUE(AttendreVisible(menu));
     QQuickItem* ajout = Item("CanvasAjChamp");
@@ -583,9 +599,15 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     ASSERT_TRUE(Cliquer("btnNouveauTravail", taches));
     ASSERT_TRUE(AttendreVisible(ajoutTache));
     Lire(QStringLiteral("new task"), ajoutTache);
-    ASSERT_TRUE(Cliquer("btnRetour", ajoutTache));
+    ASSERT_TRUE(Cliquer("inputFieldNom", ajoutTache));
+    for (char c : std::string("Semis"))
+        QTest::keyClick(fenetre_, c);
+    ASSERT_TRUE(Cliquer("btnValider", ajoutTache));
     ASSERT_TRUE(AttendreVisible(ajoutTache, false));
     ASSERT_TRUE(AttendreVisible(taches));
+    ASSERT_TRUE(Attendre([&] { return Trouver("ScrollViewTaches_Semis", taches) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Surligner("ScrollViewTaches_Semis", taches));
+    Lire(QStringLiteral("tasks: a task chosen"), taches);
     QQuickItem* limites = Item("CanvasLimites", conteneur);
     ASSERT_TRUE(Cliquer("btnLimites", conteneur));
     ASSERT_TRUE(AttendreVisible(limites));
