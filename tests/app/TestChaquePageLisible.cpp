@@ -325,6 +325,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
     }
 
+    // A page or panel opened by one of its host's buttons, read, and closed by its own.
+    void OuvrirLireFermer(const QString& nom, QQuickItem* page, const char* ouvrir, QQuickItem* hote, const char* fermer)
+    {
+        ASSERT_NE(page, nullptr) << nom.toStdString();
+        ASSERT_TRUE(Cliquer(ouvrir, hote)) << ouvrir;
+        ASSERT_TRUE(AttendreVisible(page)) << nom.toStdString();
+        Lire(nom, page);
+        ASSERT_TRUE(Cliquer(fermer, page)) << fermer;
+        ASSERT_TRUE(AttendreVisible(page, false)) << nom.toStdString();
+    }
+
     // A list row pressed: it shows highlighted.
     void Surligner(const char* ligne, QQuickItem* page)
     {
@@ -445,25 +456,15 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
         Lire(QStringLiteral("settings: ") + QString::fromLatin1(onglet), page);
     }
     ASSERT_TRUE(Cliquer("btnApparence", parametres));
-    QQuickItem* aPropos = Item("CanvasAPropos", parametres);
-    ASSERT_TRUE(Cliquer("btnAPropos", parametres));
-    ASSERT_TRUE(AttendreVisible(aPropos));
-    Lire(QStringLiteral("settings: about"), aPropos);
-    ASSERT_TRUE(Cliquer("btnFermer", aPropos));
-    ASSERT_TRUE(AttendreVisible(aPropos, false));
+    ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("settings: about"), Item("CanvasAPropos", parametres),
+                                             "btnAPropos", parametres, "btnFermer"));
     ASSERT_TRUE(Cliquer("btnMaj", parametres));
     QQuickItem* maj = Item("CanvasMaj", parametres);
     ASSERT_TRUE(AttendreVisible(maj));
     for (auto [bouton, panneau, nom] : {std::tuple{"btnAncienneVersion", "CanvasAncienneVersions", "older versions"},
                                         std::tuple{"btnUsb", "CanvasMajUsb", "update from a USB stick"}})
-    {
-        QQuickItem* p = Item(panneau, maj);
-        ASSERT_TRUE(Cliquer(bouton, maj)) << bouton;
-        ASSERT_TRUE(AttendreVisible(p)) << panneau;
-        Lire(QStringLiteral("settings: ") + QString::fromLatin1(nom), p);
-        ASSERT_TRUE(Cliquer("btnAnnuler", p));
-        ASSERT_TRUE(AttendreVisible(p, false)) << panneau;
-    }
+        ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("settings: ") + QString::fromLatin1(nom),
+                                                 Item(panneau, maj), bouton, maj, "btnAnnuler"));
     ASSERT_TRUE(Cliquer("btnAvance", parametres));
     QQuickItem* avance = Item("CanvasParametresAvance");
     ASSERT_TRUE(AttendreVisible(avance));
@@ -550,12 +551,8 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
         ASSERT_TRUE(Cliquer("btnRecepteur", menus));
     }
     ASSERT_TRUE(AttendreVisible(recepteur));
-    QQuickItem* donnees = Item("PageCanvasDonnees", recepteur);
-    ASSERT_TRUE(Cliquer("btnCanvasDonnees", recepteur));
-    ASSERT_TRUE(AttendreVisible(donnees));
-    Lire(QStringLiteral("raw data"), donnees);
-    ASSERT_TRUE(Cliquer("btnQuitter", donnees));
-    ASSERT_TRUE(AttendreVisible(donnees, false));
+    ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("raw data"), Item("PageCanvasDonnees", recepteur),
+                                             "btnCanvasDonnees", recepteur, "btnQuitter"));
     ASSERT_TRUE(Cliquer("btnRetour", recepteur));
     ASSERT_TRUE(AttendreVisible(recepteur, false));
 
@@ -618,13 +615,8 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     // The save and delete dialog of lines and tasks, from the left menu.
     QQuickItem* sauvegardes = Item("PageSauvegardesSuppression");
     for (auto [bouton, nom] : {std::pair{"btnSauvegardes", "save"}, std::pair{"btnSuppressions", "delete"}})
-    {
-        ASSERT_TRUE(Cliquer(bouton, menus));
-        ASSERT_TRUE(AttendreVisible(sauvegardes)) << nom;
-        Lire(QStringLiteral("lines and tasks: ") + QString::fromLatin1(nom), sauvegardes);
-        ASSERT_TRUE(Cliquer("btnAnnuler", sauvegardes));
-        ASSERT_TRUE(AttendreVisible(sauvegardes, false)) << nom;
-    }
+        ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("lines and tasks: ") + QString::fromLatin1(nom),
+                                                 sauvegardes, bouton, menus, "btnAnnuler"));
 
     std::cout << "Pages read (" << pages_.size() << "), " << textes_ << " texts checked:\n  "
               << pages_.join(QStringLiteral("\n  ")).toStdString() << std::endl;
