@@ -336,6 +336,23 @@ protected:
         ASSERT_TRUE(AttendreVisible(page, false)) << nom.toStdString();
     }
 
+    // The row of a list that shows this text in its label of that name.
+    QQuickItem* Ligne(QQuickItem* liste, const char* label, const QString& texte)
+    {
+        std::function<QQuickItem*(QQuickItem*)> chercher = [&](QQuickItem* i) -> QQuickItem*
+        {
+            for (QQuickItem* e : i->childItems())
+            {
+                if (e->objectName() == QLatin1String(label) && e->property("text").toString() == texte)
+                    return i;
+                if (QQuickItem* t = chercher(e))
+                    return t;
+            }
+            return nullptr;
+        };
+        return chercher(liste);
+    }
+
     // A list row pressed: it shows highlighted.
     void Surligner(const char* ligne, QQuickItem* page)
     {
@@ -455,6 +472,17 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
         ASSERT_TRUE(AttendreVisible(page)) << onglet;
         Lire(QStringLiteral("settings: ") + QString::fromLatin1(onglet), page);
     }
+    // A network that is not saved asks for its password; a new APN opens its form.
+    QQuickItem* wifi = Item("CanvasWifi", parametres);
+    ASSERT_TRUE(Cliquer("btnWifi", parametres));
+    ASSERT_TRUE(Attendre([&] { return Ligne(wifi, "TextSsid", QStringLiteral("Atelier")) != nullptr; }));
+    ASSERT_TRUE(Cliquer(Ligne(wifi, "TextSsid", QStringLiteral("Atelier"))));
+    ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("settings: Wi-Fi password"),
+                                             Item("CanvasMessageAlerteLogin"), "btnConnexion", wifi, "ButtonNon"));
+    QQuickItem* gsm = Item("CanvasGsm", parametres);
+    ASSERT_TRUE(Cliquer("btnGsm", parametres));
+    ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("settings: new APN"), Item("FormulaireApn", gsm),
+                                             "btnAjouterApn", gsm, "btnAnnulerAjoutModifApn"));
     ASSERT_TRUE(Cliquer("btnApparence", parametres));
     ASSERT_NO_FATAL_FAILURE(OuvrirLireFermer(QStringLiteral("settings: about"), Item("CanvasAPropos", parametres),
                                              "btnAPropos", parametres, "btnFermer"));
