@@ -26,19 +26,8 @@ const std::vector<AssistantVehicule::TypeVehicule>& AssistantVehicule::Types()
     return types;
 }
 
-AssistantVehicule::AssistantVehicule() : AssistantPages({std::begin(Titres), std::end(Titres)}) {}
+AssistantVehicule::AssistantVehicule() : AssistantEnregistrement({std::begin(Titres), std::end(Titres)}) {}
 
-void AssistantVehicule::Ouvrir(std::shared_ptr<Vehicule> record, int page)
-{
-    if (!record)
-        return;
-    if (Ouvert())
-        Fermer();
-    vehicule_ = std::move(record);
-    AssistantPages::Ouvrir(page);
-}
-
-std::string AssistantVehicule::Format(double v) const { return FormatNombre(liens_.formatNombre, v); }
 
 std::string AssistantVehicule::GetDecalageTexte(double valeur, const char* positif, const char* negatif,
                                                 const char* zero) const
@@ -50,9 +39,9 @@ std::string AssistantVehicule::GetDecalageTexte(double valeur, const char* posit
 
 void AssistantVehicule::Entree(int page)
 {
-    if (!vehicule_)
+    if (!record_)
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     auto& c = contenu_;
     switch (page)
     {
@@ -92,12 +81,7 @@ void AssistantVehicule::Entree(int page)
         ActiveBtn(true);
         ActivationDesactivationCamera(false);
         DeplacementCamera(VueResetPos);
-        if (v.marque.empty())
-        {
-            v.marque = "Marque";
-            v.modele = "Modèle";
-        }
-        c.champs = {{"Marque", v.marque}, {"Modèle", v.modele}};
+        EntreeMarque();
         break;
     case DecalageGD:
     case DecalageAVAR:
@@ -239,9 +223,9 @@ void AssistantVehicule::Sortie(int page)
 
 void AssistantVehicule::Choisir(int index)
 {
-    if (!vehicule_ || !Ouvert())
+    if (!record_ || !Ouvert())
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     auto& c = contenu_;
     if (!DansListe(index, c.choix.size()))
         return;
@@ -272,7 +256,7 @@ void AssistantVehicule::Choisir(int index)
 
 void AssistantVehicule::ChoixImage(int index, bool suivant)
 {
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     Marquer(contenu_.choix, index);
     v.cheminImage = std::string("Vehicules/Tracteurs/") + sImages_[static_cast<std::size_t>(index)];
     v.indexTypeVehiculeImg = index;
@@ -289,21 +273,21 @@ void AssistantVehicule::ChoixImage(int index, bool suivant)
 
 void AssistantVehicule::ChampModifie(int champ, const std::string& texte)
 {
-    if (!vehicule_ || CanvasActuel() != Marque)
+    if (!record_ || CanvasActuel() != Marque)
         return;
     if (champ == 0)
-        vehicule_->marque = texte;
+        record_->marque = texte;
     else if (champ == 1)
-        vehicule_->modele = texte;
+        record_->modele = texte;
     if (DansListe(champ, contenu_.champs.size()))
         contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
 }
 
 void AssistantVehicule::ChampTermine(int champ, const std::string& texte)
 {
-    if (!vehicule_ || !DansListe(champ, contenu_.champs.size()))
+    if (!record_ || !DansListe(champ, contenu_.champs.size()))
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     // The field keeps what was typed unless the page rewrites it.
     contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     const auto x = SaisieNombre::LireDecimal(texte);
@@ -352,7 +336,7 @@ void AssistantVehicule::TesterValeur()
 
 void AssistantVehicule::BoutonCote(int bouton)
 {
-    if (!vehicule_ || bouton < 0 || bouton > 2)
+    if (!record_ || bouton < 0 || bouton > 2)
         return;
     if (CanvasActuel() == DecalageGD)
         CoteGD(bouton);
@@ -375,7 +359,7 @@ void AssistantVehicule::CoteGD(int bouton)
         decalage_ = 0.0;
         c.champs[0].texte = std::string(1, '0');
     }
-    vehicule_->decalageAntenne_Gauche_Droite = decalage_;
+    record_->decalageAntenne_Gauche_Droite = decalage_;
     antenneX_ = static_cast<float>(decalage_);
     Marquer(c.boutonsCote, bouton);
 }
@@ -389,7 +373,7 @@ void AssistantVehicule::CoteAVAR(int bouton)
         decalage_ = -decalage_;
     else if (bouton == 1)
         decalage_ = 0.0;
-    vehicule_->decalageAntenne_Avant_Arriere = decalage_;
+    record_->decalageAntenne_Avant_Arriere = decalage_;
     antenneZ_ = static_cast<float>(decalage_);
     c.champs[0].texte = SaisieNombre::F3(std::abs(decalage_));
     Marquer(c.boutonsCote, bouton);
@@ -397,7 +381,7 @@ void AssistantVehicule::CoteAVAR(int bouton)
 
 void AssistantVehicule::RemplirResume()
 {
-    const Vehicule& v = *vehicule_;
+    const Vehicule& v = *record_;
     auto& c = contenu_;
     c.imageResume = v.cheminImage;
     c.pageImageResume = Image;
@@ -425,17 +409,10 @@ void AssistantVehicule::RemplirResume()
 bool AssistantVehicule::Sauvegarder(bool depuisResume)
 {
     (void)depuisResume;
-    if (!vehicule_)
+    if (!record_)
         return false;
-    const bool nouveau = !vehicule_->Modifier();
+    const bool nouveau = !record_->Modifier();
     if (!liens_.enregistrer)
         return true;
-    return liens_.enregistrer(*vehicule_, nouveau);
-}
-
-void AssistantVehicule::Ferme()
-{
-    vehicule_.reset();
-    if (liens_.ferme)
-        liens_.ferme();
+    return liens_.enregistrer(*record_, nouveau);
 }
