@@ -52,6 +52,61 @@ protected:
         contenu_.champs = {{"Marque", r.marque}, {"Modèle", r.modele}};
     }
 
+    // The make and model page's fields: 0 the make, 1 the model.
+    void ChampMarque(int champ, const std::string& texte)
+    {
+        if (!DansListe(champ, contenu_.champs.size()))
+            return;
+        contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
+        (champ == 0 ? record_->marque : record_->modele) = texte;
+    }
+
+    // A choice page of `types` (each with a `nom` and an `image`), the stored `index` marked;
+    // Next only once one is chosen.
+    template <class Types>
+    void EntreeTypes(const Types& types, int index)
+    {
+        for (const auto& t : types)
+            contenu_.choix.push_back({t.nom, t.image});
+        const bool choisi = DansListe(index, types.size());
+        if (choisi)
+            Marquer(contenu_.choix, index);
+        ActiveBtn(choisi);
+    }
+
+    // The pictures of the type named `nom` among `types`, under `dossier`; true when the stored
+    // `index` is one of them.
+    template <class Types>
+    bool EntreeImages(const Types& types, const std::string& nom, const std::string& dossier, int index)
+    {
+        sImages_.clear();
+        for (const auto& t : types)
+            if (nom == t.nom)
+            {
+                sImages_ = t.images;
+                for (const auto& image : sImages_)
+                    contenu_.choix.push_back({"", dossier + image});
+            }
+        return DansListe(index, sImages_.size());
+    }
+
+    // A choice moves on to the next page, or stays and redraws.
+    void SuivantSi(bool suivre)
+    {
+        if (suivre)
+            Suivant();
+        else
+            Changement();
+    }
+
+    // The summary, once filled, shown as the page at its index outside summary edit.
+    void MontrerResume()
+    {
+        ActiveBtn(false);
+        CanvasActuel(IndexResume());
+        ModifResume(false);
+    }
+
     std::shared_ptr<Enregistrement> record_;
     Liens liens_;
     // The picture names of the chosen type, as the picture page lists them.

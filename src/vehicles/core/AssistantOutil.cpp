@@ -45,10 +45,7 @@ std::string AssistantOutil::TexteSigne(double v, const char* positif, const char
 void AssistantOutil::Avancer()
 {
     // Choices move on by themselves only for a new implement outside summary edit.
-    if (!record_->Modifier() && !ModifResume())
-        Suivant();
-    else
-        Changement();
+    SuivantSi(!record_->Modifier() && !ModifResume());
 }
 
 void AssistantOutil::Redessiner()
@@ -71,16 +68,8 @@ void AssistantOutil::Entree(int page)
     switch (page)
     {
     case TypeTravail:
-    {
-        const auto& types = TypesTravail();
-        for (const auto& t : types)
-            c.choix.push_back({t.nom, t.image});
-        const bool choisi = DansListe(o.indexTypeTravail, types.size());
-        if (choisi)
-            Marquer(c.choix, o.indexTypeTravail);
-        ActiveBtn(choisi);
+        EntreeTypes(TypesTravail(), o.indexTypeTravail);
         break;
-    }
     case AttelageAvAr:
     case AttelagePorteTracte:
     {
@@ -103,21 +92,10 @@ void AssistantOutil::Entree(int page)
     }
     case TypeOutil:
     {
-        sImages_.clear();
-        bool choisi = false;
-        for (const auto& t : TypesTravail())
-            if (o.typeDeTravail == t.nom)
-            {
-                sImages_ = t.images;
-                for (const auto& nom : sImages_)
-                    c.choix.push_back({"", "Outils/" + nom});
-            }
         // A kept index outside this work type's pictures counts as not chosen.
-        if (DansListe(o.indexTypeOutilImg, sImages_.size()))
-        {
+        const bool choisi = EntreeImages(TypesTravail(), o.typeDeTravail, "Outils/", o.indexTypeOutilImg);
+        if (choisi)
             ChoixImage(o.indexTypeOutilImg, false);
-            choisi = true;
-        }
         ActiveBtn(choisi);
         break;
     }
@@ -245,10 +223,8 @@ void AssistantOutil::Entree(int page)
         }
         break;
     case Resume:
-        ActiveBtn(false);
         RemplirResume();
-        CanvasActuel(IndexResume());
-        ModifResume(false);
+        MontrerResume();
         MasquerValider();
         return;
     default:
@@ -362,10 +338,7 @@ void AssistantOutil::Choisir(int index)
         c.titrePage = "Protocole " + o.protocoleCoupureAuto;
         Marquer(c.choix, index);
         // The count must fit the new protocol: a new implement goes on to the widths page.
-        if (!o.Modifier())
-            Suivant();
-        else
-            Changement();
+        SuivantSi(!o.Modifier());
         return;
     }
     default:
@@ -391,13 +364,13 @@ void AssistantOutil::ChampModifie(int champ, const std::string& texte)
 {
     if (!record_ || !DansListe(champ, contenu_.champs.size()))
         return;
-    Outil& o = *record_;
-    contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     if (CanvasActuel() == Marque)
     {
-        (champ == 0 ? o.marque : o.modele) = texte;
+        ChampMarque(champ, texte);
         return;
     }
+    Outil& o = *record_;
+    contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     if (CanvasActuel() != Largeur)
         return;
     if (champ == 1)

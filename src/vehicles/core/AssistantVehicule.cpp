@@ -47,33 +47,16 @@ void AssistantVehicule::Entree(int page)
     {
     case Type:
     {
-        const auto& types = Types();
-        for (const auto& t : types)
-            c.choix.push_back({t.nom, t.image});
-        const bool choisi = DansListe(v.indexTypeVehicule, types.size());
-        if (choisi)
-            Marquer(c.choix, v.indexTypeVehicule);
-        ActiveBtn(choisi);
+        EntreeTypes(Types(), v.indexTypeVehicule);
         // Page 0 never shows its validate button.
         MasquerValider();
         return;
     }
     case Image:
     {
-        sImages_.clear();
-        bool choisi = false;
-        for (const auto& t : Types())
-            if (v.typeVehicule == t.nom)
-            {
-                sImages_ = t.images;
-                for (const auto& nom : sImages_)
-                    c.choix.push_back({"", std::string("Vehicules/Tracteurs/") + nom});
-                if (DansListe(v.indexTypeVehiculeImg, sImages_.size()))
-                {
-                    ChoixImage(v.indexTypeVehiculeImg, false);
-                    choisi = true;
-                }
-            }
+        const bool choisi = EntreeImages(Types(), v.typeVehicule, "Vehicules/Tracteurs/", v.indexTypeVehiculeImg);
+        if (choisi)
+            ChoixImage(v.indexTypeVehiculeImg, false);
         ActiveBtn(choisi);
         break;
     }
@@ -164,10 +147,8 @@ void AssistantVehicule::Entree(int page)
         break;
     }
     case Resume:
-        ActiveBtn(false);
         RemplirResume();
-        CanvasActuel(IndexResume());
-        ModifResume(false);
+        MontrerResume();
         RegleValider(false);
         return;
     default:
@@ -244,10 +225,7 @@ void AssistantVehicule::Choisir(int index)
         v.protocoleAutoguidage = ProtocolesAutoGuidage::Noms()[static_cast<std::size_t>(index)];
         c.titrePage = "Protocole " + v.protocoleAutoguidage;
         Marquer(c.choix, index);
-        if (!v.Modifier())
-            Suivant();
-        else
-            Changement();
+        SuivantSi(!v.Modifier());
         return;
     default:
         return;
@@ -273,14 +251,8 @@ void AssistantVehicule::ChoixImage(int index, bool suivant)
 
 void AssistantVehicule::ChampModifie(int champ, const std::string& texte)
 {
-    if (!record_ || CanvasActuel() != Marque)
-        return;
-    if (champ == 0)
-        record_->marque = texte;
-    else if (champ == 1)
-        record_->modele = texte;
-    if (DansListe(champ, contenu_.champs.size()))
-        contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
+    if (record_ && CanvasActuel() == Marque)
+        ChampMarque(champ, texte);
 }
 
 void AssistantVehicule::ChampTermine(int champ, const std::string& texte)
