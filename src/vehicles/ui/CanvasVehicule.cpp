@@ -270,36 +270,23 @@ void CanvasVehicule::ToggleEngagementExterne(bool isOn)
         SyncGpioAvecVehiculeActif();
 }
 
-void CanvasVehicule::ToggleEngagerDesengager(bool isOn)
+void CanvasVehicule::ToggleEngagerDesengager(bool isOn) { ToggleMode(isOn, false); }
+
+void CanvasVehicule::ToggleEngagerSeulement(bool isOn) { ToggleMode(isOn, true); }
+
+void CanvasVehicule::ToggleMode(bool isOn, bool engagerSeulement)
 {
     if (!vehiculeSelect)
         return;
     if (!isOn)
     {
         // Exactly one mode is always on.
-        if (!details.engagerSeulement)
-            details.engagerDesengager = true;
+        if (!(engagerSeulement ? details.engagerDesengager : details.engagerSeulement))
+            (engagerSeulement ? details.engagerSeulement : details.engagerDesengager) = true;
         Changement();
         return;
     }
-    vehiculeSelect->btnEngagementExterneEngagerSeulement = false;
-    EnregistrerDrapeaux(*vehiculeSelect);
-    ConfigurerModes(*vehiculeSelect);
-    Changement();
-}
-
-void CanvasVehicule::ToggleEngagerSeulement(bool isOn)
-{
-    if (!vehiculeSelect)
-        return;
-    if (!isOn)
-    {
-        if (!details.engagerDesengager)
-            details.engagerSeulement = true;
-        Changement();
-        return;
-    }
-    vehiculeSelect->btnEngagementExterneEngagerSeulement = true;
+    vehiculeSelect->btnEngagementExterneEngagerSeulement = engagerSeulement;
     EnregistrerDrapeaux(*vehiculeSelect);
     ConfigurerModes(*vehiculeSelect);
     Changement();

@@ -191,6 +191,8 @@ private:
     static void Alerte(const std::string& texte);
     static void ConfigurerModes(const Vehicule& v);
     static void EnregistrerDrapeaux(const Vehicule& v);
+    // One of the two engagement-mode toggles: `engagerSeulement` names which.
+    static void ToggleMode(bool isOn, bool engagerSeulement);
     static bool EstActif(const Vehicule& v);
     static bool UtiliseBoutonExterne();
     static Routine RoutineGpio();
