@@ -433,7 +433,8 @@ void CanvasSatellite::GroupeRapide()
     const int statut = ServicesTablette::StatutBatterie();
     if (niveau != prevBatteryLevel || statut != prevBatteryStatus)
     {
-        Ecrire(vue_.textBatterie, std::to_string(niveau) + " %");
+        // A tablet without a battery reports -1: no level is shown rather than "-100 %".
+        Ecrire(vue_.textBatterie, niveau < 0 ? std::string() : std::to_string(niveau) + " %");
         vue_.spriteBatterie = RegleQualite::SpriteBatterie(niveau, statut);
         prevBatteryLevel = niveau;
         prevBatteryStatus = statut;

@@ -192,7 +192,7 @@ TEST_F(TestPageRecepteur, BatterieEtInternet)
         int statut;
         const char* texte;
         int sprite;
-    } cas[] = {{-1.0f, ServicesTablette::BatterieInconnue, "-100 %", 0},
+    } cas[] = {{-1.0f, ServicesTablette::BatterieInconnue, "", 0},
                {0.29f, ServicesTablette::BatterieDecharge, "29 %", 0},
                {0.30f, ServicesTablette::BatterieDecharge, "30 %", 1},
                {0.69f, ServicesTablette::BatterieDecharge, "69 %", 1},
