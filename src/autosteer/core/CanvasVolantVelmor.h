@@ -36,8 +36,8 @@ public:
     // The motor's reset-position request; false while engaged or without a motor driver.
     bool ResetPositionVolant();
     // Manual test buttons, reading the typed degrees.
-    void Droite(const std::string& texteDegres);
-    void Gauche(const std::string& texteDegres);
+    void Droite(const std::string& texteDegres) override;
+    void Gauche(const std::string& texteDegres) override;
 
     // 0 for 0 (or a non-number), at least one degree either side, else halves away from zero.
     static double RoundToOne(double x);
@@ -68,6 +68,7 @@ private:
     Routine Engagement();
     Routine Informations();
     void Affichage();
+    void Tourner(const std::string& texteDegres, void (InterfaceVolantVelmor::*sens)(double));
 
     bool init = false;
     PID pID;
