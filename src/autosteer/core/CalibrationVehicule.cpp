@@ -181,37 +181,37 @@ bool CalibrationVehicule::CapteurDistinct(double valeur, double autre1, double a
     return true;
 }
 
+std::optional<double> CalibrationVehicule::ValeurVolant(const Vehicule& v, int n, bool gauche)
+{
+    if (ProtocoleCapteur(v.protocoleAutoguidage))
+    {
+        // A sensor stop on the centre or the other stop leaves no steering range.
+        const double autre = gauche ? v.rotationVolantMaxDroite : v.rotationVolantMaxGauche;
+        if (!CapteurDistinct(n, autre, v.positionCentreCapteurPreEquipe))
+            return std::nullopt;
+        return n;
+    }
+    if (gauche)
+        return n > 0 ? -static_cast<double>(n) : n;
+    if (n < 0)
+    {
+        Alerte(TexteDroiteNegative);
+        return std::nullopt;
+    }
+    return n;
+}
+
 bool CalibrationVehicule::OnInputAngleVolantMaxGaucheChange(const std::string& texte)
 {
     return Saisir(
-        texte, VolantRefuse,
-        [this](const Vehicule& v, int n) -> std::optional<double>
-        {
-            const bool capteur = ProtocoleCapteur(v.protocoleAutoguidage);
-            const double valeur = !capteur && n > 0 ? -static_cast<double>(n) : n;
-            if (capteur && !CapteurDistinct(valeur, v.rotationVolantMaxDroite, v.positionCentreCapteurPreEquipe))
-                return std::nullopt;
-            return valeur;
-        },
+        texte, VolantRefuse, [this](const Vehicule& v, int n) { return ValeurVolant(v, n, true); },
         &Vehicule::rotationVolantMaxGauche, inputAngleVolantMaxGauche);
 }
 
 bool CalibrationVehicule::OnInputAngleVolantMaxDroiteChange(const std::string& texte)
 {
     return Saisir(
-        texte, VolantRefuse,
-        [this](const Vehicule& v, int n) -> std::optional<double>
-        {
-            const bool capteur = ProtocoleCapteur(v.protocoleAutoguidage);
-            if (!capteur && n < 0)
-            {
-                Alerte(TexteDroiteNegative);
-                return std::nullopt;
-            }
-            if (capteur && !CapteurDistinct(n, v.rotationVolantMaxGauche, v.positionCentreCapteurPreEquipe))
-                return std::nullopt;
-            return n;
-        },
+        texte, VolantRefuse, [this](const Vehicule& v, int n) { return ValeurVolant(v, n, false); },
         &Vehicule::rotationVolantMaxDroite, inputAngleVolantMaxDroite);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -92,17 +93,20 @@ bool CanvasVolantVelmor::ActivationAutoguidage()
         return false;
     }
     routines_.Arreter(engagement_);
-    engagement_ = routines_.Demarrer(Engagement());
+    engagement_ = routines_.Demarrer(Requetes({&InterfaceVolantVelmor::RequeteResetPosition, &InterfaceVolantVelmor::ModeAuto}));
     return true;
 }
 
-Routine CanvasVolantVelmor::Engagement()
+Routine CanvasVolantVelmor::Requetes(std::vector<Requete> requetes)
 {
-    if (InterfaceVolantVelmor* pilote = Pilote())
-        pilote->RequeteResetPosition();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* pilote = Pilote())
-        pilote->ModeAuto();
+    // The motor takes one request at a time, AttenteRoutine apart.
+    for (std::size_t i = 0; i < requetes.size(); ++i)
+    {
+        if (i > 0)
+            co_await AttendreSecondes{AttenteRoutine};
+        if (InterfaceVolantVelmor* pilote = Pilote())
+            (pilote->*requetes[i])();
+    }
 }
 
 bool CanvasVolantVelmor::DesactivationAutoguidage()
@@ -206,19 +210,8 @@ void CanvasVolantVelmor::OnVolantUpdate(std::string_view ligne)
 
 void CanvasVolantVelmor::ActualiserInfo()
 {
-    routines_.Demarrer(Informations());
-}
-
-Routine CanvasVolantVelmor::Informations()
-{
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteCourant();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteTemperature();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteVersion();
+    routines_.Demarrer(Requetes({&InterfaceVolantVelmor::RequeteCourant, &InterfaceVolantVelmor::RequeteTemperature,
+                                 &InterfaceVolantVelmor::RequeteVersion}));
 }
 
 bool CanvasVolantVelmor::ResetPositionVolant()

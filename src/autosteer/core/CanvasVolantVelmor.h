@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class InterfaceVolantVelmor;
 
@@ -65,8 +66,8 @@ protected:
     void ApresReglage(const std::string& entree) override;
 
 private:
-    Routine Engagement();
-    Routine Informations();
+    using Requete = void (InterfaceVolantVelmor::*)();
+    Routine Requetes(std::vector<Requete> requetes);
     void Affichage();
     void Tourner(const std::string& texteDegres, void (InterfaceVolantVelmor::*sens)(double));
 
