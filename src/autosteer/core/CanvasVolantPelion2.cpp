@@ -29,8 +29,6 @@ CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom)
     EcouterPilote([this](std::string_view t) { OnVolantUpdate(t); });
 }
 
-CanvasVolantPelion2::~CanvasVolantPelion2() = default;
-
 IPelion2* CanvasVolantPelion2::Pilote() const
 {
     return PiloteDe<IPelion2>();

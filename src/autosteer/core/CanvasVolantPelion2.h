@@ -24,7 +24,6 @@ public:
         "activé.";
 
     CanvasVolantPelion2();
-    ~CanvasVolantPelion2() override;
 
     void InitCanvas(CanvasVolant& canvasVolant) override;
     void DeconnexionVolant() override;

@@ -37,8 +37,6 @@ CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom)
     EcouterPilote([this](std::string_view t) { OnVolantUpdate(t); });
 }
 
-CanvasVolantVelmor::~CanvasVolantVelmor() = default;
-
 InterfaceVolantVelmor* CanvasVolantVelmor::Pilote() const
 {
     return PiloteDe<InterfaceVolantVelmor>();

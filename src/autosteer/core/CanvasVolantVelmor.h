@@ -20,7 +20,6 @@ public:
     static constexpr double AttenteRoutine = 0.05; // s between two commands of a routine
 
     CanvasVolantVelmor();
-    ~CanvasVolantVelmor() override;
 
     void InitCanvas(CanvasVolant& canvasVolant) override;
     void DeconnexionVolant() override;
