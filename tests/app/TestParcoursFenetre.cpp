@@ -224,8 +224,8 @@ protected:
                 }
                 // The press lands a few frames later; press again only if it was lost to a refill.
                 const std::uint64_t fin = Horloge::NombreFrames() + 30;
-                QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente);
-                return montre();
+                return QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente) &&
+                       montre();
             },
             Attente);
     }

@@ -266,7 +266,9 @@ TEST_P(RelacheParProtocole, FixesArretesPuisRepris)
     ASSERT_TRUE(AutoGuidage::Autoguidage) << "released between fixes";
     const int envoisEngage = Envois();
     if (std::string(c.protocole) != "Aucun")
+    {
         EXPECT_GT(envoisEngage, 0);
+    }
 
     EnvoyerFix();
     const double attendu = c.frequence >= 3 ? 1.0 : 3.0 / c.frequence;
