@@ -11,19 +11,20 @@
 #include "CanvasLignes.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
+#include "Centiles.h"
 #include "ChaineTerminal.h"
 #include "Champ.h"
 #include "DecodeNMEA.h"
 #include "DisqueSimule.h"
-#include "EcrivainJournal.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
+#include "EcrivainJournal.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "Log.h"
-#include "Outil.h"
+#include "Outil12m.h"
 #include "PhrasesNmea.h"
 #include "SauvegardesBinaire.h"
 #include "Vehicule.h"
@@ -92,20 +93,7 @@ struct Terrain
         vehicule->distEssieuArAttelage = 1.0;
         vehicule->distanceEssieuArBrasRelevage = 1.0;
         CanvasVehicule::VehiculeSelect(vehicule);
-        auto outil = std::make_shared<Outil>();
-        outil->nom = "Pulvé 12 m";
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 6;
-        outil->sections.assign(6, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = LargeurPassage / 6;
-        outil->largeur = LargeurPassage;
-        outil->largeurTravail = LargeurPassage;
-        outil->distOutilCentreVehicule = -LargeurPassage / 2;
-        outil->distAttelagePtApplicataion = -2;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 1;
-        outil->anticipationCoupureFermeture = 1;
+        auto outil = Outil12m();
         CanvasOutils::OutilSelect(outil);
 
         // Paint the field pass by pass, sections forced on, before the field is opened so the
@@ -367,26 +355,20 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
             remplir = bascules;
         }
     }
-    std::sort(durees.begin(), durees.end());
+    CompteursCentiles(etat, durees);
     std::sort(cpus.begin(), cpus.end());
-    auto centileDe = [](const std::vector<double>& v, double p)
-    { return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))]; };
-    auto centile = [&](double p) { return centileDe(durees, p); };
+    auto centile = [&](double p) { return Centile(durees, p); };
     // Also printed when the run is failed below, which hides the counters.
     std::fprintf(stderr, "p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n",
                  centile(0.5), centile(0.99), centile(0.999), durees.back(), nombreBascules);
-    std::fprintf(stderr, "CPU du fil : p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n", centileDe(cpus, 0.5),
-                 centileDe(cpus, 0.99), centileDe(cpus, 0.999), cpus.back());
+    std::fprintf(stderr, "CPU du fil : p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n", Centile(cpus, 0.5),
+                 Centile(cpus, 0.99), Centile(cpus, 0.999), cpus.back());
     for (const Lent& l : lents)
         std::fprintf(stderr, "  fix lent : %.1f us (CPU %.1f us), %s%s\n", l.mur, l.cpu,
                      l.depuisBascule < 0 ? "avant la première bascule"
                                          : (std::to_string(l.depuisBascule) + " fixes après une bascule").c_str(),
                      l.finTroncon ? ", fin de passage" : "");
-    etat.counters["p50_us"] = centile(0.5);
-    etat.counters["p99_us"] = centile(0.99);
-    etat.counters["p99.9_us"] = centile(0.999);
-    etat.counters["max_us"] = durees.back();
-    etat.counters["cpu_p99.9_us"] = centileDe(cpus, 0.999);
+    etat.counters["cpu_p99.9_us"] = Centile(cpus, 0.999);
     etat.counters["cpu_max_us"] = cpus.back();
     etat.counters["ha_peints"] = terrain.passages * LargeurPassage * LongueurPassage / 10000.0;
     etat.counters["bascules"] = nombreBascules;

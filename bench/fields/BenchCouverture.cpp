@@ -15,6 +15,7 @@
 #include "Localisation.h"
 #include "Log.h"
 #include "Outil.h"
+#include "Outil12m.h"
 #include "SauvegardesBinaire.h"
 #include "Vehicule.h"
 
@@ -42,18 +43,7 @@ struct Champ50
         Horloge::PiloterALaMain(true);
         Info::FrequenceNmeaHzDeplacementVehicule(10);
         Localisation::Vitesse(Pas * 10 * 3.6);
-        outil = std::make_shared<Outil>();
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 6;
-        outil->sections.assign(6, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = LargeurPassage / 6;
-        outil->largeur = LargeurPassage;
-        outil->distOutilCentreVehicule = -LargeurPassage / 2;
-        outil->distAttelagePtApplicataion = -2;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 1;
-        outil->anticipationCoupureFermeture = 1;
+        outil = Outil12m();
         auto vehicule = std::make_shared<Vehicule>();
         CanvasOutils::outilActif = outil;
         CanvasVehicule::vehiculeActif = vehicule;

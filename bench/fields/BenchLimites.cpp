@@ -20,6 +20,7 @@
 #include "Log.h"
 #include "LogiqueCanvasLimites.h"
 #include "Outil.h"
+#include "Outil12m.h"
 #include "SauvegardesBinaire.h"
 #include "TraceLimite.h"
 #include "Vehicule.h"
@@ -47,24 +48,6 @@ void Preparer()
     Horloge::PiloterALaMain(true);
     Info::FrequenceNmeaHzDeplacementVehicule(10);
     Localisation::Vitesse(Pas * 10 * 3.6);
-}
-
-std::shared_ptr<Outil> Outil12m()
-{
-    auto outil = std::make_shared<Outil>();
-    outil->typeAttelage = "Porte";
-    outil->nbSection = 6;
-    outil->sections.assign(6, Sections{});
-    for (auto& s : outil->sections)
-        s.largeurSection = 2.0;
-    outil->largeur = 12;
-    outil->largeurTravail = 12;
-    outil->distOutilCentreVehicule = -6;
-    outil->distAttelagePtApplicataion = -2;
-    outil->chevauchement = 50;
-    outil->anticipationCoupureOuverture = 1;
-    outil->anticipationCoupureFermeture = 1;
-    return outil;
 }
 
 // A ring of n vertices, 400 m across, round the driven pass.
