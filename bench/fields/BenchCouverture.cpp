@@ -8,6 +8,7 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
+#include "DemarrageCouverture.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
 #include "Horloge.h"
@@ -44,13 +45,7 @@ struct Champ50
         Info::FrequenceNmeaHzDeplacementVehicule(10);
         Localisation::Vitesse(Pas * 10 * 3.6);
         outil = Outil12m();
-        auto vehicule = std::make_shared<Vehicule>();
-        CanvasOutils::outilActif = outil;
-        CanvasVehicule::vehiculeActif = vehicule;
-        c.Demarrer();
-        BoucleFrame::Pas(0.1);
-        c.InitSectionOutil();
-        c.InitSectionVehicule(vehicule);
+        DemarrerCouverture(c, outil);
         // Paint the field pass by pass, sections forced on, strips closed at each end.
         passages = static_cast<int>(hectares * 10000 / (LargeurPassage * LongueurPassage) + 0.5);
         for (int p = 0; p < passages; ++p)

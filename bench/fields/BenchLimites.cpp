@@ -9,6 +9,7 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
+#include "DemarrageCouverture.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
 #include "GeometrieRuban.h"
@@ -68,13 +69,7 @@ void Fixes(benchmark::State& etat, int sommetsLimite)
     Preparer();
     ComposantsCouverture c;
     auto outil = Outil12m();
-    auto vehicule = std::make_shared<Vehicule>();
-    CanvasOutils::outilActif = outil;
-    CanvasVehicule::vehiculeActif = vehicule;
-    c.Demarrer();
-    BoucleFrame::Pas(0.1);
-    c.InitSectionOutil();
-    c.InitSectionVehicule(vehicule);
+    DemarrerCouverture(c, outil);
     if (sommetsLimite > 0)
         CanvasLimites::LimitesActive(Cercle(sommetsLimite));
     Voisins::anneauLimite = [] { return LogiqueCanvasLimites::AnneauActif(); };
