@@ -1,10 +1,8 @@
 // Every page and dialog a driver can reach, opened in the real window the way a finger does, and
 // read from the drawn pixels: each shown text must stand out from what lies under it (WCAG
 // contrast of 3:1 at least) and never read "NaN", "inf", "undefined" or "[object ...]".
-#include "Application.h"
 #include "ArborescenceChamp.h"
 #include "ArbreScene.h"
-#include "BoucleFrame.h"
 #include "BoutonsClick.h"
 #include "CanvasAjChamp.h"
 #include "CanvasChamps.h"
@@ -13,6 +11,7 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "FenetreTerminal.h"
 #include "CanvasLimites.h"
 #include "LiensPagesChamps.h"
 #include "Limite.h"
@@ -20,14 +19,11 @@
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "SectionsProtocolesManager.h"
-#include "Terminal.h"
-#include "TestSauvegardes.h"
 #include "Vehicule.h"
 
 #include <QImage>
 #include <QMetaMethod>
 #include <QLocale>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -43,8 +39,6 @@
 
 namespace
 {
-constexpr int Attente = 20000;
-
 // WCAG 2 relative luminance and contrast ratio.
 double Luminance(const QColor& c)
 {
@@ -66,22 +60,16 @@ bool Proche(const QColor& a, const QColor& b, int tolerance)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-class ChaquePageLisible : public TestSauvegardes
+class ChaquePageLisible : public FenetreTerminal
 {
 protected:
     void SetUp() override
     {
-        TestSauvegardes::SetUp();
-        Horloge::PiloterALaMain(false);
-        Application::Identite();
-        Application::FormatSurface();
+        FenetreTerminal::SetUp();
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     }
-    void TearDown() override
+    void RemettreEtats() override
     {
-        BoucleFrame::Arreter();
-        moteur_.reset();
-        terminal_.reset();
         CanvasChamps::Reinitialiser();
         CanvasLimites::Reinitialiser();
         CanvasVehicule::Reinitialiser();
@@ -91,8 +79,6 @@ protected:
         CanvasSatellite::Reinitialiser();
         LiensPagesChamps::Reinitialiser();
         QLocale::setDefault(QLocale::c());
-        unsetenv("TARNIS_PLUGINS_SIMULES");
-        TestSauvegardes::TearDown();
     }
 
     QQuickItem* Trouver(const char* nom, QQuickItem* sous = nullptr)
@@ -108,17 +94,7 @@ protected:
                 return i;
         return nullptr;
     }
-    QQuickItem* Item(const char* nom, QQuickItem* sous = nullptr)
-    {
-        QQuickItem* item = Trouver(nom, sous);
-        EXPECT_NE(item, nullptr) << nom;
-        return item;
-    }
     bool Attendre(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, attente_); }
-    bool AttendreVisible(QQuickItem* item, bool visible = true)
-    {
-        return item && Attendre([&] { return item->isVisible() == visible; });
-    }
     // A QML page gives its house buttons their action through the signal instead.
     static bool Relie(BoutonsClick* bouton)
     {
@@ -315,16 +291,6 @@ protected:
             fautes_ << qui + QStringLiteral(" reads at %1:1, %2 on %3").arg(ratio, 0, 'f', 2).arg(couleur.name(), couleurFond.name());
     }
 
-    void Ouvrir()
-    {
-        terminal_ = std::make_unique<Terminal>();
-        moteur_ = std::make_unique<QQmlApplicationEngine>();
-        fenetre_ = Application::ConstruireFenetre(*moteur_, *terminal_);
-        ASSERT_NE(fenetre_, nullptr);
-        BoucleFrame::Demarrer();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
-    }
-
     // A page or panel opened by one of its host's buttons, read, and closed by its own.
     void OuvrirLireFermer(const QString& nom, QQuickItem* page, const char* ouvrir, QQuickItem* hote, const char* fermer)
     {
@@ -400,9 +366,6 @@ protected:
         ADD_FAILURE() << nom.toStdString() << ": no summary after 40 pages";
     }
 
-    std::unique_ptr<Terminal> terminal_;
-    std::unique_ptr<QQmlApplicationEngine> moteur_;
-    QQuickWindow* fenetre_ = nullptr;
     QStringList pages_, fautes_;
     int attente_ = Attente;
     int textes_ = 0;
