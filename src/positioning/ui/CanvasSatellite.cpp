@@ -448,8 +448,9 @@ void CanvasSatellite::GroupeRapide()
     }
 
     // Rotations every frame; their texts only when the angle changed (same angle, same text).
-    vue_.rotationPitch = -TRA::pitch;
-    vue_.rotationRoll = TRA::roll;
+    // No attitude yet: the bars lie level rather than vanish under a NaN angle.
+    vue_.rotationPitch = std::isfinite(TRA::pitch) ? -TRA::pitch : 0.0;
+    vue_.rotationRoll = std::isfinite(TRA::roll) ? TRA::roll : 0.0;
     if (!MemeAngle(TRA::pitch, pitchImg_))
     {
         pitchImg_ = TRA::pitch;

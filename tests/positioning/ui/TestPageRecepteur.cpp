@@ -260,6 +260,9 @@ TEST_F(TestPageRecepteur, GroupeLentSeulementPageAffichee)
     EXPECT_EQ(Vue().textRoll, "");
     EXPECT_EQ(Vue().textPitch, "");
     EXPECT_EQ(Vue().textRollImg.find("NaN"), std::string::npos);
+    // A NaN angle would put the attitude bars nowhere.
+    EXPECT_EQ(Vue().rotationPitch, 0.0);
+    EXPECT_EQ(Vue().rotationRoll, 0.0);
 
     // Unchanged values are not rewritten, an absent attitude included.
     const auto avant = Vue().ecritures;
@@ -281,6 +284,7 @@ TEST_F(TestPageRecepteur, GroupeLentSeulementPageAffichee)
     EXPECT_EQ(Vue().textPitch, "");
     EXPECT_EQ(Vue().textPitchImg, "Pitch: ");
     EXPECT_EQ(Vue().textRollImg, "Roll: ");
+    EXPECT_EQ(Vue().rotationPitch, 0.0);
 }
 
 TEST_F(TestPageRecepteur, BoutonsDesPagesLiees)

@@ -24,9 +24,10 @@ Item {
             surbrillance: modelData.surbrillance
             actif: modelData.actif
             image: modelData.image
+            // Dark text on the light-grey highlight, light text on the dark page.
             textes: [
-                Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: "white"; font.pixelSize: 24 },
-                Text { objectName: "TextCote"; textFormat: Text.PlainText; text: modelData.cote; color: "#cfd8dc"; font.pixelSize: 20 }
+                Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: modelData.surbrillance ? "black" : "white"; font.pixelSize: 24 },
+                Text { objectName: "TextCote"; textFormat: Text.PlainText; text: modelData.cote; color: modelData.surbrillance ? "#37474f" : "#cfd8dc"; font.pixelSize: 20 }
             ]
             onAppuiCourt: canvasLimites.page.appuyerLimite(index)
         }

@@ -106,7 +106,8 @@ Item {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: index === wifi.indexConnecte ? "CONNECTÉ" : ""
-                color: Qt.rgba(0, 1, 0, 1)
+                // Bright green is lost on the selected row's light grey: a dark green there.
+                color: index === wifi.selectedIndex ? "#1b5e20" : Qt.rgba(0, 1, 0, 1)
                 font.pixelSize: 20
                 font.bold: true
             }
