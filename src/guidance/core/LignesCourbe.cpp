@@ -288,6 +288,13 @@ void LignesCourbe::Demander(int n, double largeur)
         FilPasses::Instance().Soumettre(std::move(tache));
 }
 
+bool LignesCourbe::CalculsEnCours() const
+{
+    // Every task asked for puts exactly one return into the current workshop.
+    std::lock_guard<std::mutex> g(_atelier->verrou);
+    return _atelier->retours.size() < _enCours.size();
+}
+
 void LignesCourbe::Recuperer()
 {
     std::vector<Atelier::Retour> retours;

@@ -67,8 +67,8 @@ public:
     std::optional<Choix> ChoisirSegment(const Vector3d& position) const;
     // The pass the vehicle is in, from the extension (none without a usable spacing).
     std::optional<int> NumeroPasse(const Vector3d& position) const;
-    // Offsets asked for and not yet back.
-    bool CalculsEnCours() const { return !_enCours.empty(); }
+    // Offsets asked for and not yet back from where they run (those back wait for the next fix).
+    bool CalculsEnCours() const;
 
     // The points lengthened by distanceInfini at both ends, heights kept; empty for fewer
     // than 2 points.

@@ -1,6 +1,9 @@
 // Closed loop on a recorded curve: the rig's tractor follows passes -1, 0 and +1 of a U-shaped
 // curve (60 m north, a right half-turn of radius 40 m, 60 m south) recorded as the terminal
 // records it with a 6 m implement.
+// The rig runs a fix in microseconds where a receiver leaves 100 ms, far less than an offset
+// takes: passes are made on the fix, or on the terminal's worker with each fix waiting for the
+// offsets it asked for, so that every run follows the same passes.
 #include "AfficheurNul.h"
 #include "BancBoucleFermee.h"
 #include "Calcul.h"
@@ -8,12 +11,15 @@
 #include "LignesCourbe.h"
 #include "OutilGuidage.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -47,10 +53,17 @@ Vector3d PointDuU(double s)
 struct Scenario
 {
     int passe;
-    double ecartInitial; // m to the right of the pass at the start
+    double ecartInitial;      // m to the right of the pass at the start
+    bool travailleur = false; // passes made on the terminal's worker instead of on the fix
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << "passe " << s.passe << " a " << s.ecartInitial << " m"; }
+void PrintTo(const Scenario& s, std::ostream* os)
+{
+    *os << "passe " << s.passe << " a " << s.ecartInitial << " m" << (s.travailleur ? ", travailleur" : "");
+}
+
+// Far more than any offset of this curve takes, even on a loaded machine.
+constexpr auto kAttenteMax = std::chrono::seconds(10);
 
 using banc::Erreurs;
 
@@ -62,6 +75,27 @@ protected:
         FixtureBoucleFermee::SetUp();
         outil.largeurTravail = kLargeurOutil;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
+        if (!GetParam().travailleur)
+            LignesCourbe::executeurPasses = [](std::function<void()> tache) { tache(); };
+    }
+    void TearDown() override
+    {
+        LignesCourbe::executeurPasses = nullptr;
+        FixtureBoucleFermee::TearDown();
+    }
+
+    // Until the offsets asked for at this fix are back, as they are by the next fix of a
+    // receiver; false when they never come.
+    static bool AttendrePasses(const LignesCourbe& set)
+    {
+        const auto fin = std::chrono::steady_clock::now() + kAttenteMax;
+        while (set.CalculsEnCours())
+        {
+            if (std::chrono::steady_clock::now() > fin)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return true;
     }
 
     // Drives the U once, 1.85 cm a frame (8 km/h at 120 frames a second), with the implement's
@@ -112,9 +146,14 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
     const double x0 = kLargeurOutil * sc.passe + sc.ecartInitial;
     Erreurs branches, arc;
     banc::Anomalies anomalies;
-    bool acquise = false, changee = false, arrivee = false;
+    bool acquise = false, changee = false, arrivee = false, passesVenues = true;
     banc::Rouler(vehicule, kVitesseKmh, x0, kDepart, 0.0, 400.0, [&](const banc::Fix& f) {
         anomalies.Verifier(f, vehicule);
+        if (!AttendrePasses(*set))
+        {
+            passesVenues = false;
+            return false;
+        }
         if (CanvasLignes::LigneEnCours.NumeroLigne == sc.passe && !CanvasLignes::LigneEnCours.Points.empty())
             acquise = true;
         else if (acquise)
@@ -143,6 +182,7 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
     std::printf("[boucle fermee courbe] passe %+d, depart a %.0f m : branches RMS %.4f m max %.4f m ; arc RMS %.4f m "
                 "max %.4f m\n",
                 sc.passe, sc.ecartInitial, branches.Rms(), branches.max, arc.Rms(), arc.max);
+    ASSERT_TRUE(passesVenues) << "offsets not back after " << kAttenteMax.count() << " s";
     EXPECT_TRUE(arrivee);
     EXPECT_FALSE(anomalies.nombreIndefini);
     EXPECT_FALSE(anomalies.horsButees);
@@ -156,8 +196,9 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
 
 INSTANTIATE_TEST_SUITE_P(Passes, TestBoucleFermeeCourbe,
                          ::testing::Values(Scenario{-1, 0}, Scenario{0, 0}, Scenario{1, 0}, Scenario{-1, 2},
-                                           Scenario{0, 2}, Scenario{1, 2}),
+                                           Scenario{0, 2}, Scenario{1, 2}, Scenario{-1, 0, true}),
                          [](const ::testing::TestParamInfo<Scenario>& info) {
                              return std::string(info.param.passe < 0 ? "gauche" : info.param.passe > 0 ? "droite" : "reference") +
-                                    (info.param.ecartInitial == 0 ? "_sur_la_passe" : "_a_2_m");
+                                    (info.param.ecartInitial == 0 ? "_sur_la_passe" : "_a_2_m") +
+                                    (info.param.travailleur ? "_travailleur_du_terminal" : "");
                          });

@@ -428,8 +428,11 @@ TEST_F(TestLignesCourbe, PassesFaitesHorsDuFix)
     set->TrieListe(Vector3d(18.5, 0, 10.5));
     EXPECT_TRUE(CanvasLignes::LigneEnCours.Points.empty());
     EXPECT_EQ(CanvasLignes::PointA, Vector3d());
+    EXPECT_TRUE(set->CalculsEnCours());
 
+    // Back from the worker, not yet taken in: a wait for them between fixes ends here.
     travail.Tout();
+    EXPECT_FALSE(set->CalculsEnCours());
     set->TrieListe(Vector3d(18.5, 0, 11));
     EXPECT_EQ(Numeros(set->ListeLigne()), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(CanvasLignes::NumeroLigne, 3);
