@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -165,6 +166,21 @@ public:
                     ++n;
             }
         return n;
+    }
+    // Share of the picture area's pixels that are black: unlit faces (a tyre is dark grey, not black).
+    Q_INVOKABLE double partSombre(const QString& chemin, int x0, int y0, int largeur, int hauteur) const
+    {
+        QImage image(chemin);
+        int n = 0, total = 0;
+        for (int y = y0; y < y0 + hauteur && y < image.height(); ++y)
+            for (int x = x0; x < x0 + largeur && x < image.width(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                ++total;
+                if (std::max({c.red(), c.green(), c.blue()}) < 16)
+                    ++n;
+            }
+        return total > 0 ? static_cast<double>(n) / total : 1.0;
     }
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
