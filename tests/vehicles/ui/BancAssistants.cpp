@@ -1,6 +1,7 @@
 // Real list files with one vehicle and one implement, both active, for the wizards' window
 // test, and the stored records read back from the files.
 #include "AssistantsVehiculesEtOutils.h"
+#include "ContrastePixels.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "DemarrageVehicules.h"
@@ -182,6 +183,8 @@ public:
             }
         return total > 0 ? static_cast<double>(n) / total : 1.0;
     }
+    // WCAG contrast of what the window draws now inside an item's box.
+    Q_INVOKABLE double contraste(QQuickItem* item) const { return ContrastePixels::RapportItem(item); }
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
     Q_INVOKABLE bool captureLisible(const QString& chemin) const
