@@ -46,7 +46,7 @@ Item {
                 Label {
                     objectName: port === 1 ? "textInfo" : "textInfo2"
                     text: port === 1 ? page.textInfo : page.textInfo2
-                    color: "firebrick"
+                    color: "#ff8a80"
                 }
                 BusyIndicator {
                     objectName: port === 1 ? "objetLoagingCoSerie" : "objetLoagingCoSerie2"
@@ -60,7 +60,8 @@ Item {
         Label {
             objectName: "textInfoErreur"
             text: page.textInfoErreur
-            color: "firebrick"
+            // A light red: firebrick reads at 2.3:1 on the dark page.
+            color: "#ff8a80"
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
