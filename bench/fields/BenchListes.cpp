@@ -201,13 +201,14 @@ template <typename Ouvrir, typename Fermer>
 void MesurerOuverture(benchmark::State& etat, Ouvrir ouvrir, Fermer fermer)
 {
     Banc& b = Banc::Instance();
-    std::vector<double> ms, cpu;
+    std::vector<double> ms, cpu, appel;
     for (auto _ : etat)
     {
         QElapsedTimer t;
         t.start();
         const double c0 = CpuMs();
         ouvrir();
+        appel.push_back(t.nsecsElapsed() / 1e6);
         b.Frame();
         cpu.push_back(CpuMs() - c0);
         ms.push_back(t.nsecsElapsed() / 1e6);
@@ -217,6 +218,8 @@ void MesurerOuverture(benchmark::State& etat, Ouvrir ouvrir, Fermer fermer)
         etat.ResumeTiming();
     }
     Publier(etat, ms, cpu);
+    // The opening call alone (records read, rows listed), before the first frame draws them.
+    etat.counters["appel_p50_ms"] = Calculer(appel).p50;
 }
 
 // Frames while the open list scrolls down and back, a finger's slow drag.
