@@ -62,9 +62,9 @@ Item {
                     RowLayout {
                         anchors.fill: parent
                         anchors.margins: 6
-                        Label { objectName: "TextAdresse"; text: modelData.url; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
-                        Label { objectName: "TextPointDeMontage"; text: modelData.pointDeMontage; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
-                        Label { objectName: "TextUtilisateur"; text: modelData.utilisateur; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
+                        Label { objectName: "TextAdresse"; textFormat: Text.PlainText; text: modelData.url; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
+                        Label { objectName: "TextPointDeMontage"; textFormat: Text.PlainText; text: modelData.pointDeMontage; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
+                        Label { objectName: "TextUtilisateur"; textFormat: Text.PlainText; text: modelData.utilisateur; color: rangee.couleurTexte; font.pixelSize: 18; Layout.fillWidth: true }
                         Label { objectName: "TextEtat"; text: param.ligneActive === index ? "ACTIF" : ""; color: rangee.surbrillance ? "#1b5e20" : "#69f0ae"; font.pixelSize: 18; font.bold: true }
                     }
                     MouseArea { anchors.fill: parent; onClicked: param.ClicLigne(index) }
