@@ -31,9 +31,18 @@ bool Dans(const fs::path& base, const fs::path& p)
 bool SortParUnLien(const fs::path& base, const fs::path& chemin)
 {
     std::error_code ec;
-    const fs::path racineReelle = fs::weakly_canonical(base, ec);
-    if (ec)
-        return false;
+    // The root's real path, resolved once per thread and root: opening a list of a thousand
+    // records checks thousands of paths under the same root.
+    thread_local fs::path baseConnue, racineConnue;
+    if (base != baseConnue || racineConnue.empty())
+    {
+        fs::path r = fs::weakly_canonical(base, ec);
+        if (ec)
+            return false;
+        baseConnue = base;
+        racineConnue = std::move(r);
+    }
+    const fs::path& racineReelle = racineConnue;
     const fs::path reel = fs::weakly_canonical(chemin, ec);
     if (ec)
         return false; // unreadable (a name too long): the file operation itself reports it
