@@ -78,7 +78,7 @@ void CheminsSauvegarde::Refuser(std::string_view argument)
     Log::Erreur("[Sauvegardes] Chemin refusé, hors du dossier de sauvegarde : \"" + std::string(argument) + "\"");
 }
 
-std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, bool racineAdmise)
+std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, bool racineAdmise, bool verifierLiens)
 {
     if (argument.empty() || argument.find('\0') != std::string_view::npos)
     {
@@ -126,7 +126,7 @@ std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, b
         return std::nullopt;
     }
     fs::path resultat = propre.empty() ? base : base / propre;
-    if (!propre.empty() && SortParUnLien(base, resultat))
+    if (verifierLiens && !propre.empty() && SortParUnLien(base, resultat))
     {
         Refuser(argument);
         return std::nullopt;
@@ -145,7 +145,8 @@ std::optional<fs::path> CheminsSauvegarde::Fichier(std::string_view dossier, std
         Refuser(nomFichier);
         return std::nullopt;
     }
-    auto d = Dossier(dossier);
+    // The file's own check resolves its folder too: a folder leading out is refused there.
+    auto d = Resoudre(dossier, true, false);
     if (!d)
         return std::nullopt;
     fs::path chemin = *d / std::string(nomFichier);
