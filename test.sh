@@ -5,8 +5,8 @@ cd "$(dirname "$0")"
 ./scripts/setup
 ./scripts/build Release
 dossier=${TARNIS_BUILD_DIR:-build}
-# Tests write their save trees and preferences under a throw-away home.
-export XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d)
+# Tests write their save trees, preferences and run-time sockets under a throw-away home.
+export XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) XDG_RUNTIME_DIR=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb
 cd "$dossier"
 set +e

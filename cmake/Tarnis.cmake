@@ -33,7 +33,8 @@ function(tarnis_test nom)
   endif()
   target_link_libraries(${nom} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR}/tests/commun)
-  gtest_discover_tests(${nom} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Test names without "# GetParam() = …": parameter bytes change at every listing.
+  gtest_discover_tests(${nom} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # A Google Benchmark executable, run by bench/run.

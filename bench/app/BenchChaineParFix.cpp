@@ -32,9 +32,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +76,7 @@ struct Terrain
     std::size_t numero = 0;
     std::unique_ptr<ConvertisseurPosition> repere;
     double x0 = 0.0;
+    double xOuest = 0.0; // east of the first painted pass's west edge
 
     explicit Terrain(double hectares)
     {
@@ -110,9 +113,11 @@ struct Terrain
         Localisation::Vitesse(VitesseKmh);
         Info::FrequenceNmeaHzDeplacementVehicule(10);
         passages = static_cast<int>(hectares * 10000 / (LargeurPassage * LongueurPassage) + 0.5);
+        // Centred on the origin: 500 ha stays within the zone the mover accepts (10 km).
+        xOuest = -(passages / 2) * LargeurPassage;
         for (int p = 0; p < passages; ++p)
         {
-            const double px = p * LargeurPassage;
+            const double px = xOuest + p * LargeurPassage;
             c.PeintureSection(Vector3d(px, 0, 0), 0);
             for (int i = 0; i < 6; ++i)
                 c.controleDeSections.AllumerSection(i, 0);
@@ -132,8 +137,8 @@ struct Terrain
         // Passes between the painted ones' centres: each stretch runs half over the last
         // painted ground.
         lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(LargeurPassage / 2, 0, 0));
-        lignes->PointB(Vector3d(LargeurPassage / 2, 0, 100));
+        lignes->PointA(Vector3d(xOuest + LargeurPassage / 2, 0, 0));
+        lignes->PointB(Vector3d(xOuest + LargeurPassage / 2, 0, 100));
         lignes->InitialisationLignes();
         CanvasLignes::lignesDroite = lignes;
         CanvasLignes::LigneValide = true;
@@ -141,7 +146,7 @@ struct Terrain
         c.peinture.ModeAutoManuel();
 
         repere = std::make_unique<ConvertisseurPosition>(champ->refLatitude, champ->refLongitude, 0.0);
-        x0 = (passages - 1) * LargeurPassage + LargeurPassage / 2;
+        x0 = xOuest + (passages - 1) * LargeurPassage + LargeurPassage / 2;
         for (int t = 0; t < Troncons; ++t)
             for (std::size_t k = 0; k < FixesParTroncon; ++k)
             {
@@ -168,7 +173,7 @@ struct Terrain
     {
         auto& c = chaine.couverture;
         const auto& meshes = c.peinture.ListeMeshs();
-        const double px = -LargeurPassage * static_cast<double>(++remplissages);
+        const double px = xOuest - LargeurPassage * static_cast<double>(++remplissages);
         c.PeintureSection(Vector3d(px, 0, 0), 0);
         for (int i = 0; i < Troncons; ++i)
             c.controleDeSections.AllumerSection(i, 0);
@@ -240,7 +245,7 @@ void Fixes(benchmark::State& etat, double hectares)
 void FramesManuelles(benchmark::State& etat, double hectares)
 {
     Terrain terrain(hectares);
-    const double x0 = (terrain.passages - 1) * LargeurPassage + LargeurPassage / 2;
+    const double x0 = terrain.x0;
     terrain.chaine.deplacement.DefinirPose({static_cast<float>(x0), 0.0f, static_cast<float>(DebutTroncon), 0.0f});
     terrain.chaine.simule.ModeManuel(true);
     terrain.chaine.simule.controle.sliderVitesse = VitesseKmh;
@@ -263,7 +268,12 @@ void FramesManuelles(benchmark::State& etat, double hectares)
 // chain only queues journal chunks, so its tail must not follow the disk. A fix that starts a
 // new mesh (every 60,000 vertices) hands the fold to the writer too; with `bascules` the run is
 // long enough to cross several of them, and fails if it crosses none.
-void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bool bascules = false)
+//
+// With `cadence` each fix starts that long after the previous one began (after a top-up, the
+// pace starts again), so that the writer's syncs and folds run between fixes as they do in the
+// cab, and what a rollover leaves to the next fixes shows.
+void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bool bascules = false,
+                  std::chrono::microseconds cadence = std::chrono::microseconds(0))
 {
     // The run goes far faster than 10 Hz: syncs every 5 ms instead of every second keep the
     // writer syncing all through it, as it would against a slow disk.
@@ -289,16 +299,26 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
     int nombreBascules = 0;
     double maxBascule = 0.0;
     bool remplir = false;
+    const int fixesAvant = terrain.fixes;
+    auto prochainDepart = std::chrono::steady_clock::now();
     for (auto _ : etat)
     {
         if (terrain.neuf)
         {
             etat.PauseTiming();
             if (remplir)
+            {
                 terrain.Remplir(Reste);
+                prochainDepart = std::chrono::steady_clock::now();
+            }
             remplir = false;
             terrain.PreparerNeuf();
             etat.ResumeTiming();
+        }
+        if (cadence.count() > 0)
+        {
+            std::this_thread::sleep_until(prochainDepart);
+            prochainDepart += cadence;
         }
         const auto debut = std::chrono::steady_clock::now();
         terrain.Fix();
@@ -316,6 +336,9 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
     auto centile = [&](double p) {
         return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
     };
+    // Also printed when the run is failed below, which hides the counters.
+    std::fprintf(stderr, "p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n",
+                 centile(0.5), centile(0.99), centile(0.999), durees.back(), nombreBascules);
     etat.counters["p50_us"] = centile(0.5);
     etat.counters["p99_us"] = centile(0.99);
     etat.counters["p99.9_us"] = centile(0.999);
@@ -327,7 +350,9 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
     terrain.chaine.couverture.peinture.ViderJournal();
     etat.counters["synchros_disque"] = disque.Nombre(EtapeFichier::Synchronisation);
     EcrivainJournal::IntervalleParDefaut = std::chrono::milliseconds(1000);
-    if (centile(0.999) > 1000.0)
+    if (terrain.fixes - fixesAvant != static_cast<int>(etat.iterations()))
+        etat.SkipWithError("un fix n'a pas atteint la chaîne");
+    else if (centile(0.999) > 1000.0)
         etat.SkipWithError("p99.9 d'un fix au-delà de 1 ms");
     else if (bascules && nombreBascules == 0)
         etat.SkipWithError("aucune bascule de maillage pendant la mesure");
@@ -336,6 +361,13 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
 void BM_FixComplet_50ha(benchmark::State& e) { Fixes(e, 50); }
 void BM_FrameManuelle_50ha(benchmark::State& e) { FramesManuelles(e, 50); }
 void BM_FixComplet_ChampVide(benchmark::State& e) { Fixes(e, 0); }
+void BM_FixComplet_500ha(benchmark::State& e) { Fixes(e, 500); }
+void BM_DureeFix_Disque_500ha(benchmark::State& e) { Distribution(e, 500, false); }
+// One fix every millisecond: ten times the receiver's pace, long enough for twenty rollovers.
+void BM_DureeFix_Cadence_Synchro50ms_Bascules_50ha(benchmark::State& e)
+{
+    Distribution(e, 50, true, true, std::chrono::microseconds(1000));
+}
 void BM_DureeFix_Disque_5ha(benchmark::State& e) { Distribution(e, 5, false); }
 void BM_DureeFix_Disque_50ha(benchmark::State& e) { Distribution(e, 50, false); }
 void BM_DureeFix_Disque_200ha(benchmark::State& e) { Distribution(e, 200, false); }
@@ -349,6 +381,8 @@ void BM_DureeFix_Synchro50ms_Bascules_200ha(benchmark::State& e) { Distribution(
 BENCHMARK(BM_FixComplet_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_FrameManuelle_50ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 BENCHMARK(BM_FixComplet_ChampVide)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_FixComplet_500ha)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_DureeFix_Disque_500ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 // 20,000 fixes: over half an hour of driving at 10 Hz, so p99.9 rests on 20 fixes.
 BENCHMARK(BM_DureeFix_Disque_5ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_DureeFix_Disque_50ha)->Unit(benchmark::kMicrosecond)->Iterations(20000);
@@ -360,3 +394,4 @@ BENCHMARK(BM_DureeFix_Synchro50ms_200ha)->Unit(benchmark::kMicrosecond)->Iterati
 // rollovers, so the rollover fixes weigh in p99.9.
 BENCHMARK(BM_DureeFix_Synchro50ms_Bascules_50ha)->Unit(benchmark::kMicrosecond)->Iterations(50000);
 BENCHMARK(BM_DureeFix_Synchro50ms_Bascules_200ha)->Unit(benchmark::kMicrosecond)->Iterations(50000);
+BENCHMARK(BM_DureeFix_Cadence_Synchro50ms_Bascules_50ha)->Unit(benchmark::kMicrosecond)->Iterations(30000);

@@ -11,10 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -149,3 +152,123 @@ static void BM_FixLigneCourbe(benchmark::State& etat)
     etat.counters["rapport_ligne_droite"] = courbe / droite;
 }
 BENCHMARK(BM_FixLigneCourbe)->Unit(benchmark::kMicrosecond);
+
+namespace
+{
+// A recorded meander of `n` points a metre apart; the vehicle drives it up and back (a field's
+// runs) while drifting slowly across the passes, 0.28 m per fix (10 km/h at 10 Hz).
+struct ParcoursCourbeN
+{
+    Banc banc;
+    std::shared_ptr<LignesCourbe> lignes;
+    double longueur;
+    double parcouru = 0.0;
+    double decalage = 0.0; // metres to the right of the meander, added to the drift
+
+    explicit ParcoursCourbeN(int n) : longueur(n - 1.0)
+    {
+        lignes = std::make_shared<LignesCourbe>(&banc.afficheur);
+        std::vector<Vector3d> points;
+        for (int i = 0; i < n; ++i)
+            points.push_back(PointMeandre(i));
+        lignes->ListePoints(std::move(points));
+        lignes->InitLigneEnCourbe();
+        lignes->InitialisationLignes();
+        CanvasLignes::lignesCourbe = lignes;
+    }
+    Vector3d Position() const
+    {
+        // Up and back along the curve, a few metres short of its ends.
+        const double course = std::max(1.0, longueur - 10.0);
+        const double t = std::fmod(parcouru, 2.0 * course);
+        const double s = 5.0 + (t < course ? t : 2.0 * course - t);
+        const Vector3d p = PointMeandre(s);
+        return {p.x + decalage + 8.0 * std::sin(parcouru * 0.001), 0, p.z};
+    }
+    void Pas()
+    {
+        parcouru += 0.28;
+        Fix(Position());
+    }
+    // Untimed start: the pool is built and whatever is computed ahead has time to arrive.
+    void Preparer()
+    {
+        for (int i = 0; i < 20; ++i)
+        {
+            Pas();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+};
+
+void Centiles(benchmark::State& etat, std::vector<double> durees)
+{
+    std::sort(durees.begin(), durees.end());
+    auto centile = [&](double p) {
+        return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
+    };
+    etat.counters["p50_us"] = centile(0.5);
+    etat.counters["p99_us"] = centile(0.99);
+    etat.counters["p99.9_us"] = centile(0.999);
+    etat.counters["max_us"] = durees.back();
+}
+
+double Microsecondes(std::chrono::steady_clock::time_point debut)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+}
+} // namespace
+
+// Every fix of a curve guidance run (steering step, pass choice, lightbar), crossings into new
+// passes included as they come with the drift.
+static void BM_CourbeParFix(benchmark::State& etat)
+{
+    ParcoursCourbeN p(static_cast<int>(etat.range(0)));
+    p.Preparer();
+    std::vector<double> durees;
+    durees.reserve(static_cast<std::size_t>(etat.max_iterations));
+    for (auto _ : etat)
+    {
+        const auto debut = std::chrono::steady_clock::now();
+        p.Pas();
+        durees.push_back(Microsecondes(debut));
+    }
+    Centiles(etat, std::move(durees));
+}
+// 20,000 fixes: over half an hour of driving at 10 Hz, so p99.9 rests on 20 fixes.
+BENCHMARK(BM_CourbeParFix)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// The fix at which the vehicle crosses into the next pass: each iteration drives ten fixes along
+// its pass, paced 30 ms apart (work done ahead of need gets real time, as it does over the
+// minutes of a run), then steps one working width across and times that one fix.
+static void BM_CourbeChangementDePasse(benchmark::State& etat)
+{
+    ParcoursCourbeN p(static_cast<int>(etat.range(0)));
+    p.Preparer();
+    std::vector<double> durees;
+    int sens = 1;
+    for (auto _ : etat)
+    {
+        etat.PauseTiming();
+        for (int i = 0; i < 10; ++i)
+        {
+            p.Pas();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        // Back and forth over ten passes, so that new ones keep coming.
+        if (std::fabs(p.decalage + sens * p.banc.outil.largeurTravail) > 30.0)
+            sens = -sens;
+        p.decalage += sens * p.banc.outil.largeurTravail;
+        etat.ResumeTiming();
+        const auto debut = std::chrono::steady_clock::now();
+        p.Pas();
+        durees.push_back(Microsecondes(debut));
+    }
+    Centiles(etat, std::move(durees));
+}
+BENCHMARK(BM_CourbeChangementDePasse)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(30);

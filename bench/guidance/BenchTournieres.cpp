@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -98,3 +101,81 @@ static void BM_TrieListeTournieres(benchmark::State& etat)
     CanvasLignes::Reinitialiser();
 }
 BENCHMARK(BM_TrieListeTournieres)->Unit(benchmark::kMicrosecond);
+
+// One headland pass as the page makes it, on fields of 10 to 10,000 vertices (a 400 m wavy
+// ring), with and without 3 cm of receiver jitter across the boundary: each of the ten passes
+// timed alone. The budget of a pass is a frame, 8 ms.
+namespace
+{
+std::vector<Vector3d> ChampOnduleBruite(int sommets, double bruit)
+{
+    std::vector<Vector3d> p;
+    // A fixed seed: every run measures the same field.
+    std::uint64_t graine = 0x9E3779B97F4A7C15ull;
+    auto hasard = [&graine]
+    {
+        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(graine >> 11) / static_cast<double>(1ull << 53) * 2.0 - 1.0;
+    };
+    for (int i = 0; i < sommets; ++i)
+    {
+        const double a = 2.0 * std::numbers::pi * i / sommets;
+        const double r = 400.0 + 8.0 * std::sin(17.0 * a) + bruit * hasard();
+        p.emplace_back(r * std::sin(a), 0.3, r * std::cos(a));
+    }
+    p.push_back(p.front());
+    return p;
+}
+
+void PasseSeule(benchmark::State& etat)
+{
+    const int n = static_cast<int>(etat.range(0));
+    const double bruit = static_cast<double>(etat.range(1)) / 100.0;
+    const auto bord = ChampOnduleBruite(n, bruit);
+    std::vector<double> durees;
+    std::size_t sommets = 0, simplifies = 0;
+    double simplification = 0.0;
+    for (auto _ : etat)
+    {
+        // Once per run of passes, as the page does before its first pass.
+        const auto debutSimplification = std::chrono::steady_clock::now();
+        const auto chemin = PolygonesTournieres::Simplifier(PolygonesTournieres::CheminLimite(bord));
+        simplification = std::max(
+            simplification,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutSimplification).count());
+        simplifies = chemin.size();
+        for (int k = 0; k < kPasses; ++k)
+        {
+            const auto debut = std::chrono::steady_clock::now();
+            auto anneaux =
+                PolygonesTournieres::AnneauxInterieurs(chemin, -(k + 0.5) * kLargeur * PolygonesTournieres::scale);
+            durees.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+            if (anneaux.empty())
+            {
+                etat.SkipWithError("no ring");
+                return;
+            }
+            sommets = anneaux.front().size();
+            benchmark::DoNotOptimize(anneaux.data());
+        }
+    }
+    std::sort(durees.begin(), durees.end());
+    auto centile = [&](double q)
+    { return durees[std::min(durees.size() - 1, static_cast<std::size_t>(q * static_cast<double>(durees.size())))]; };
+    etat.counters["p50_ms"] = centile(0.5);
+    etat.counters["p99_ms"] = centile(0.99);
+    etat.counters["p99.9_ms"] = centile(0.999);
+    etat.counters["max_ms"] = durees.back();
+    etat.counters["sommets_passe"] = static_cast<double>(sommets);
+    etat.counters["sommets_simplifies"] = static_cast<double>(simplifies);
+    etat.counters["max_simplification_ms"] = simplification;
+}
+} // namespace
+
+// Arguments: boundary vertices, jitter in cm.
+BENCHMARK(PasseSeule)
+    ->Name("BM_PasseTourniere")
+    ->ArgsProduct({{10, 100, 1000, 10000}, {0, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);

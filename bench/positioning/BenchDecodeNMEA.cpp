@@ -1,3 +1,4 @@
+#include "AssembleurLignes.h"
 #include "DecodeNMEA.h"
 
 #include <benchmark/benchmark.h>
@@ -35,4 +36,29 @@ void BM_TraiterNMEA(benchmark::State& etat)
         benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TraiterNMEA);
+
+// The link's path: reads joined into whole lines, then decoded. Arg 0: each fix in one read;
+// arg 1: the read cut inside the GGA, so a line is joined from two reads every fix.
+void BM_LignesPuisDecodage(benchmark::State& etat)
+{
+    VehiculeVide vehicule;
+    DecodeNMEA decodeur(&vehicule);
+    AssembleurLignes lignes;
+    const std::size_t coupure = etat.range(0) ? 40 : morceau.size();
+    const std::string_view tete = std::string_view(morceau).substr(0, coupure);
+    const std::string_view queue = std::string_view(morceau).substr(coupure);
+    auto decoder = [&](std::string_view t) { decodeur.TraiterNMEA(t); };
+    for (auto _ : etat)
+    {
+        lignes.Ajouter(tete, decoder);
+        lignes.Ajouter(queue, decoder);
+        benchmark::DoNotOptimize(vehicule);
+    }
+    if (vehicule.somme == 0.0)
+        etat.SkipWithError("aucun fix n'a atteint le vehicule");
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * morceau.size()));
+    etat.counters["temps_par_morceau"] =
+        benchmark::Counter(static_cast<double>(etat.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LignesPuisDecodage)->Arg(0)->Arg(1);
 } // namespace

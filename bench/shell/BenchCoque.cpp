@@ -18,6 +18,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tarnis_FondationsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarnis_CoquePlugin)
+// PageParametres imports the tablet-service pages.
+Q_IMPORT_QML_PLUGIN(Tarnis_ServicesPlugin)
 
 namespace
 {

@@ -18,7 +18,6 @@ void BrancherCan(CanvasCan& can)
 
     auto& v = CanvasVehicule::LiensSelection();
     v.canPresent = [] { return CanvasCan::Principal() != nullptr; };
-    v.canPret = [] { return CanvasCan::Principal() && CanvasCan::Principal()->CanPret(); };
     v.abonnerOnCanInitialise = [&can](std::function<void()> rappel) { return can.AbonnerOnCanInitialise(std::move(rappel)); };
     v.desabonnerOnCanInitialise = [&can](int id) { can.DesabonnerOnCanInitialise(id); };
     v.gpioEnCours = [] { return GpioService::IsRunning(); };
@@ -31,7 +30,6 @@ void DebrancherCan()
     CanvasCan::Reinitialiser();
     auto& v = CanvasVehicule::LiensSelection();
     v.canPresent = nullptr;
-    v.canPret = nullptr;
     v.abonnerOnCanInitialise = nullptr;
     v.desabonnerOnCanInitialise = nullptr;
     v.gpioEnCours = nullptr;

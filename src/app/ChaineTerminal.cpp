@@ -18,6 +18,9 @@
 #include "Vehicule.h"
 #include "VehiculeAutoguidage.h"
 
+#include <algorithm>
+#include <cmath>
+
 ChaineTerminal::ChaineTerminal()
 {
     // Every new local frame publishes its origin into the shared position state.
@@ -114,9 +117,20 @@ ChaineTerminal::~ChaineTerminal()
 
 void ChaineTerminal::BrancherControleManuel(ControleManuel& controle)
 {
-    // Until the demonstration steering page exists, the manual controls set the steering value.
+    // The working screen's slider is the steering value while steering is not engaged (the
+    // protocol pages leave it to the slider in manual driving); engaged, the slider follows the
+    // steering. A driver who moves it then takes the wheel back, as with a hand on the wheel.
     controle.lireVolant = [] { return AutoGuidage::AngleVolant; };
-    controle.ecrireVolant = [](double v) { AutoGuidage::AngleVolant = v; };
+    controle.ecrireVolant = [](double v) {
+        if (!std::isfinite(v))
+            return;
+        if (AutoGuidage::Autoguidage)
+            AutoGuidage::Autoguidage = false;
+        if (const Vehicule* vehicule = CanvasVehicule::vehiculeActif.get())
+            v = std::clamp(v, std::min(vehicule->rotationVolantMaxGauche, vehicule->rotationVolantMaxDroite),
+                           std::max(vehicule->rotationVolantMaxGauche, vehicule->rotationVolantMaxDroite));
+        AutoGuidage::AngleVolant = v;
+    };
     controle.plageVolant = [](double& gauche, double& droite, double& centre) {
         if (const Vehicule* v = CanvasVehicule::vehiculeActif.get())
         {

@@ -65,6 +65,13 @@ public:
         composants_.reset();
         CanvasOutils::outilActif.reset();
         CanvasVehicule::vehiculeActif.reset();
+        // The singleton outlives the last test: its folder goes now, not at exit.
+        if (dossier_)
+        {
+            SauvegardesBinaire::Reinitialiser();
+            DossierApplication::Reinitialiser();
+            dossier_.reset();
+        }
     }
 
 private:

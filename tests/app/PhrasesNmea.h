@@ -32,10 +32,11 @@ inline std::string Minutes(double degres, int chiffresDegres, char positif, char
     return texte;
 }
 
-inline std::string Gga(double lat, double lon)
+// Fix quality 4 (RTK fixed) unless another is given.
+inline std::string Gga(double lat, double lon, int qualite = 4)
 {
-    return AvecSomme("GPGGA,123519.00," + Minutes(lat, 2, 'N', 'S') + "," + Minutes(lon, 3, 'E', 'W') +
-                     ",4,12,0.9,45.4,M,46.9,M,1.0,0004");
+    return AvecSomme("GPGGA,123519.00," + Minutes(lat, 2, 'N', 'S') + "," + Minutes(lon, 3, 'E', 'W') + "," +
+                     std::to_string(qualite) + ",12,0.9,45.4,M,46.9,M,1.0,0004");
 }
 
 inline std::string Vtg(double capDegres, double vitesseKmh)

@@ -43,6 +43,7 @@
 #include "TRA.h"
 #include "TestSauvegardes.h"
 #include "TracteurCinematique.h"
+#include "TravailChaine.h"
 #include "VTG.h"
 #include "VehiculeAutoguidage.h"
 #include "Voisins.h"
@@ -128,12 +129,7 @@ protected:
     // The chain objects as the terminal makes them at start, and the serial page on the mover.
     void Construire()
     {
-        chaine = std::make_unique<ChaineTerminal>();
-        chaine->Demarrer();
-        DemarrageVehicules::ProgrammerPremiereFrame();
-        // First frame: painting bound to the sections; then the restore the start menu runs.
-        Frames(1, 0.1);
-        DemarrageVehicules::RestaurerDernierOutilEtVehicule();
+        chaine = TravailChaine::DemarrerChaine();
         chaine->deplacement.surPose = [this] { ++fixes; };
         page = std::make_unique<CanvasPortSerie>();
         page->vehicule = &chaine->deplacement;
@@ -142,12 +138,8 @@ protected:
 
     void PreparerTravail()
     {
-        champ = std::make_shared<Champ>();
-        champ->nom = "Parcelle";
-        champ->refLatitude = 48.5;
-        champ->refLongitude = 2.25;
-        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-        CanvasChamps::ValiderChamp(champ, true);
+        champ = TravailChaine::ActiverChamp("Parcelle");
+        ASSERT_FALSE(HasFailure()) << "field not saved";
 
         auto vehicule = std::make_shared<Vehicule>();
         vehicule->marque = "Tracteur";
@@ -176,13 +168,7 @@ protected:
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
         CanvasOutils::OutilSelect(outil);
 
-        // The A-B line heading north from the origin, made the active set of lines.
-        lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(0, 0, 0));
-        lignes->PointB(Vector3d(0, 0, 100));
-        lignes->InitialisationLignes();
-        CanvasLignes::lignesDroite = lignes;
-        CanvasLignes::LigneValide = true;
+        lignes = TravailChaine::ActiverLigneNord(&afficheur);
     }
 
     // One fix of the tractor, written on the receiver's side of the pseudo-terminal.

@@ -38,6 +38,7 @@
 #include "TRA.h"
 #include "TestSauvegardes.h"
 #include "TracteurCinematique.h"
+#include "TravailChaine.h"
 #include "VTG.h"
 #include "VehiculeAutoguidage.h"
 #include "Voisins.h"
@@ -124,12 +125,8 @@ protected:
 
     void PreparerTravail(const std::string& nomChamp, const std::string& protocole, bool retourInfo)
     {
-        champ = std::make_shared<Champ>();
-        champ->nom = nomChamp;
-        champ->refLatitude = 48.5;
-        champ->refLongitude = 2.25;
-        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-        CanvasChamps::ValiderChamp(champ, true);
+        champ = TravailChaine::ActiverChamp(nomChamp);
+        ASSERT_FALSE(HasFailure()) << "field not saved";
 
         auto vehicule = std::make_shared<Vehicule>();
         vehicule->empattement = kEmpattement;
@@ -160,12 +157,7 @@ protected:
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
         CanvasOutils::OutilSelect(outil);
 
-        lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(0, 0, 0));
-        lignes->PointB(Vector3d(0, 0, 100));
-        lignes->InitialisationLignes();
-        CanvasLignes::lignesDroite = lignes;
-        CanvasLignes::LigneValide = true;
+        lignes = TravailChaine::ActiverLigneNord(&afficheur);
     }
 
     void EnvoyerFix()

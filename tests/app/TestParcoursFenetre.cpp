@@ -19,7 +19,9 @@
 #include "ContrastePixels.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
+#include "Horloge.h"
 #include "LiensPagesChamps.h"
+#include "Localisation.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -40,6 +42,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -102,6 +106,26 @@ protected:
     bool AttendreVisible(QQuickItem* item, bool visible = true)
     {
         return item && QTest::qWaitFor([&] { return item->isVisible() == visible; }, Attente);
+    }
+
+    // Frames the loop has run, not wall time: a loaded machine draws fewer of them per second.
+    static bool AttendreFrames(std::uint64_t n)
+    {
+        const std::uint64_t fin = Horloge::NombreFrames() + n;
+        return QTest::qWaitFor([&] { return Horloge::NombreFrames() >= fin; }, Attente);
+    }
+
+    // Metres the tractor has driven from where it stands now.
+    static bool AttendreMetres(double metres)
+    {
+        const Vector3d depart = Localisation::PositionLocale();
+        return QTest::qWaitFor(
+            [&]
+            {
+                const Vector3d p = Localisation::PositionLocale();
+                return std::hypot(p.x - depart.x, p.z - depart.z) >= metres;
+            },
+            Attente);
     }
 
     void Ouvrir()
@@ -183,20 +207,72 @@ protected:
     bool Choisir(const char* ligne, const char* detail, const QString& attendu)
     {
         QQuickItem* liste = Item("CanvasVehiculesEtOutils");
+        const auto montre = [&]
+        {
+            auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
+            return details && details->property("text").toString().contains(attendu);
+        };
         return QTest::qWaitFor(
             [&]
             {
+                if (montre())
+                    return true;
                 auto* rangee = qobject_cast<QQuickItem*>(ArbreScene::Controle(liste, QString::fromLatin1(ligne)));
                 if (rangee && rangee->isVisible() && rangee->isEnabled())
                 {
                     const QPointF centre = rangee->mapToScene(QPointF(rangee->width() / 2, rangee->height() / 2));
                     QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
                 }
-                QTest::qWait(50);
-                auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
-                return details && details->property("text").toString().contains(attendu);
+                // The press lands a few frames later; press again only if it was lost to a refill.
+                const std::uint64_t fin = Horloge::NombreFrames() + 30;
+                QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente);
+                return montre();
             },
             Attente);
+    }
+
+    // A save tree with a last field to continue.
+    static void DernierChamp(const std::string& nom)
+    {
+        auto champ = std::make_shared<Champ>();
+        champ->nom = nom;
+        ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
+        SauvegardeDernierChamp dernier;
+        dernier.nomChamp = nom;
+        SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
+                                                     ArborescenceChamp::NomDernierChamp, true);
+    }
+
+    // Manual mode from the receiver page, answered yes; `surPage` looks at the page first.
+    void PasserEnModeManuel(const std::function<void()>& surPage = {})
+    {
+        QQuickItem* recepteur = Item("CanvasSatellite");
+        Cliquer(Item("btnRecepteur"));
+        ASSERT_TRUE(AttendreVisible(recepteur));
+        if (surPage)
+            surPage();
+        QQuickItem* question = Item("CanvasMessageAlerteQuestion");
+        Cliquer(Item("btnManuel", recepteur));
+        ASSERT_TRUE(AttendreVisible(question));
+        Cliquer(Item("ButtonOui", question));
+        Cliquer(Item("btnRetour", recepteur));
+        ASSERT_TRUE(AttendreVisible(recepteur, false));
+    }
+
+    // The point of a slider at that value, and a press dragged along it.
+    QPoint PointCurseur(QQuickItem* curseur, double valeur) const
+    {
+        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
+        const double x = curseur->property("leftPadding").toDouble() +
+                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
+        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
+    }
+    void Glisser(QQuickItem* curseur, double de, double a, int pas = 4)
+    {
+        QTest::mousePress(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, de));
+        for (int i = 1; i <= pas; ++i)
+            QTest::mouseMove(fenetre_, PointCurseur(curseur, de + (a - de) * i / pas));
+        QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, PointCurseur(curseur, a));
     }
 
     QRectF Rect(QQuickItem* item) const { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
@@ -232,13 +308,7 @@ protected:
 TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
 {
     // A save tree with a last field to continue.
-    auto champ = std::make_shared<Champ>();
-    champ->nom = "Parcelle";
-    ASSERT_TRUE(CanvasAjChamp::SauvegardeModifChamp(champ, "", false));
-    SauvegardeDernierChamp dernier;
-    dernier.nomChamp = "Parcelle";
-    SauvegardesBinaireGenerique::SauvegardeObjet(dernier, ArborescenceChamp::DossierChamps,
-                                                 ArborescenceChamp::NomDernierChamp, true);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
 
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
 
@@ -296,7 +366,7 @@ TEST_F(ParcoursFenetre, DemarrageReglagesContinuerEtQuitter)
     ASSERT_TRUE(AttendreVisible(question));
     Cliquer(Item("ButtonNon", question));
     ASSERT_TRUE(AttendreVisible(question, false));
-    QTest::qWait(200);
+    ASSERT_TRUE(AttendreFrames(10)) << "the loop goes on after no";
     EXPECT_TRUE(fenetre_->isVisible());
 
     Cliquer(Item("btnQuitter", parametres));
@@ -438,16 +508,8 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(listes, false));
 
     // Manual mode from the receiver page.
-    QQuickItem* recepteur = Item("CanvasSatellite");
-    Cliquer(Item("btnRecepteur"));
-    ASSERT_TRUE(AttendreVisible(recepteur));
-    VerifierTextes("receiver page");
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel([this] { VerifierTextes("receiver page"); }));
     QQuickItem* question = Item("CanvasMessageAlerteQuestion");
-    Cliquer(Item("btnManuel", recepteur));
-    ASSERT_TRUE(AttendreVisible(question));
-    Cliquer(Item("ButtonOui", question));
-    Cliquer(Item("btnRetour", recepteur));
-    ASSERT_TRUE(AttendreVisible(recepteur, false));
 
     // Paint on; the speed slider dragged to 8 km/h.
     QQuickItem* commandes = Item("sliderVitesse")->parentItem();
@@ -456,17 +518,7 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     ASSERT_TRUE(AttendreVisible(commandes));
     Cliquer(Item("btnPeinture"));
     QQuickItem* curseur = Item("sliderVitesse");
-    const auto surCurseur = [&](double valeur)
-    {
-        const double de = curseur->property("from").toDouble(), a = curseur->property("to").toDouble();
-        const double x = curseur->property("leftPadding").toDouble() +
-                         (valeur - de) / (a - de) * curseur->property("availableWidth").toDouble();
-        return curseur->mapToScene(QPointF(x, curseur->height() / 2)).toPoint();
-    };
-    QTest::mousePress(fenetre_, Qt::LeftButton, {}, surCurseur(0));
-    QTest::mouseMove(fenetre_, surCurseur(4));
-    QTest::mouseMove(fenetre_, surCurseur(8.5));
-    QTest::mouseRelease(fenetre_, Qt::LeftButton, {}, surCurseur(8.5));
+    Glisser(curseur, 0, 8.5, 2);
     EXPECT_EQ(static_cast<int>(curseur->property("value").toDouble()), 8);
     VerifierTextes("working screen, manual driving");
 
@@ -490,7 +542,8 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     QQuickItem* b = Item("btnB");
     ASSERT_TRUE(AttendreVisible(b)) << "A took the press";
     EXPECT_EQ(Item("sliderVolant")->property("value"), volant) << "the press went to the steering slider";
-    QTest::qWait(3000);
+    // B is refused under a metre from A; the tractor drives on from where A was taken.
+    ASSERT_TRUE(AttendreMetres(5.0)) << "the tractor drove on after A";
     Cliquer(b);
     ASSERT_TRUE(AttendreVisible(question));
     Cliquer(Item("ButtonOui", question));
@@ -513,6 +566,50 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     Capture(QStringLiteral("parcours_ligne_manuelle.png"));
     qInstallMessageHandler(suivant);
     EXPECT_TRUE(images.isEmpty()) << images.join(QLatin1Char('\n')).toStdString();
+}
+
+// The working screen's "Volant" slider, dragged by the pointer, steers the manual-mode tractor
+// of a vehicle whose protocol page has no hardware to read the wheel from.
+TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
+{
+    Vehicule vehicule;
+    vehicule.marque = "Velmor";
+    vehicule.protocoleAutoguidage = "VolantVelmor";
+    vehicule.empattement = 2.8;
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
+    ASSERT_NO_FATAL_FAILURE(DernierChamp("Parcelle"));
+    setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    QQuickItem* listes = Item("CanvasVehiculesEtOutils");
+    Cliquer(Branche(Item("btnVehicule")));
+    ASSERT_TRUE(AttendreVisible(listes));
+    ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Velmor"));
+    Cliquer(Item("btnValider", listes));
+    ASSERT_TRUE(AttendreVisible(listes, false));
+
+    ASSERT_NO_FATAL_FAILURE(PasserEnModeManuel());
+
+    // The last field continued, the safety message accepted: the working screen is clear.
+    QQuickItem* menu = Item("MenuDemarrage");
+    QQuickItem* message = Item("MessageSecurite");
+    Cliquer(Item("btnContinuerChamp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible() || !menu->isVisible(); }, Attente));
+    if (message->isVisible())
+        Cliquer(Item("btnValider", message));
+    ASSERT_TRUE(AttendreVisible(menu, false));
+
+    QQuickItem* vitesse = Item("sliderVitesse");
+    ASSERT_TRUE(AttendreVisible(vitesse));
+    Glisser(vitesse, 0, 5);
+    QQuickItem* volant = Item("sliderVolant");
+    // Moving straight on first, then three quarters of the right stop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Localisation::Vitesse() > 3.0; }, Attente));
+    const double cap = Localisation::Cap();
+    Glisser(volant, 0, 560);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::remainder(Localisation::Cap() - cap, 360.0) > 30.0; }, Attente))
+        << "heading " << cap << " -> " << Localisation::Cap();
+    EXPECT_GT(volant->property("value").toDouble(), 500.0) << "the thumb went back";
 }
 
 TEST_F(ParcoursFenetre, VehiculeReplaceEnModeManuelLuParLeRecepteur)

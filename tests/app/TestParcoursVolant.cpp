@@ -11,6 +11,7 @@
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "DemarrageVehicules.h"
+#include "FixesSimules.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "Terminal.h"
 #include "TestSauvegardes.h"
@@ -103,6 +104,8 @@ TEST_F(ParcoursVolant, PageCanAtteinteParLesReglagesAvances)
     fenetre_ = Application::ConstruireFenetre(*moteur_, *terminal_);
     ASSERT_NE(fenetre_, nullptr);
     BoucleFrame::Demarrer();
+    // The page is the subject here, not the receiver: it keeps a fix.
+    FixesSimules fixes;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
     ASSERT_TRUE(QTest::qWaitFor([] { return CanvasVehicule::VehiculeActif() != nullptr; }, Attente));
 

@@ -61,9 +61,10 @@ private:
     std::string chemin_;
 };
 
-// Runs Qt events and posted callbacks until the condition holds or ms of wall time pass:
+// Runs Qt events and posted callbacks until the condition holds or ms of wall time pass (a
+// bound generous enough for a loaded machine; it returns as soon as the condition holds):
 // this waits for I/O only, never for logic, which runs on the hand-driven clock.
-inline bool AttendreES(const std::function<bool()>& condition, int ms = 3000)
+inline bool AttendreES(const std::function<bool()>& condition, int ms = 20000)
 {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < limite)

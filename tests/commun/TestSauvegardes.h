@@ -17,8 +17,9 @@ protected:
     void SetUp() override
     {
         TestPlateforme::SetUp();
-        char modele[] = "/tmp/tarnis-sauvegardes-XXXXXX";
-        donnees_ = mkdtemp(modele);
+        // Under the run's temporary root ($TMPDIR), so that a run can be checked for leftovers.
+        std::string modele = (std::filesystem::temp_directory_path() / "tarnis-sauvegardes-XXXXXX").string();
+        donnees_ = mkdtemp(modele.data());
         DossierApplication::Definir(donnees_.string());
         SauvegardesBinaire::Reinitialiser();
         racine_ = SauvegardesBinaire::DossierSauvegardes();

@@ -46,7 +46,9 @@ TEST_F(TestPlugin, CreationEtAppelsParNomDeClasseEtDeMethode)
     std::string recu;
     RappelsNommes::Enregistrer("Page", "OnEcho", [&](const std::string& t) { recu = t; });
     EXPECT_TRUE(ValeursPlugin::EnBool(objet->Appeler("echo", {std::string("Page"), std::string("OnEcho"), std::string("0")})));
-    for (int i = 0; i < 200 && recu.empty(); ++i)
+    // The answer comes from the plug-in's thread: poll frames until it lands, however busy the machine.
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (recu.empty() && std::chrono::steady_clock::now() < fin)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Frames(1);

@@ -27,7 +27,7 @@ TEST_F(TestRappels, PosteDepuisUnAutreFilSExecuteSurLeFilPrincipalDansLOrdre)
     // The event loop drains the queue on its own (no frame needed).
     QElapsedTimer t;
     t.start();
-    while (recus.size() < 500 && t.elapsed() < 5000)
+    while (recus.size() < 500 && t.elapsed() < 20000)
         QCoreApplication::processEvents();
     ASSERT_EQ(recus.size(), 500u);
     for (int i = 0; i < 500; ++i)

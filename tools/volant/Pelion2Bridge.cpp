@@ -1,42 +1,12 @@
 #include "Pelion2Bridge.h"
 
 #include "AppelsVolant.h"
-#include "BoucleFrame.h"
-#include "Horloge.h"
-#include "RappelsNommes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-class Pelion2Bridge::Classe : public ClassePlugin
-{
-public:
-    explicit Classe(Pelion2Bridge* p) : p_(p) {}
-    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override { return nullptr; }
-    ValeurPlugin AppelerStatique(const std::string& m, const ArgumentsPlugin& a) override { return p_->Appeler(m, a); }
-
-private:
-    Pelion2Bridge* p_;
-};
-
-Pelion2Bridge::Pelion2Bridge()
-{
-    Plugin::Enregistrer(AppelsVolant::ClassePelion2, std::make_shared<Classe>(this));
-    rappelFrame_ = BoucleFrame::AjouterParFrame([this] { Avancer(Horloge::DeltaTemps()); });
-}
-
-Pelion2Bridge::~Pelion2Bridge()
-{
-    BoucleFrame::Retirer(rappelFrame_);
-    Plugin::Retirer(AppelsVolant::ClassePelion2);
-}
-
-int Pelion2Bridge::Nombre(const std::string& methode) const
-{
-    return static_cast<int>(
-        std::count_if(appels_.begin(), appels_.end(), [&](const Appel& a) { return a.methode == methode; }));
-}
+Pelion2Bridge::Pelion2Bridge() : BridgeVolantSimule(AppelsVolant::ClassePelion2) {}
 
 double Pelion2Bridge::Capteur() const
 {
@@ -62,20 +32,15 @@ std::string Pelion2Bridge::Ligne() const
 
 ValeurPlugin Pelion2Bridge::Appeler(const std::string& methode, const ArgumentsPlugin& arguments)
 {
-    appels_.push_back({methode, arguments});
-    if (auto it = erreurs.find(methode); it != erreurs.end())
-        throw ErreurPlugin(it->second);
+    Noter(methode, arguments);
     if (methode == AppelsVolant::InitPelion2)
     {
-        go_ = arguments.size() > 0 ? ValeursPlugin::EnTexte(arguments[0]) : "";
-        cb_ = arguments.size() > 1 ? ValeursPlugin::EnTexte(arguments[1]) : "";
-        initialise_ = true;
+        Initialiser(arguments);
         attente_ = true;
-        prochain_ = temps_;
         return true;
     }
     if (methode == AppelsVolant::DeconnexionPelion2)
-        initialise_ = false;
+        Arreter();
     else if (methode == AppelsVolant::ModeAttente)
     {
         // Waiting, the valve lets the wheels stay where they are.
@@ -96,17 +61,4 @@ ValeurPlugin Pelion2Bridge::Appeler(const std::string& methode, const ArgumentsP
     else
         throw ErreurPlugin("méthode statique inconnue : " + methode);
     return {};
-}
-
-void Pelion2Bridge::Avancer(double dt)
-{
-    temps_ += dt;
-    roue.Avancer(dt);
-    if (!initialise_ || silence)
-        return;
-    while (prochain_ <= temps_ + 1e-9)
-    {
-        RappelsNommes::Envoyer(go_, cb_, Ligne());
-        prochain_ += Periode;
-    }
 }

@@ -1,41 +1,11 @@
 #include "VolantBridge.h"
 
 #include "AppelsVolant.h"
-#include "BoucleFrame.h"
-#include "Horloge.h"
-#include "RappelsNommes.h"
 
 #include <algorithm>
 #include <cmath>
 
-class VolantBridge::Classe : public ClassePlugin
-{
-public:
-    explicit Classe(VolantBridge* v) : v_(v) {}
-    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override { return nullptr; }
-    ValeurPlugin AppelerStatique(const std::string& m, const ArgumentsPlugin& a) override { return v_->Appeler(m, a); }
-
-private:
-    VolantBridge* v_;
-};
-
-VolantBridge::VolantBridge()
-{
-    Plugin::Enregistrer(AppelsVolant::ClasseVolant, std::make_shared<Classe>(this));
-    rappelFrame_ = BoucleFrame::AjouterParFrame([this] { Avancer(Horloge::DeltaTemps()); });
-}
-
-VolantBridge::~VolantBridge()
-{
-    BoucleFrame::Retirer(rappelFrame_);
-    Plugin::Retirer(AppelsVolant::ClasseVolant);
-}
-
-int VolantBridge::Nombre(const std::string& methode) const
-{
-    return static_cast<int>(
-        std::count_if(appels_.begin(), appels_.end(), [&](const Appel& a) { return a.methode == methode; }));
-}
+VolantBridge::VolantBridge() : BridgeVolantSimule(AppelsVolant::ClasseVolant) {}
 
 std::string VolantBridge::Ligne() const
 {
@@ -48,21 +18,16 @@ std::string VolantBridge::Ligne() const
 
 ValeurPlugin VolantBridge::Appeler(const std::string& methode, const ArgumentsPlugin& arguments)
 {
-    appels_.push_back({methode, arguments});
-    if (auto it = erreurs.find(methode); it != erreurs.end())
-        throw ErreurPlugin(it->second);
+    Noter(methode, arguments);
     const auto entier = [&] { return arguments.empty() ? 0 : ValeursPlugin::EnEntier(arguments[0]); };
     if (methode == AppelsVolant::Init)
     {
-        go_ = arguments.size() > 0 ? ValeursPlugin::EnTexte(arguments[0]) : "";
-        cb_ = arguments.size() > 1 ? ValeursPlugin::EnTexte(arguments[1]) : "";
-        initialise_ = true;
+        Initialiser(arguments);
         mode_ = 1;
-        prochain_ = temps_;
         return true;
     }
     if (methode == AppelsVolant::Deconnexion)
-        initialise_ = false;
+        Arreter();
     else if (methode == AppelsVolant::ModeAuto)
         mode_ = 0;
     else if (methode == AppelsVolant::ModeManuel)
@@ -83,17 +48,4 @@ ValeurPlugin VolantBridge::Appeler(const std::string& methode, const ArgumentsPl
              methode != AppelsVolant::RequeteVersion)
         throw ErreurPlugin("méthode statique inconnue : " + methode);
     return {};
-}
-
-void VolantBridge::Avancer(double dt)
-{
-    temps_ += dt;
-    roue.Avancer(dt);
-    if (!initialise_ || silence)
-        return;
-    while (prochain_ <= temps_ + 1e-9)
-    {
-        RappelsNommes::Envoyer(go_, cb_, Ligne());
-        prochain_ += Periode;
-    }
 }

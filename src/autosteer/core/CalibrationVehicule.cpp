@@ -262,8 +262,16 @@ void CalibrationVehicule::OnClickBtnInitVolant()
 {
     if (!canvasVolant)
         return;
-    if (auto* moteur = dynamic_cast<CanvasVolantVelmor*>(canvasVolant->CanvasVolantActif()))
-        moteur->ResetPositionVolant();
+    auto* moteur = dynamic_cast<CanvasVolantVelmor*>(canvasVolant->CanvasVolantActif());
+    if (!moteur)
+        return;
+    // A new position reference under automatic steering makes the motor jump.
+    if (AutoGuidage::Autoguidage)
+    {
+        Alerte(TexteInitEngage);
+        return;
+    }
+    moteur->ResetPositionVolant();
 }
 
 void ParamForceDesengagement::Afficher()

@@ -18,6 +18,8 @@ public:
     static constexpr const char* TexteDroiteNegative = "Erreur : la butée de droite se saisit en degrés positifs.";
     static constexpr const char* TexteCapteurDouble =
         "Erreur : les valeurs du capteur à gauche, au centre et à droite doivent être différentes.";
+    static constexpr const char* TexteInitEngage =
+        "L'autoguidage est engagé : désengagez-le avant d'initialiser la position du volant.";
     static const char* const TexteInfoCapteur;
     static const char* const TexteInfoMoteur;
 

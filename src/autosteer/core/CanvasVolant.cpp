@@ -3,8 +3,15 @@
 #include "AutoGuidage.h"
 #include "BoucleFrame.h"
 #include "CanvasLignes.h"
+#include "Horloge.h"
 #include "Info.h"
+#include "LectureNombre.h"
+#include "Localisation.h"
+#include "Log.h"
 #include "VehiculeAutoguidage.h"
+
+#include <algorithm>
+#include <cmath>
 
 CanvasVolant::CanvasVolant() = default;
 
@@ -95,6 +102,12 @@ bool CanvasVolant::ActivationAutoguidage()
         AutoGuidage::Autoguidage = false;
         return false;
     }
+    if (!PositionRecente())
+    {
+        Alerte(TexteSansPosition);
+        AutoGuidage::Autoguidage = false;
+        return false;
+    }
     if (!canvasVolantActif)
     {
         AutoGuidage::Autoguidage = false;
@@ -116,8 +129,31 @@ bool CanvasVolant::DesactivationAutoguidage()
     return r;
 }
 
+bool CanvasVolant::FixCourantValide(const Vector3d& p)
+{
+    const auto& texte = Localisation::IndicateurQualite();
+    const auto qualite = texte ? LectureNombre::Entier(*texte) : std::nullopt;
+    return qualite && *qualite > 0 && std::isfinite(Localisation::Latitude()) &&
+           std::isfinite(Localisation::Longitude()) && std::isfinite(p.x) && std::isfinite(p.z);
+}
+
+double CanvasVolant::DelaiFix()
+{
+    const auto periode = Info::PeriodeFixValide();
+    return periode ? std::max(DelaiSansFix, PeriodesSansFix * *periode) : DelaiSansFix;
+}
+
+bool CanvasVolant::PositionRecente()
+{
+    const auto dernier = Info::DernierFixValide();
+    return dernier && Horloge::Temps() - *dernier <= DelaiFix();
+}
+
 void CanvasVolant::GuidageAutonome(const Vector3d& positionLocale)
 {
+    // Every steering step passes here, receiver fixes and touch-driven ones alike.
+    if (FixCourantValide(positionLocale))
+        Info::FixValide(Horloge::Temps());
     if (canvasVolantActif)
         canvasVolantActif->GuidageAutonome(positionLocale);
 }
@@ -145,6 +181,14 @@ void CanvasVolant::OnAfficherPointDeVise(bool isVisible)
 
 void CanvasVolant::ParFrame()
 {
+    // Without a position the controller would hold its last set-point: let go, by the flag,
+    // so that the change watch below releases as for any other reason.
+    if (AutoGuidage::Autoguidage && !(PositionRecente() && Info::GyroscopeValide()))
+    {
+        Log::Avertissement(Info::GyroscopeValide() ? "[Volant] Plus de position valide : autoguidage relâché"
+                                                   : "[Volant] Gyroscope non valide : autoguidage relâché");
+        AutoGuidage::Autoguidage = false;
+    }
     if (ancienneValeurGuidage != AutoGuidage::Autoguidage)
     {
         AutoGuidage::AncienneValeurGuidage = ancienneValeurGuidage;

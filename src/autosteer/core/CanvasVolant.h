@@ -28,6 +28,12 @@ public:
         "Gyroscope non initialisé.\r\nL'autoguidage ne peut pas être activé.\r\n\r\nAvancez droit à plus de 2 km/h "
         "pour "
         "l'initialiser.\r\nSi ça ne fonctionne pas, redémarrez l'antenne via le bouton rouge sur la tablette.";
+    static constexpr const char* TexteSansPosition =
+        "Aucune position valide récente : l'autoguidage ne peut pas être activé.";
+    // Steering lets go when no valid fix has come for this long (s), or for this many fix
+    // periods of a slower receiver.
+    static constexpr double DelaiSansFix = 1.0;
+    static constexpr int PeriodesSansFix = 3;
 
     CanvasVolant();
     ~CanvasVolant();
@@ -46,6 +52,11 @@ public:
     bool ActivationAutoguidage();
     bool DesactivationAutoguidage();
     void GuidageAutonome(const Vector3d& positionLocale);
+    // The current fix has a quality above 0 and a finite position.
+    static bool FixCourantValide(const Vector3d& positionLocale);
+    // How long steering may go without a valid fix (s), and whether the last one is that recent.
+    static double DelaiFix();
+    static bool PositionRecente();
     void AfficherVolantBtn(bool aff);
     void AfficherParametrePID();
     void OnAfficherPointDeVise(bool isVisible);

@@ -16,6 +16,8 @@ const std::set<std::string> EntreesDemo = {"inputSeuil", "inputAgressiviteCourbe
 
 CanvasVolantDemonstration::CanvasVolantDemonstration() : PageVolant(Nom) {}
 
+bool CanvasVolantDemonstration::ConduiteManuelle() const { return canvasVolant && canvasVolant->ConduiteManuelle(); }
+
 double CanvasVolantDemonstration::Borner(double v) const
 {
     return std::clamp(v, std::min(sliderMin_, sliderMax_), std::max(sliderMin_, sliderMax_));
@@ -49,7 +51,12 @@ void CanvasVolantDemonstration::GuidageAutonome(const Vector3d& positionLocale)
     if (v && std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage && AutoGuidage::Autoguidage)
         SetDirection(cible);
     else
+    {
+        // Driven by touch, the working screen's slider and this one are the same sensor.
+        if (ConduiteManuelle() && std::isfinite(AutoGuidage::AngleVolant))
+            sliderValeur_ = Borner(AutoGuidage::AngleVolant);
         AutoGuidage::AngleVolant = sliderValeur_;
+    }
 }
 
 void CanvasVolantDemonstration::SetDirection(double valeur)
@@ -64,6 +71,8 @@ void CanvasVolantDemonstration::DeplacerSlider(double valeur)
     if (!std::isfinite(valeur))
         return;
     sliderValeur_ = Borner(valeur);
+    if (ConduiteManuelle())
+        AutoGuidage::AngleVolant = sliderValeur_;
     if (canvasVolant)
         canvasVolant->Signaler();
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     double Borner(double v) const;
+    bool ConduiteManuelle() const;
 
     double cible = 0.0;
     double sliderValeur_ = 0.0, sliderMin_ = -750.0, sliderMax_ = 750.0;

@@ -7,6 +7,7 @@
 #include "LectureNombre.h"
 #include "LignesEtatVolant.h"
 #include "Localisation.h"
+#include "Log.h"
 #include "NombreLocal.h"
 #include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
@@ -180,7 +181,9 @@ void CanvasVolantPelion2::OnVolantUpdate(std::string_view ligne)
         return;
     const auto& c = *champs;
     const auto capteur = LectureNombre::Decimal(c[0]);
-    AutoGuidage::AngleVolant = capteur ? *capteur : std::nan("");
+    // Driven by touch, the steering value is the working screen's slider, not the sensor's.
+    if (!canvasVolant || !canvasVolant->ConduiteManuelle())
+        AutoGuidage::AngleVolant = capteur ? *capteur : std::nan("");
     etatEngagement = std::string(c[1]);
     if (*etatEngagement != "20")
         etatDecisif_ = etatEngagement;
@@ -189,12 +192,23 @@ void CanvasVolantPelion2::OnVolantUpdate(std::string_view ligne)
     if (EgalSansCasse(engagement, "true") && !demandeEngagement)
     {
         demandeEngagement = true;
-        if (canvasVolant)
+        // Only the active vehicle's controller may engage: a press seen while another page
+        // steers is used up here, not kept for later.
+        if (PageDuVehiculeActif())
             canvasVolant->ActivationDesactivationAutoguidage();
+        else
+            Log::Avertissement("[Pelion2] Demande de la poignée ignorée : ce n'est pas le boîtier du véhicule actif");
     }
     else if (EgalSansCasse(engagement, "false") && demandeEngagement)
         demandeEngagement = false;
     msgCanBrut = std::string(c[3]);
+}
+
+bool CanvasVolantPelion2::PageDuVehiculeActif() const
+{
+    const Vehicule* v = VehiculeActif();
+    return actif_ && canvasVolant && canvasVolant->CanvasVolantActif() == this && v &&
+           v->protocoleAutoguidage == Nom;
 }
 
 void CanvasVolantPelion2::AttenteFC()

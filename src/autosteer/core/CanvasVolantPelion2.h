@@ -61,6 +61,8 @@ public:
 private:
     // The state that decides engaging: "20" keeps the previous one, silence counts as none.
     std::optional<std::string> EtatPorte() const;
+    // This page is the host's active one, for the active vehicle's protocol.
+    bool PageDuVehiculeActif() const;
     void Affichage();
     void Envoyer(double valeurDecimale);
 

@@ -154,7 +154,9 @@ void CanvasVolantVelmor::GuidageAutonome(const Vector3d& positionLocale)
     AutoGuidage::Cible = cible;
     if (!(AutoGuidage::Autoguidage && init))
     {
-        AutoGuidage::AngleVolant = degresVolant;
+        // Driven by touch, the steering value is the working screen's slider, not the motor's.
+        if (!canvasVolant || !canvasVolant->ConduiteManuelle())
+            AutoGuidage::AngleVolant = degresVolant;
         return;
     }
     const Vehicule* v = VehiculeActif();
@@ -248,10 +250,15 @@ Routine CanvasVolantVelmor::Informations()
         p->RequeteVersion();
 }
 
-void CanvasVolantVelmor::ResetPositionVolant()
+bool CanvasVolantVelmor::ResetPositionVolant()
 {
-    if (InterfaceVolantVelmor* p = Pilote())
+    // The engage routine sends its own reset; from outside it is refused while engaged.
+    if (AutoGuidage::Autoguidage)
+        return false;
+    InterfaceVolantVelmor* p = Pilote();
+    if (p)
         p->RequeteResetPosition();
+    return p != nullptr;
 }
 
 void CanvasVolantVelmor::Droite(const std::string& texteDegres)

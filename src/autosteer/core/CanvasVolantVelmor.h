@@ -33,7 +33,8 @@ public:
     // The driver's named callback: "angle|mode|detection|current|temperature|version|speed".
     void OnVolantUpdate(std::string_view ligne);
     void ActualiserInfo();
-    void ResetPositionVolant();
+    // The motor's reset-position request; false while engaged or without a motor driver.
+    bool ResetPositionVolant();
     // Manual test buttons, reading the typed degrees.
     void Droite(const std::string& texteDegres);
     void Gauche(const std::string& texteDegres);

@@ -70,6 +70,9 @@ CanvasCan::CanvasCan(CanvasPwm* canvasPwm)
     RappelsNommes::Enregistrer(NomObjet, "OnAlimentationChangeCallback",
                                [this](const std::string& t) { OnAlimentationChangeCallback(t); });
     rappelFrame_ = BoucleFrame::AjouterParFrame([this] { ParFrame(); });
+    // Listening from the start: the vehicle page may start the watch before any set-up here,
+    // and a press only arrives while the watch runs.
+    abonnementGpio_ = GpioService::AbonnerOnPressed([this] { OnGpioPressed(); });
     principal = this;
 }
 
@@ -435,13 +438,12 @@ void CanvasCan::ConfigurationAutoGpio()
 {
     if (gpioAutoConfigDone_)
         return;
-    const auto copie = SauvegardesBinaireGenerique::ChargerObjet<Vehicule>(Vehicule::Dossier, Vehicule::NomParam);
-    if (!copie || !copie->btnEngagementExterne)
+    // The active vehicle first: its saved copy is not rewritten when the driver switches the
+    // button on or off.
+    const auto v = VehiculeCourant();
+    if (!v || !v->btnEngagementExterne)
         return;
     gpioAutoConfigDone_ = true;
-    if (abonnementGpio_)
-        GpioService::DesabonnerOnPressed(abonnementGpio_);
-    abonnementGpio_ = GpioService::AbonnerOnPressed([this] { OnGpioPressed(); });
     if (!GpioService::IsRunning())
         GpioService::Start(GpioEntree, GpioPeriodeMs, GpioAntiRebondMs, GpioActifHaut);
 }
@@ -451,11 +453,12 @@ void CanvasCan::OnGpioPressed()
     CanvasVolant* volant = CanvasVolant::Principal();
     if (!volant)
         return;
-    // Without docking power the button is suspended: its presses wait for the power to return.
-    if (!enCharge_ || engagementExterneDesactiveParAlim_)
+    // Switched off (by the driver, or suspended by a power loss): the press does nothing. No
+    // docking-power event yet is no power loss.
+    const auto v = VehiculeCourant();
+    if (v && !v->btnEngagementExterne)
         return;
     // Through the steering host, so that every engage gate holds.
-    const auto v = VehiculeCourant();
     if (!v || !v->btnEngagementExterneEngagerSeulement)
     {
         volant->ActivationDesactivationAutoguidage();

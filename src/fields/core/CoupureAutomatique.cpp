@@ -158,7 +158,8 @@ bool CoupureAutomatique::LigneCouverte(double ligne, const Sections& s, double c
     for (long i = debut; i < debut + k && i < total; ++i)
         if (PixelCouvert(pixels + i * 4, limiteActive))
             ++couverts;
-    return static_cast<double>(couverts) / k * 100.0 >= chevauchement;
+    // Bare ground is never covered, even at 0 % overlap: 0 % turns off at the first covered pixel.
+    return couverts > 0 && static_cast<double>(couverts) / k * 100.0 >= chevauchement;
 }
 
 void CoupureAutomatique::TestCoupure()

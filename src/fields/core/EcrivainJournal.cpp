@@ -52,10 +52,11 @@ void EcrivainJournal::Ajouter(std::filesystem::path fichier, std::vector<Vector3
 }
 
 void EcrivainJournal::Plier(std::string dossier, std::string nomListe, std::string nomJournal, std::size_t debut,
-                            std::vector<MeshCouverture> meshes)
+                            std::vector<VueMaillage> meshes)
 {
     {
         std::lock_guard<std::mutex> g(verrou_);
+        copiesDemandees_.fetch_add(1, std::memory_order_relaxed);
         Morceau m;
         m.pliage = Morceau::Pliage{std::move(dossier), std::move(nomListe), std::move(nomJournal), debut,
                                    std::move(meshes)};
@@ -64,9 +65,36 @@ void EcrivainJournal::Plier(std::string dossier, std::string nomListe, std::stri
     travail_.notify_one();
 }
 
+void EcrivainJournal::AttendreCopies()
+{
+    if (!CopiesEnAttente())
+        return;
+    std::unique_lock<std::mutex> l(verrou_);
+    fini_.wait(l, [&] { return !CopiesEnAttente(); });
+}
+
 void EcrivainJournal::Plier(Morceau::Pliage& p, std::vector<std::filesystem::path>& aSynchroniser)
 {
-    if (p.debut > liste_.size())
+    // The caller's meshes are copied first, before anything that may wait on the disk.
+    const bool complete = p.debut <= liste_.size();
+    if (complete)
+    {
+        liste_.resize(p.debut);
+        for (const VueMaillage& v : p.meshes)
+        {
+            MeshCouverture m;
+            m.sommets.assign(v.sommets, v.sommets + v.nbSommets);
+            m.indices.assign(v.indices, v.indices + v.nbIndices);
+            liste_.push_back(std::move(m));
+        }
+    }
+    p.meshes.clear();
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        copiesFaites_.fetch_add(1, std::memory_order_release);
+    }
+    fini_.notify_all();
+    if (!complete)
     {
         // Meshes this copy never got: writing it would lose them; the journal keeps the mesh.
         ++pliagesEchoues_;
@@ -75,8 +103,6 @@ void EcrivainJournal::Plier(Morceau::Pliage& p, std::vector<std::filesystem::pat
         erreursEnAttente_.store(true, std::memory_order_relaxed);
         return;
     }
-    liste_.resize(p.debut);
-    liste_.insert(liste_.end(), std::make_move_iterator(p.meshes.begin()), std::make_move_iterator(p.meshes.end()));
     // What the journal holds reaches the disk before it is set aside.
     Synchroniser(aSynchroniser);
     try

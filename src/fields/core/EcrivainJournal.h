@@ -22,6 +22,21 @@
 class EcrivainJournal
 {
 public:
+    // A mesh as the writer is handed it for a fold: no copy on the caller's thread. The writer
+    // copies the arrays on its own thread; their owner keeps them alive and unchanged until
+    // AttendreCopies returns (a finished mesh is never changed, only dropped or replaced).
+    struct VueMaillage
+    {
+        const Vector3* sommets = nullptr;
+        std::size_t nbSommets = 0;
+        const std::int32_t* indices = nullptr;
+        std::size_t nbIndices = 0;
+        static VueMaillage De(const MeshCouverture& m)
+        {
+            return {m.sommets.data(), m.sommets.size(), m.indices.data(), m.indices.size()};
+        }
+    };
+
     // At most one sync per interval: a second, so that a power cut loses at most that.
     static inline std::chrono::milliseconds IntervalleParDefaut{1000};
 
@@ -38,9 +53,16 @@ public:
                  std::optional<std::size_t> premierSommet = std::nullopt);
     // Queues the fold of the journal into the mesh list (PliageJournal::Plier), run in order
     // with the chunks; returns at once. The writer keeps its own copy of the list: its first
-    // `debut` meshes stay, `meshes` replace the rest. Failures are kept for ErreursPliage.
+    // `debut` meshes stay, copies of `meshes` replace the rest. Failures are kept for ErreursPliage.
     void Plier(std::string dossier, std::string nomListe, std::string nomJournal, std::size_t debut,
-               std::vector<MeshCouverture> meshes);
+               std::vector<VueMaillage> meshes);
+    // Returns once the writer has copied every mesh handed to it so far; the caller may then
+    // change or drop them.
+    void AttendreCopies();
+    bool CopiesEnAttente() const
+    {
+        return copiesFaites_.load(std::memory_order_acquire) != copiesDemandees_.load(std::memory_order_relaxed);
+    }
     // Returns once everything queued before the call is written and synced.
     void Vider();
     // Messages of the appends and syncs that failed since the last call.
@@ -68,7 +90,7 @@ private:
         {
             std::string dossier, nomListe, nomJournal;
             std::size_t debut;
-            std::vector<MeshCouverture> meshes;
+            std::vector<VueMaillage> meshes;
         };
         std::optional<Pliage> pliage; // a fold instead of a chunk
     };
@@ -93,5 +115,8 @@ private:
     std::atomic<std::uint64_t> ecrits_{0};
     std::atomic<std::uint64_t> synchronisations_{0};
     std::atomic<std::uint64_t> pliagesEchoues_{0};
+    // Folds queued by the caller, and those whose meshes the writer has copied.
+    std::atomic<std::uint64_t> copiesDemandees_{0};
+    std::atomic<std::uint64_t> copiesFaites_{0};
     std::thread fil_;
 };

@@ -2,8 +2,8 @@
 
 #include "Localisation.h"
 #include "Log.h"
+#include "TexteNombre.h"
 
-#include <charconv>
 #include <cmath>
 
 void LiensPagesChamps::Alerte(const std::string& texte, const std::string& titre)
@@ -51,13 +51,9 @@ double LiensPagesChamps::CapVehicule()
 
 std::string LiensPagesChamps::Nombre(double valeur)
 {
-    if (std::isnan(valeur))
-        return "NaN";
-    char tampon[64];
-    auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    if (erreur != std::errc())
-        return "0";
-    return std::string(tampon, fin);
+    if (formatNombre)
+        return formatNombre(valeur);
+    return TexteNombre::Court(valeur);
 }
 
 double LiensPagesChamps::Arrondi2(double valeur)
@@ -74,4 +70,5 @@ void LiensPagesChamps::Reinitialiser()
     modeManuel = nullptr;
     capVehicule = nullptr;
     placerVehicule = nullptr;
+    formatNombre = nullptr;
 }

@@ -27,6 +27,8 @@ public:
     static inline std::function<double()> capVehicule;
     // Puts the vehicle object at a local position and heading (degrees).
     static inline std::function<void(const Vector3d&, double)> placerVehicule;
+    // A number in the tablet's format (its language's decimal separator).
+    static inline std::function<std::string(double)> formatNombre;
 
     static void Alerte(const std::string& texte, const std::string& titre = "Attention !");
     static Reponse Question(const std::string& texte, const std::string& titre = "Attention !");
@@ -35,7 +37,7 @@ public:
     static bool ModeManuel() { return modeManuel && modeManuel(); }
     static double CapVehicule();
 
-    // A number as the pages show it: shortest digits, no group separator.
+    // A number as the pages show it: the tablet's format; without one, shortest digits and a point.
     static std::string Nombre(double valeur);
     // Halves to even, to 2 decimals.
     static double Arrondi2(double valeur);

@@ -405,6 +405,7 @@ void LogiqueCanvasGestionTaches::OnValiderClick()
     }
     if (auto* c = ComposantsCouverture::Principal())
     {
+        c->peinture.AttendreCopiesJournal();
         c->peinture.ListeMeshs() = std::move(meshes);
         c->peinture.GenerateListeMesh();
         double surface = 0.0;

@@ -16,6 +16,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+// A rollover hands the finished mesh's arrays to the journal writer in place: growing the list
+// must move them, never copy them.
+static_assert(std::is_nothrow_move_constructible_v<MeshCouverture>);
 
 namespace
 {
@@ -274,7 +279,11 @@ bool Peinture::Plier()
     }
     EcrivainJournal& e = Ecrivain();
     const std::uint64_t echecs = e.PliagesEchoues();
-    e.Plier(dossier, NomListe, NomJournal, 0, listeMeshs_);
+    std::vector<EcrivainJournal::VueMaillage> vues;
+    vues.reserve(listeMeshs_.size());
+    for (const MeshCouverture& m : listeMeshs_)
+        vues.push_back(EcrivainJournal::VueMaillage::De(m));
+    e.Plier(dossier, NomListe, NomJournal, 0, std::move(vues));
     // Only the current mesh, the last one, grows after this.
     miroir_ = indexMesh_ > 0 ? std::min(listeMeshs_.size(), static_cast<std::size_t>(indexMesh_)) : 0;
     ViderJournal();
@@ -286,10 +295,15 @@ void Peinture::PlierSansAttendre()
     const std::string dossier = Voisins::DossierTachesActif();
     if (dossier.empty())
         return;
-    // The current mesh is the last one; those before it the writer may hold already.
+    // The current mesh is the last one; those before it the writer may hold already. The writer
+    // copies them on its own thread: a finished mesh is not touched again here, and whatever
+    // would drop or replace one waits for those copies first (ListeMeshs, erasing, reopening).
     const std::size_t debut = std::min(miroir_, listeMeshs_.size() - 1);
-    Ecrivain().Plier(dossier, NomListe, NomJournal, debut,
-                     std::vector<MeshCouverture>(listeMeshs_.begin() + static_cast<long>(debut), listeMeshs_.end()));
+    std::vector<EcrivainJournal::VueMaillage> vues;
+    vues.reserve(listeMeshs_.size() - debut);
+    for (std::size_t i = debut; i < listeMeshs_.size(); ++i)
+        vues.push_back(EcrivainJournal::VueMaillage::De(listeMeshs_[i]));
+    Ecrivain().Plier(dossier, NomListe, NomJournal, debut, std::move(vues));
     miroir_ = listeMeshs_.size();
     SignalerErreursJournal();
 }
@@ -383,6 +397,7 @@ void Peinture::SuppressionPeinture(bool viderFichiersLive)
         compteurHectares_->InitCompteurHectare(0.0);
     listeDeListesPt_.clear();
     listeDePoints_.clear();
+    AttendreCopiesJournal();
     listeMeshs_.clear();
     miroir_ = 0;
     indexMesh_ = -1;

@@ -68,7 +68,16 @@ public:
     int ImageBouton() const { return imageBouton_; }
     std::function<void()>& FonctionModeAutoManuel() { return fonctionModeAutoManuel_; }
 
+    // Writable: a caller that replaces the list, or changes the vertices or indices of a mesh
+    // other than the current one, calls AttendreCopiesJournal first.
     std::vector<MeshCouverture>& ListeMeshs() { return listeMeshs_; }
+    // Returns once the journal writer has copied the finished meshes a rollover handed to it,
+    // which it reads in place.
+    void AttendreCopiesJournal()
+    {
+        if (ecrivain_)
+            ecrivain_->AttendreCopies();
+    }
     const std::vector<MeshCouverture>& ListeMeshs() const { return listeMeshs_; }
     int IndexMesh() const { return indexMesh_; }
     const std::vector<Bande>& PeintureListe() const { return listeDeListesPt_; }

@@ -1,22 +1,36 @@
 #include "DialoguesPagesChamps.h"
 
+#include "FormatNombre.h"
 #include "LiensPagesChamps.h"
 #include "MessageAlerte.h"
 #include "MessageAlerteQuestion.h"
 #include "MessageAlerteQuestionLimite.h"
 
+#include <QString>
+
 #include <memory>
+
+namespace
+{
+// The dialogs draw styled text; field and task names typed by a user are shown as typed.
+std::string Litteral(const std::string& texte)
+{
+    return QString::fromStdString(texte).toHtmlEscaped().toStdString();
+}
+} // namespace
 
 void DialoguesPagesChamps::Brancher()
 {
+    if (!LiensPagesChamps::formatNombre)
+        LiensPagesChamps::formatNombre = [](double v) { return FormatNombre::Std(v); };
     if (!LiensPagesChamps::alerte)
         LiensPagesChamps::alerte = [](const std::string& titre, const std::string& texte)
-        { MessageAlerte().MessageAlerteSimple(titre, texte); };
+        { MessageAlerte().MessageAlerteSimple(Litteral(titre), Litteral(texte)); };
     if (!LiensPagesChamps::question)
         LiensPagesChamps::question = [](const std::string& titre, const std::string& texte) -> LiensPagesChamps::Reponse
         {
             auto q = std::make_shared<MessageAlerteQuestion>();
-            q->ActiveMessageAlerteQuestion(titre, texte);
+            q->ActiveMessageAlerteQuestion(Litteral(titre), Litteral(texte));
             return [q] { return q->OuiNon(); };
         };
     if (!LiensPagesChamps::questionLimite)
@@ -24,7 +38,7 @@ void DialoguesPagesChamps::Brancher()
                                               const std::string& texte) -> LiensPagesChamps::Reponse
         {
             auto q = std::make_shared<MessageAlerteQuestionLimite>();
-            q->ActiveMessageAlerteQuestion(titre, texte);
+            q->ActiveMessageAlerteQuestion(Litteral(titre), Litteral(texte));
             return [q] { return static_cast<int>(q->GaucheDroite()); };
         };
 }

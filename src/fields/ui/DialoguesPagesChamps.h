@@ -1,6 +1,7 @@
 #pragma once
 
-// Puts the field pages' alerts and questions on the dialogs of "CanvasPrincipal".
+// Puts the field pages' alerts and questions on the dialogs of "CanvasPrincipal", and their
+// numbers in the tablet's format.
 class DialoguesPagesChamps
 {
 public:

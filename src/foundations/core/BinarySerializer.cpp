@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -11,6 +12,51 @@ namespace
 constexpr std::size_t TailleMinimaleEnregistrement = 4;
 // Arrays of non-record elements store only a count; a larger one is taken as damage.
 constexpr std::int32_t TailleMaxTableauSansElements = 1 << 16;
+
+// Calls `f` with the field's value at `p`, typed by its kind, for the plain kinds (number, flag,
+// text); false for records, arrays and the kinds that are not stored.
+template <class Adresse, class F>
+bool SurValeurSimple(GenreChamp genre, Adresse p, F&& f)
+{
+    auto valeur = [p]<class T>() -> decltype(auto) {
+        if constexpr (std::is_const_v<std::remove_pointer_t<Adresse>>)
+            return *static_cast<const T*>(p);
+        else
+            return *static_cast<T*>(p);
+    };
+    switch (genre)
+    {
+    case GenreChamp::Entier:
+        f(valeur.template operator()<std::int32_t>());
+        return true;
+    case GenreChamp::Double:
+        f(valeur.template operator()<double>());
+        return true;
+    case GenreChamp::Flottant:
+        f(valeur.template operator()<float>());
+        return true;
+    case GenreChamp::Booleen:
+        f(valeur.template operator()<bool>());
+        return true;
+    case GenreChamp::Texte:
+        f(valeur.template operator()<std::string>());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EcrireValeur(EcrivainBinaire& w, std::int32_t v) { w.EcrireInt32(v); }
+void EcrireValeur(EcrivainBinaire& w, double v) { w.EcrireDouble(v); }
+void EcrireValeur(EcrivainBinaire& w, float v) { w.EcrireFloat(v); }
+void EcrireValeur(EcrivainBinaire& w, bool v) { w.EcrireBooleen(v); }
+void EcrireValeur(EcrivainBinaire& w, const std::string& v) { w.EcrireTexte(v); }
+
+void LireValeurSimple(LecteurBinaire& r, std::int32_t& v) { v = r.LireInt32(); }
+void LireValeurSimple(LecteurBinaire& r, double& v) { v = r.LireDouble(); }
+void LireValeurSimple(LecteurBinaire& r, float& v) { v = r.LireFloat(); }
+void LireValeurSimple(LecteurBinaire& r, bool& v) { v = r.LireBooleen(); }
+void LireValeurSimple(LecteurBinaire& r, std::string& v) { v = r.LireTexte(); }
 } // namespace
 
 void BinarySerializer::Ecrire(EcrivainBinaire& w, const void* record, const DescriptionType& type)
@@ -22,23 +68,10 @@ void BinarySerializer::Ecrire(EcrivainBinaire& w, const void* record, const Desc
     {
         w.EcrireTexte(c.nom);
         const void* p = c.Adresse(record);
+        if (SurValeurSimple(c.genre, p, [&w](const auto& v) { EcrireValeur(w, v); }))
+            continue;
         switch (c.genre)
         {
-        case GenreChamp::Entier:
-            w.EcrireInt32(*static_cast<const std::int32_t*>(p));
-            break;
-        case GenreChamp::Double:
-            w.EcrireDouble(*static_cast<const double*>(p));
-            break;
-        case GenreChamp::Flottant:
-            w.EcrireFloat(*static_cast<const float*>(p));
-            break;
-        case GenreChamp::Booleen:
-            w.EcrireBooleen(*static_cast<const bool*>(p));
-            break;
-        case GenreChamp::Texte:
-            w.EcrireTexte(*static_cast<const std::string*>(p));
-            break;
         case GenreChamp::Enregistrement:
             Ecrire(w, p, *c.descriptionEnregistrement());
             break;
@@ -55,7 +88,7 @@ void BinarySerializer::Ecrire(EcrivainBinaire& w, const void* record, const Desc
             }
             break;
         }
-        case GenreChamp::Autre:
+        default:
             break;
         }
     }
@@ -132,23 +165,10 @@ void BinarySerializer::LireValeur(LecteurBinaire& r, void* record, const Descrip
     void* p = c.Adresse(record);
     try
     {
+        if (SurValeurSimple(c.genre, p, [&r](auto& v) { LireValeurSimple(r, v); }))
+            return;
         switch (c.genre)
         {
-        case GenreChamp::Entier:
-            *static_cast<std::int32_t*>(p) = r.LireInt32();
-            break;
-        case GenreChamp::Double:
-            *static_cast<double*>(p) = r.LireDouble();
-            break;
-        case GenreChamp::Flottant:
-            *static_cast<float*>(p) = r.LireFloat();
-            break;
-        case GenreChamp::Booleen:
-            *static_cast<bool*>(p) = r.LireBooleen();
-            break;
-        case GenreChamp::Texte:
-            *static_cast<std::string*>(p) = r.LireTexte();
-            break;
         case GenreChamp::Enregistrement:
         {
             const DescriptionType& type = *c.descriptionEnregistrement();
@@ -159,7 +179,7 @@ void BinarySerializer::LireValeur(LecteurBinaire& r, void* record, const Descrip
         case GenreChamp::Tableau:
             LireTableau(r, p, *c.tableau);
             break;
-        case GenreChamp::Autre:
+        default:
             break;
         }
     }
@@ -225,30 +245,17 @@ void BinarySerializer::SkipUnknownValue(LecteurBinaire& r)
 void BinarySerializer::ValeurParDefaut(void* record, const DescriptionChamp& c)
 {
     void* p = c.Adresse(record);
+    if (SurValeurSimple(c.genre, p, [](auto& v) { v = std::remove_reference_t<decltype(v)>{}; }))
+        return;
     switch (c.genre)
     {
-    case GenreChamp::Texte:
-        static_cast<std::string*>(p)->clear();
-        break;
-    case GenreChamp::Entier:
-        *static_cast<std::int32_t*>(p) = 0;
-        break;
-    case GenreChamp::Double:
-        *static_cast<double*>(p) = 0.0;
-        break;
-    case GenreChamp::Flottant:
-        *static_cast<float*>(p) = 0.0f;
-        break;
-    case GenreChamp::Booleen:
-        *static_cast<bool*>(p) = false;
-        break;
     case GenreChamp::Tableau:
         c.tableau->vider(p);
         break;
     case GenreChamp::Enregistrement:
         c.descriptionEnregistrement()->Reinitialiser(p);
         break;
-    case GenreChamp::Autre:
+    default:
         break;
     }
 }

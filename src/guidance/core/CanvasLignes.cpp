@@ -17,9 +17,9 @@ void CanvasLignes::TrieListe(const Vector3d& position)
 }
 
 bool CanvasLignes::EcrireSegment(const Vector3d& s, const Vector3d& e, const LigneVector3d& passe,
-                                 IAfficheurDeLignes* afficheur, bool tourniere)
+                                 IAfficheurDeLignes* afficheur, bool tourniere, bool forcer)
 {
-    if (!(PointA != s) && !(PointB != e))
+    if (!forcer && !(PointA != s) && !(PointB != e))
         return false;
     PointA = s;
     PointB = e;

@@ -41,11 +41,11 @@ public:
     // Per-fix pass choice; position is the vehicle's local position.
     static void TrieListe(const Vector3d& position);
 
-    // Writes the chosen segment S-E of pass P unless it is already the current one; tells the
-    // display (as a headland pass when tourniere) only while a line is valid. Returns whether
-    // the state changed.
+    // Writes the chosen segment S-E of pass P unless it is already the current one (or forcer);
+    // tells the display (as a headland pass when tourniere) only while a line is valid.
+    // Returns whether the state changed.
     static bool EcrireSegment(const Vector3d& s, const Vector3d& e, const LigneVector3d& passe,
-                              IAfficheurDeLignes* afficheur, bool tourniere = false);
+                              IAfficheurDeLignes* afficheur, bool tourniere = false, bool forcer = false);
 
     static void Reinitialiser();
 };

@@ -22,6 +22,9 @@ public:
     virtual void SupprimerLigneEloigner(int numLigne) = 0;
     // This headland pass is now the current one.
     virtual void AfficherLigneTourniere(int numLigne) = 0;
+    // One more ring of a headland pass already shown: on a field whose inset splits, a pass goes
+    // round each piece. It is drawn, styled and removed with the pass's first ring.
+    virtual void AfficherAnneauTourniere(const LigneVector3d& anneau) { AfficherNouvelleLignes(anneau); }
     // The inner limit of the headlands, drawn as a closed loop.
     virtual void AfficherLigneLimite(const std::vector<Vector3d>& points) = 0;
 };

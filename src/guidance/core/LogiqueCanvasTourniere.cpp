@@ -1,5 +1,6 @@
 #include "LogiqueCanvasTourniere.h"
 
+#include "CalculTournieres.h"
 #include "CanvasChamps.h"
 #include "CanvasLignes.h"
 #include "CanvasLimites.h"
@@ -91,7 +92,7 @@ void LogiqueCanvasTourniere::Init()
     pointsLimite = limiteActif->points;
     textSurfaceTotale = "Surface totale du champ: " + Nombre(champActif->surface);
     if (toggleSwitchLimiteTourniere)
-        CreeImageChampLimite(positionslimiteInterrieure);
+        CreeImageChampLimite(anneauxLimiteInterrieure);
     else
         CreeImageChamp();
     Changer();
@@ -152,6 +153,7 @@ void LogiqueCanvasTourniere::DemarrerAppliquerNbTourniere(int nouvelleValeur)
 bool LogiqueCanvasTourniere::InitialiserPolygoneEtOffset()
 {
     cheminLimite_ = PolygonesTournieres::CheminLimite(pointsLimite);
+    cheminSimplifie_ = PolygonesTournieres::Simplifier(cheminLimite_);
     distanceEntreLigne = OutilGuidage::TailleOutils();
     if (std::isfinite(distanceEntreLigne) && distanceEntreLigne > 0.0)
         return true;
@@ -193,12 +195,29 @@ Routine LogiqueCanvasTourniere::AppliquerNbTourniere(int nouvelleValeur)
         co_return;
     }
     const double largeur = distanceEntreLigne * PolygonesTournieres::scale;
+    const int demandees = std::max(nouvelleValeur, 0);
     // Every pass is inset from the boundary itself: insetting the previous pass, already
-    // rounded into chords, would add its chord error to every pass after it.
-    double cumul = -0.5 * largeur;
-    std::optional<PolygonesTournieres::Chemin> premier =
-        PolygonesTournieres::AnneauInterieur(cheminLimite_, cumul, forme);
-    if (!premier)
+    // rounded into chords, would add its chord error to every pass after it. The insets are
+    // made on a thread of their own; this routine takes them in as they come.
+    CalculTournieres calcul(cheminSimplifie_, largeur, demandees, forme);
+    CalculTournieres* c = &calcul;
+    if (liens_.afficherProgression)
+        liens_.afficherProgression(titreProgression, MessageProgression(0, demandees));
+    // Hidden however the routine ends: finished, stopped or destroyed with the page.
+    struct Masquer
+    {
+        const Liens* liens;
+        ~Masquer()
+        {
+            if (liens->masquerProgression)
+                liens->masquerProgression();
+        }
+    } masquer{&liens_};
+
+    if (!(c->Prets() > 0 || c->Fini()))
+        co_await AttendreQue{[c] { return c->Prets() > 0 || c->Fini(); }};
+    PolygonesTournieres::Chemins courant = c->Prendre(0);
+    if (courant.empty())
     {
         textTourniere = texteNonValide;
         MontrerNombre();
@@ -206,29 +225,40 @@ Routine LogiqueCanvasTourniere::AppliquerNbTourniere(int nouvelleValeur)
         Changer();
         co_return;
     }
-    PolygonesTournieres::Fermer(*premier);
     bool maximum = false;
-    PolygonesTournieres::Chemin courant = *premier;
     for (int i = 0; i < nouvelleValeur; ++i)
     {
-        AjouterTourniereDepuisPath(courant, i);
+        // Every piece of a field whose inset splits keeps its own ring of the pass.
+        for (const PolygonesTournieres::Chemin& anneau : courant)
+        {
+            PolygonesTournieres::Chemin ferme = anneau;
+            PolygonesTournieres::Fermer(ferme);
+            AjouterTourniereDepuisPath(ferme, i);
+        }
         ++nbTourniere;
-        cumul -= largeur;
-        std::optional<PolygonesTournieres::Chemin> suivant =
-            PolygonesTournieres::AnneauInterieur(cheminLimite_, cumul, forme);
-        if (!suivant)
+        if (liens_.progression)
+            liens_.progression(static_cast<double>(nbTourniere) / demandees, MessageProgression(nbTourniere, demandees));
+        const std::size_t k = static_cast<std::size_t>(i) + 1;
+        if (!(c->Prets() > k || c->Fini()))
+            co_await AttendreQue{[c, k] { return c->Prets() > k || c->Fini(); }};
+        PolygonesTournieres::Chemins suivant = c->Prendre(k);
+        if (suivant.empty())
         {
             maximum = true;
             break;
         }
-        PolygonesTournieres::Fermer(*suivant);
-        courant = std::move(*suivant);
+        courant = std::move(suivant);
         textNbTourniere = std::to_string(nbTourniere);
         Changer();
         co_await AttendreSecondes{attenteEntrePasses};
     }
+    if (!c->Fini())
+        co_await AttendreQue{[c] { return c->Fini(); }};
     MontrerNombre();
-    LimiteTourniere(nbTourniere);
+    if (pointsLimite.size() < 3)
+        Log::Info("pointsLimite == null || pointsLimite.Length < 3");
+    else
+        AppliquerLimite(nbTourniere, c->PrendreLimite());
     if (maximum)
         textTourniere = texteMaximal;
     CreeImageChamp();
@@ -239,6 +269,11 @@ Routine LogiqueCanvasTourniere::AppliquerNbTourniere(int nouvelleValeur)
         CanvasLignes::LigneValide = true;
     }
     Changer();
+}
+
+std::string LogiqueCanvasTourniere::MessageProgression(int faites, int demandees)
+{
+    return "Tournière " + std::to_string(faites) + " sur " + std::to_string(demandees);
 }
 
 void LogiqueCanvasTourniere::AppliquerNbLimite(int nouvelleValeur)
@@ -257,7 +292,7 @@ void LogiqueCanvasTourniere::AppliquerNbLimite(int nouvelleValeur)
     else
         textTourniere = texteNonValide;
     nbTourniere = nouvelleValeur;
-    CreeImageChampLimite(positionslimiteInterrieure);
+    CreeImageChampLimite(anneauxLimiteInterrieure);
     MontrerNombre();
     Changer();
 }
@@ -269,22 +304,36 @@ bool LogiqueCanvasTourniere::LimiteTourniere(int delta)
         Log::Info("pointsLimite == null || pointsLimite.Length < 3");
         return false;
     }
-    const PolygonesTournieres::Chemin limite = PolygonesTournieres::CheminLimite(pointsLimite);
-    const std::optional<PolygonesTournieres::Chemin> interieur =
-        PolygonesTournieres::AnneauInterieur(limite, -(distanceEntreLigne * delta) * PolygonesTournieres::scale, forme);
+    const PolygonesTournieres::Chemin limite =
+        PolygonesTournieres::Simplifier(PolygonesTournieres::CheminLimite(pointsLimite));
+    return AppliquerLimite(
+        delta, PolygonesTournieres::AnneauxInterieurs(limite, -(distanceEntreLigne * delta) * PolygonesTournieres::scale,
+                                                      forme));
+}
+
+bool LogiqueCanvasTourniere::AppliquerLimite(int delta, const PolygonesTournieres::Chemins& interieurs)
+{
     textTourniere = texteNombre;
-    if (!interieur)
+    if (interieurs.empty())
     {
         textTourniere = delta <= 0 ? texteNombre : texteMaximal;
         return false;
     }
-    positionslimiteInterrieure = PolygonesTournieres::VersPoints(*interieur, hauteurLignes);
+    anneauxLimiteInterrieure.clear();
+    for (const PolygonesTournieres::Chemin& anneau : interieurs)
+        anneauxLimiteInterrieure.push_back(PolygonesTournieres::VersPoints(anneau, hauteurLignes));
+    positionslimiteInterrieure = anneauxLimiteInterrieure.front();
     if (tournieres)
-        tournieres->AfficherLimiteInterrieure(positionslimiteInterrieure);
+        for (const auto& anneau : anneauxLimiteInterrieure)
+            tournieres->AfficherLimiteInterrieure(anneau);
     if (toggleSwitchLimiteTourniere)
-        CreateMeshFromPathLimite(*interieur);
+        CreateMeshFromPathsLimite(interieurs);
     else
-        CreateMeshFromPaths({limite, *interieur});
+    {
+        PolygonesTournieres::Chemins bande{PolygonesTournieres::CheminLimite(pointsLimite)};
+        bande.insert(bande.end(), interieurs.begin(), interieurs.end());
+        CreateMeshFromPaths(bande);
+    }
     return true;
 }
 
@@ -308,6 +357,7 @@ void LogiqueCanvasTourniere::SupprimerTourniere(bool initOrigine, bool supprimer
             liens_.detruireLimiteInterrieure();
         // The limit drawn is gone; a later page opening must not draw it again.
         positionslimiteInterrieure.clear();
+        anneauxLimiteInterrieure.clear();
         textSurfaceInterrieur =
             "Surface interrieure: " + (champActif ? Nombre(champActif->surface) : std::string()) + " Ha";
         textSurfaceTourniere = "Surface tournière: -- Ha";
@@ -340,10 +390,39 @@ void LogiqueCanvasTourniere::MettreMaillage(std::optional<Maillage> m)
     ++versionMaillage;
 }
 
+namespace
+{
+// Even-odd tessellation of rings given in units.
+TessellationPairImpair::Resultat TesselerAnneaux(const PolygonesTournieres::Chemins& paths)
+{
+    std::vector<std::vector<std::pair<double, double>>> contours;
+    contours.reserve(paths.size());
+    for (const auto& p : paths)
+        contours.push_back(PolygonesTournieres::VersContour(p));
+    return TessellationPairImpair::TriangulerContours(contours);
+}
+} // namespace
+
 void LogiqueCanvasTourniere::CreateMeshFromPathLimite(const PolygonesTournieres::Chemin& path)
 {
     TessellationPairImpair::Resultat t = TessellationPairImpair::Trianguler(PolygonesTournieres::VersContour(path));
-    MettreMaillage(Maillage{std::move(t.sommets), std::move(t.indices)});
+    MettreMaillageInterieur(Maillage{std::move(t.sommets), std::move(t.indices)});
+}
+
+void LogiqueCanvasTourniere::CreateMeshFromPathsLimite(const PolygonesTournieres::Chemins& paths)
+{
+    if (paths.size() == 1)
+    {
+        CreateMeshFromPathLimite(paths.front());
+        return;
+    }
+    TessellationPairImpair::Resultat t = TesselerAnneaux(paths);
+    MettreMaillageInterieur(Maillage{std::move(t.sommets), std::move(t.indices)});
+}
+
+void LogiqueCanvasTourniere::MettreMaillageInterieur(Maillage m)
+{
+    MettreMaillage(std::move(m));
     const double x = std::fabs(CalculerAireMesh(&*maillage)) / 10000.0;
     textSurfaceTourniere = "Surface Tournière: " + Nombre(Arrondi2(std::fabs(SurfaceChamp() - x))) + " Ha";
     textSurfaceInterrieur = "Surface Intérieure: " + Nombre(Arrondi2(std::fabs(x))) + " Ha";
@@ -351,11 +430,7 @@ void LogiqueCanvasTourniere::CreateMeshFromPathLimite(const PolygonesTournieres:
 
 void LogiqueCanvasTourniere::CreateMeshFromPaths(const PolygonesTournieres::Chemins& paths)
 {
-    std::vector<std::vector<std::pair<double, double>>> contours;
-    contours.reserve(paths.size());
-    for (const auto& p : paths)
-        contours.push_back(PolygonesTournieres::VersContour(p));
-    TessellationPairImpair::Resultat t = TessellationPairImpair::TriangulerContours(contours);
+    TessellationPairImpair::Resultat t = TesselerAnneaux(paths);
     MettreMaillage(Maillage{std::move(t.sommets), std::move(t.indices)});
     const double x = CalculerAireMesh(&*maillage) / 10000.0;
     textSurfaceTourniere = "Surface Tournière: " + Nombre(Arrondi2(std::fabs(x))) + " Ha";
@@ -499,9 +574,15 @@ void LogiqueCanvasTourniere::CreeImageChamp()
 
 void LogiqueCanvasTourniere::CreeImageChampLimite(const std::vector<Vector3d>& pos)
 {
+    CreeImageChampLimite(std::vector<std::vector<Vector3d>>{pos});
+}
+
+void LogiqueCanvasTourniere::CreeImageChampLimite(const std::vector<std::vector<Vector3d>>& anneaux)
+{
     ImageRgba copie = textureOrigine ? *textureOrigine : ImageVide(largeurImageDefaut, hauteurImageDefaut);
     CalculerCentreEtEchelle();
-    DrawPolygonOutlineFast(copie, pos);
+    for (const auto& pos : anneaux)
+        DrawPolygonOutlineFast(copie, pos);
     image = std::move(copie);
     ++versionImage;
 }

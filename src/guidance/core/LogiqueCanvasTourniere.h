@@ -32,6 +32,7 @@ public:
     static constexpr const char* texteNombre = "Nombre de tournière";
     static constexpr const char* texteMaximal = "Nombre de tournière maximal atteint";
     static constexpr const char* texteNonValide = "Chemin non valide";
+    static constexpr const char* titreProgression = "Tournières";
 
     struct Liens
     {
@@ -45,6 +46,11 @@ public:
         std::function<void()> detruireLimiteInterrieure;
         // Destroys every drawn headland line and inner limit.
         std::function<void()> detruireLignes;
+        // The progress dialog while the passes are made: shown (title, message), moved (ratio
+        // 0..1, message), hidden. Empty: no dialog.
+        std::function<void(const std::string& titre, const std::string& message)> afficherProgression;
+        std::function<void(double ratio, const std::string& message)> progression;
+        std::function<void()> masquerProgression;
     };
 
     // The band or interior mesh: (x, z) vertices at height -0.5 and three indices per triangle.
@@ -89,6 +95,8 @@ public:
 
     // --- Meshes and areas ---
     void CreateMeshFromPathLimite(const PolygonesTournieres::Chemin& path);
+    // The interior of every piece of a split field.
+    void CreateMeshFromPathsLimite(const PolygonesTournieres::Chemins& paths);
     void CreateMeshFromPaths(const PolygonesTournieres::Chemins& paths);
     static double CalculerAireMesh(const Maillage* mesh);
 
@@ -96,6 +104,9 @@ public:
     void ChargerImageChamp();
     void CreeImageChamp();
     void CreeImageChampLimite(const std::vector<Vector3d>& pos);
+    void CreeImageChampLimite(const std::vector<std::vector<Vector3d>>& anneaux);
+    // "Tournière 2 sur 5"
+    static std::string MessageProgression(int faites, int demandees);
     // Column and row (from the bottom) of a ground point on a picture of that size.
     std::pair<int, int> VersPixel(double x, double z, int largeur, int hauteur) const;
     static void DrawLineFast(ImageRgba& image, int x0, int y0, int x1, int y1);
@@ -122,6 +133,8 @@ public:
     int nbTourniereInput = 0;
     double distanceEntreLigne = 0.0;
     std::vector<Vector3d> positionslimiteInterrieure;
+    // Every ring of the last inner limit (one per piece of the field); the first is the one above.
+    std::vector<std::vector<Vector3d>> anneauxLimiteInterrieure;
     std::optional<ImageRgba> textureOrigine;
     double scaleImg = 1.0;
     double centerX = 0.0;
@@ -144,7 +157,11 @@ public:
 private:
     bool InitialiserPolygoneEtOffset();
     void AjouterTourniereDepuisPath(const PolygonesTournieres::Chemin& cheminValide, int numeroLigne);
+    // Shows the inner limit made of these rings (its texts, drawing and mesh); false when none.
+    bool AppliquerLimite(int delta, const PolygonesTournieres::Chemins& interieurs);
     void MettreMaillage(std::optional<Maillage> m);
+    // The interior mesh and the area texts it gives.
+    void MettreMaillageInterieur(Maillage m);
     void CalculerCentreEtEchelle();
     void MontrerNombre();
     double SurfaceChamp() const;
@@ -157,6 +174,8 @@ private:
     IAfficheurDeLignes* afficheur_;
     Liens liens_;
     PolygonesTournieres::Chemin cheminLimite_;
+    // The boundary within the arc tolerance, which every inset starts from.
+    PolygonesTournieres::Chemin cheminSimplifie_;
     GestionnaireRoutines::Id routineTourniere_ = 0;
     static inline LogiqueCanvasTourniere* principal_ = nullptr;
     // Declared last: routines die first, before the state they work on.

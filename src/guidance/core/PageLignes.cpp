@@ -5,6 +5,7 @@
 #include "CanvasChamps.h"
 #include "Champ.h"
 #include "ErreurSauvegarde.h"
+#include "IndexSegments.h"
 #include "Localisation.h"
 #include "Log.h"
 #include "OutilGuidage.h"
@@ -69,14 +70,95 @@ std::vector<T> ChargerListeSure(const std::string& dossier, const char* nom)
     }
 }
 
+// The two kinds of saved line differ only in their record type, their files and the page
+// fields that hold them: one path serves both.
 template <class T>
-void SupprimerParam(const std::string& dossier, const char* nom)
+struct Sorte;
+
+template <>
+struct Sorte<LigneDroite>
 {
-    if (auto chemin = SauvegardesBinaireGenerique::CheminListe<T>(dossier, nom))
+    using Autre = LigneC;
+    static constexpr bool droite = true;
+    static constexpr const char* liste = ListeDroites;
+    static constexpr const char* param = ParamDroite;
+    static constexpr auto rang = &PageLignes::Rang::droite;
+    static constexpr auto selection = &PageLignes::ligneDroiteSelect;
+    static constexpr auto surbrillance = &PageLignes::SelectLigneDroiteEnSurbrillance;
+    static constexpr auto decalageLimite = &PageLignes::DecalageLigneDroiteLimite;
+    static std::string Dossier(const std::string& champ) { return PageLignes::DossierDroites(champ); }
+    static std::shared_ptr<LigneDroite>& Active() { return CanvasLignes::ligneDroiteActive; }
+};
+
+template <>
+struct Sorte<LigneC>
+{
+    using Autre = LigneDroite;
+    static constexpr bool droite = false;
+    static constexpr const char* liste = ListeCourbes;
+    static constexpr const char* param = ParamCourbe;
+    static constexpr auto rang = &PageLignes::Rang::courbe;
+    static constexpr auto selection = &PageLignes::ligneCourbeSelect;
+    static constexpr auto surbrillance = &PageLignes::SelectLigneCourbeEnSurbrillance;
+    static constexpr auto decalageLimite = &PageLignes::DecalageLigneCourbeLimite;
+    static std::string Dossier(const std::string& champ) { return PageLignes::DossierCourbes(champ); }
+    static std::shared_ptr<LigneC>& Active() { return CanvasLignes::ligneCourbeActive; }
+};
+
+// The field's last-used line of that kind deleted, when there is one.
+template <class T>
+void SupprimerDerniere(const std::string& champ)
+{
+    if (auto chemin = SauvegardesBinaireGenerique::CheminListe<T>(Sorte<T>::Dossier(champ), Sorte<T>::param))
     {
         std::error_code ec;
         std::filesystem::remove(*chemin, ec);
     }
+}
+
+template <class T>
+std::vector<T> ChargerListeDuChamp(const std::string& champ)
+{
+    return ChargerListeSure<T>(Sorte<T>::Dossier(champ), Sorte<T>::liste);
+}
+
+template <class T>
+bool NomDansLaListe(const std::string& champ, const std::string& nom, int indexIgnore)
+{
+    const auto liste = ChargerListeDuChamp<T>(champ);
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (static_cast<int>(i) != indexIgnore && liste[i].nom == nom)
+            return true;
+    return false;
+}
+
+// The list of the record's kind shown again, the record picked in it.
+template <class T>
+void MontrerDansLaListe(PageLignes& page, const std::shared_ptr<T>& r)
+{
+    page.chargerLesLignesDroite = Sorte<T>::droite;
+    page.Rafraichir();
+    (page.*Sorte<T>::surbrillance)(r, true, false);
+}
+
+template <class T>
+void Renommer(PageLignes& page, T r, int index, const std::string& nom, const std::string& bordure,
+              const std::string& champ)
+{
+    r.nom = nom;
+    r.bordure = bordure;
+    SauvegardesBinaireGenerique::ModifierObjetBinaire(index, r, Sorte<T>::Dossier(champ), Sorte<T>::liste);
+    MontrerDansLaListe(page, std::make_shared<T>(std::move(r)));
+}
+
+// A new named line appended to its list, then made the active line.
+template <class T>
+void Ajouter(PageLignes& page, const std::shared_ptr<T>& r, const std::string& champ)
+{
+    r->save = true;
+    SauvegardesBinaireGenerique::SauvegardeObjet(*r, Sorte<T>::Dossier(champ), Sorte<T>::liste);
+    MontrerDansLaListe(page, r);
+    page.DemarrerValidation(false);
 }
 } // namespace
 
@@ -200,60 +282,31 @@ void SauvegardeLignes::Valider()
         if (page->NomPris(droite, inputNomLigne, indexEdite))
             return alerte("Ce nom de ligne existe déjà.");
         if (droite)
-        {
-            LigneDroite r = *LigneDroiteEditee;
-            r.nom = inputNomLigne;
-            r.bordure = bordure;
-            SauvegardesBinaireGenerique::ModifierObjetBinaire(indexEdite, r, PageLignes::DossierDroites(nomChamp),
-                                                             ListeDroites);
-            page->chargerLesLignesDroite = true;
-            page->Rafraichir();
-            page->SelectLigneDroiteEnSurbrillance(std::make_shared<LigneDroite>(r), true, false);
-        }
+            Renommer(*page, *LigneDroiteEditee, indexEdite, inputNomLigne, bordure, nomChamp);
         else
-        {
-            LigneC r = *LigneCourbeEditee;
-            r.nom = inputNomLigne;
-            r.bordure = bordure;
-            SauvegardesBinaireGenerique::ModifierObjetBinaire(indexEdite, r, PageLignes::DossierCourbes(nomChamp),
-                                                             ListeCourbes);
-            page->chargerLesLignesDroite = false;
-            page->Rafraichir();
-            page->SelectLigneCourbeEnSurbrillance(std::make_shared<LigneC>(r), true, false);
-        }
+            Renommer(*page, *LigneCourbeEditee, indexEdite, inputNomLigne, bordure, nomChamp);
         return Fermer();
     }
 
-    if (page->lignesDroite)
+    const bool droite = page->lignesDroite != nullptr;
+    if (!droite && !page->lignesCourbe)
+        return Fermer();
+    if (page->NomPris(droite, inputNomLigne, -1))
+        return alerte("Ce nom de ligne existe déjà.");
+    if (droite)
+        Ajouter(*page,
+                std::make_shared<LigneDroite>(inputNomLigne, page->lignesDroite->PointA(), page->lignesDroite->PointB(),
+                                              LargeurOutil(), bordure, 0),
+                nomChamp);
+    else
     {
-        if (page->NomPris(true, inputNomLigne, -1))
-            return alerte("Ce nom de ligne existe déjà.");
-        auto r = std::make_shared<LigneDroite>(inputNomLigne, page->lignesDroite->PointA(), page->lignesDroite->PointB(),
-                                               LargeurOutil(), bordure, 0);
-        r->save = true;
-        SauvegardesBinaireGenerique::SauvegardeObjet(*r, PageLignes::DossierDroites(nomChamp), ListeDroites);
-        page->chargerLesLignesDroite = true;
-        page->Rafraichir();
-        page->SelectLigneDroiteEnSurbrillance(r, true, false);
-        page->DemarrerValidation(false);
-    }
-    else if (page->lignesCourbe)
-    {
-        if (page->NomPris(false, inputNomLigne, -1))
-            return alerte("Ce nom de ligne existe déjà.");
         // The curve followed: a shifted or recentred curve is stored as driven, without the
         // two added end points, so loading it again does not jump back.
         std::vector<Vector3d> points = page->lignesCourbe->LigneDeReference().Points;
         const auto& ext = page->lignesCourbe->LigneDeReferenceExtention();
         if (ext && ext->Points.size() >= 4)
             points.assign(ext->Points.begin() + 1, ext->Points.end() - 1);
-        auto r = std::make_shared<LigneC>(inputNomLigne, std::move(points), LargeurOutil(), bordure, 1);
-        r->save = true;
-        SauvegardesBinaireGenerique::SauvegardeObjet(*r, PageLignes::DossierCourbes(nomChamp), ListeCourbes);
-        page->chargerLesLignesDroite = false;
-        page->Rafraichir();
-        page->SelectLigneCourbeEnSurbrillance(r, true, false);
-        page->DemarrerValidation(false);
+        Ajouter(*page, std::make_shared<LigneC>(inputNomLigne, std::move(points), LargeurOutil(), bordure, 1), nomChamp);
     }
     Fermer();
 }
@@ -391,6 +444,48 @@ void PageLignes::ArreterEnregistrement()
     routineEnregistrement_ = 0;
 }
 
+void PageLignes::PlacerMarqueur(const char* nom, const Vector3d& p)
+{
+    if (liens_.objets)
+        liens_.objets->PlacerMarqueur(nom, p);
+}
+
+EnregistrementLigne* PageLignes::EnregistrementEnCours() const
+{
+    switch (genreEnCours_)
+    {
+    case Genre::courbe:
+        return lignesCourbe.get();
+    case Genre::chemin:
+        return lignesChemin.get();
+    case Genre::droite:
+        break;
+    }
+    return nullptr;
+}
+
+void PageLignes::ArmerDroite(const Vector3d& a, const Vector3d& b)
+{
+    lignesDroite = std::make_shared<LignesDroite>(affichage_);
+    lignesDroite->PointA(a);
+    lignesDroite->PointB(b);
+    CanvasLignes::lignesDroite = lignesDroite;
+    PlacerMarqueur("A", a);
+    PlacerMarqueur("B", b);
+    lignesDroite->InitialisationLignes();
+    genreEnCours_ = Genre::droite;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+}
+
+template <class T>
+void PageLignes::ActiverNouvelleLigne(const std::shared_ptr<T>& r)
+{
+    Sorte<T>::Active() = r;
+    this->*Sorte<T>::selection = r;
+    indexSelect = -1;
+    SauvegarderDerniereLigneUtiliser();
+}
+
 // --- Making a line ---------------------------------------------------------------------
 void PageLignes::NouvelleLigne(Genre genre)
 {
@@ -461,27 +556,22 @@ void PageLignes::CommencerLigne(Genre genre)
 void PageLignes::BoutonA()
 {
     const bool afficherSim = !CanvasLignes::tournieres;
-    const Vector3d p = Localisation::PositionLocale();
-    if (genreEnCours_ == Genre::droite)
+    EnregistrementLigne* e = EnregistrementEnCours();
+    if (genreEnCours_ == Genre::droite ? !lignesDroite : !e)
+        return;
+    ArreterEnregistrement();
+    if (!e)
     {
-        if (!lignesDroite)
-            return;
+        const Vector3d p = Localisation::PositionLocale();
         lignesDroite->PointA(p);
-        if (liens_.objets)
-            liens_.objets->PlacerMarqueur("A", p);
-        ArreterEnregistrement();
+        PlacerMarqueur("A", p);
         routineEnregistrement_ = routines_.Demarrer(lignesDroite->LigneSimulation(afficherSim));
     }
     else
     {
-        EnregistrementLigne* e = genreEnCours_ == Genre::courbe ? static_cast<EnregistrementLigne*>(lignesCourbe.get())
-                                                                : static_cast<EnregistrementLigne*>(lignesChemin.get());
-        if (!e)
-            return;
-        ArreterEnregistrement();
         routineEnregistrement_ = routines_.Demarrer(e->RecupPoints(afficherSim));
-        if (liens_.objets && !e->ListePoints().empty())
-            liens_.objets->PlacerMarqueur("A", e->ListePoints().front());
+        if (!e->ListePoints().empty())
+            PlacerMarqueur("A", e->ListePoints().front());
     }
     btnA = false;
     btnB = true;
@@ -490,85 +580,67 @@ void PageLignes::BoutonA()
 
 void PageLignes::BoutonB()
 {
-    const double largeur = LargeurOutil();
+    EnregistrementLigne* e = EnregistrementEnCours();
     if (genreEnCours_ == Genre::droite)
     {
         if (!lignesDroite)
             return;
+        const Vector3d a = lignesDroite->PointA();
         const Vector3d b = Localisation::PositionLocale();
         lignesDroite->PointB(b);
-        if (liens_.objets)
-            liens_.objets->PlacerMarqueur("B", b);
-        const Vector3d a = lignesDroite->PointA();
+        PlacerMarqueur("B", b);
         if (Calcul::Distance(a.x, a.z, b.x, b.z) < 1.0)
         {
             Alerte("Vous devez avancer pour faire une ligne droite.");
             return;
         }
         CanvasLignes::LigneValide = false;
-        ArreterEnregistrement();
-        lignesDroite->InitialisationLignes();
-        ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
-        auto r = std::make_shared<LigneDroite>("Ligne_Droite", a, b, largeur, "bordure", 0);
-        CanvasLignes::ligneDroiteActive = r;
-        ligneDroiteSelect = r;
-        indexSelect = -1;
-        SauvegarderDerniereLigneUtiliser();
-        distanceDecalageLigne = 0.0;
-        ModifDistanceDecalLigne(0.0);
-        btnB = false;
-        panneauAB = false;
-        SauvegarderLigne(true, false);
-        if (liens_.objets)
-            liens_.objets->Detruire("Ligne_Temporaire");
-        CanvasLignes::LigneValide = true;
-        Changer();
-        return;
-    }
-
-    EnregistrementLigne* e = genreEnCours_ == Genre::courbe ? static_cast<EnregistrementLigne*>(lignesCourbe.get())
-                                                            : static_cast<EnregistrementLigne*>(lignesChemin.get());
-    if (!e)
-        return;
-    // A line needs a segment: with fewer than two kept points recording goes on.
-    if (e->ListePoints().size() < 2)
-    {
-        Alerte("Vous devez avancer pour enregistrer la ligne.");
-        return;
-    }
-    ArreterEnregistrement();
-    if (liens_.objets)
-        liens_.objets->PlacerMarqueur("B", e->ListePoints().back());
-    if (genreEnCours_ == Genre::courbe)
-    {
-        lignesCourbe->InitLigneEnCourbe();
-        lignesCourbe->InitialisationLignes();
     }
     else
     {
+        if (!e)
+            return;
+        // A line needs a segment: with fewer than two kept points recording goes on.
+        if (e->ListePoints().size() < 2)
+        {
+            Alerte("Vous devez avancer pour enregistrer la ligne.");
+            return;
+        }
+    }
+    ArreterEnregistrement();
+    if (e)
+        PlacerMarqueur("B", e->ListePoints().back());
+
+    const double largeur = LargeurOutil();
+    switch (genreEnCours_)
+    {
+    case Genre::droite:
+        lignesDroite->InitialisationLignes();
+        ActiverNouvelleLigne(std::make_shared<LigneDroite>("Ligne_Droite", lignesDroite->PointA(),
+                                                           lignesDroite->PointB(), largeur, "bordure", 0));
+        break;
+    case Genre::courbe:
+        lignesCourbe->InitLigneEnCourbe();
+        lignesCourbe->InitialisationLignes();
+        ActiverNouvelleLigne(
+            std::make_shared<LigneC>("Ligne_Courbe", lignesCourbe->LigneDeReference().Points, largeur, "bordure", 1));
+        break;
+    case Genre::chemin:
         lignesChemin->InitLigneEnCourbe();
         lignesChemin->InitialisationLignes();
+        // A path is followed but never listed: its selection is not one of the list's.
+        CanvasLignes::ligneCheminActive =
+            std::make_shared<LigneChemin>("Chemin", lignesChemin->ListePoints(), largeur, "bordure", 1);
+        ligneCheminSelect = CanvasLignes::ligneCheminActive;
+        SauvegarderDerniereLigneUtiliser();
+        break;
     }
-    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
+    ButtonDecalageLigne(true, genreEnCours_ == Genre::droite ? TypeDeLigne::LigneDroite : TypeDeLigne::LigneEnCourbe);
     distanceDecalageLigne = 0.0;
     ModifDistanceDecalLigne(0.0);
     btnB = false;
     btnPause = false;
     panneauAB = false;
-    if (genreEnCours_ == Genre::courbe)
-    {
-        auto r = std::make_shared<LigneC>("Ligne_Courbe", lignesCourbe->LigneDeReference().Points, largeur, "bordure", 1);
-        CanvasLignes::ligneCourbeActive = r;
-        ligneCourbeSelect = r;
-        indexSelect = -1;
-    }
-    else
-    {
-        auto r = std::make_shared<LigneChemin>("Chemin", lignesChemin->ListePoints(), largeur, "bordure", 1);
-        CanvasLignes::ligneCheminActive = r;
-        ligneCheminSelect = r;
-    }
-    SauvegarderDerniereLigneUtiliser();
     SauvegarderLigne(true, false);
     if (liens_.objets)
     {
@@ -631,14 +703,15 @@ void PageLignes::SupprimerLesLignes(bool jouerAnnimation, bool supprimerDerniere
     CanvasLignes::lignesDroite.reset();
     CanvasLignes::lignesCourbe.reset();
     distanceDecalageLigne = 0.0;
+    decalageRecentrage = 0.0;
     ButtonDecalageLigne(false, std::nullopt);
     if (supprimerDerniereLigne)
     {
         textNomLignePrincipal = "Aucune ligne";
         if (const auto& f = CanvasChamps::ChampActif())
         {
-            SupprimerParam<LigneDroite>(DossierDroites(f->nom), ParamDroite);
-            SupprimerParam<LigneC>(DossierCourbes(f->nom), ParamCourbe);
+            SupprimerDerniere<LigneDroite>(f->nom);
+            SupprimerDerniere<LigneC>(f->nom);
         }
     }
     CanvasLignes::ligneCourbeActive.reset();
@@ -646,27 +719,23 @@ void PageLignes::SupprimerLesLignes(bool jouerAnnimation, bool supprimerDerniere
     Changer();
 }
 
+template <class T>
+void PageLignes::EcrireDerniereLigne(const T& ligne)
+{
+    textNomLignePrincipal = ligne.nom;
+    if (const auto& f = CanvasChamps::ChampActif())
+    {
+        SauvegardesBinaireGenerique::SauvegardeObjet(ligne, Sorte<T>::Dossier(f->nom), Sorte<T>::param, true);
+        SupprimerDerniere<typename Sorte<T>::Autre>(f->nom);
+    }
+}
+
 void PageLignes::SauvegarderDerniereLigneUtiliser()
 {
-    const auto& f = CanvasChamps::ChampActif();
     if (const auto& c = CanvasLignes::ligneCourbeActive)
-    {
-        textNomLignePrincipal = c->nom;
-        if (f)
-        {
-            SauvegardesBinaireGenerique::SauvegardeObjet(*c, DossierCourbes(f->nom), ParamCourbe, true);
-            SupprimerParam<LigneDroite>(DossierDroites(f->nom), ParamDroite);
-        }
-    }
+        EcrireDerniereLigne(*c);
     else if (const auto& d = CanvasLignes::ligneDroiteActive)
-    {
-        textNomLignePrincipal = d->nom;
-        if (f)
-        {
-            SauvegardesBinaireGenerique::SauvegardeObjet(*d, DossierDroites(f->nom), ParamDroite, true);
-            SupprimerParam<LigneC>(DossierCourbes(f->nom), ParamCourbe);
-        }
-    }
+        EcrireDerniereLigne(*d);
     Changer();
 }
 
@@ -784,7 +853,8 @@ void PageLignes::ChargerLaLigneSelectionner()
         ChargerLignesCourbe(c);
 }
 
-void PageLignes::ChargerLignesDroite(const std::shared_ptr<LigneDroite>& ligne)
+template <class T>
+void PageLignes::ChargerLigne(const std::shared_ptr<T>& ligne)
 {
     if (!affichage_)
         return;
@@ -792,54 +862,33 @@ void PageLignes::ChargerLignesDroite(const std::shared_ptr<LigneDroite>& ligne)
         liens_.supprimerTourniere(true, true);
     CanvasLignes::LigneValide = false;
     CanvasLignes::LigneEnCours = LigneVector3d{};
-    lignesDroite = std::make_shared<LignesDroite>(affichage_);
-    lignesDroite->PointA(ligne->pointA);
-    lignesDroite->PointB(ligne->pointB);
-    CanvasLignes::lignesDroite = lignesDroite;
-    if (liens_.objets)
+    decalageRecentrage = 0.0;
+    if constexpr (Sorte<T>::droite)
+        ArmerDroite(ligne->pointA, ligne->pointB);
+    else
     {
-        liens_.objets->PlacerMarqueur("A", ligne->pointA);
-        liens_.objets->PlacerMarqueur("B", ligne->pointB);
+        lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
+        lignesCourbe->ListePoints(ligne->ligneEnCourbe3D);
+        lignesCourbe->InitLigneEnCourbe();
+        MettreEnServiceCourbe(ligne->ligneEnCourbe3D, 0);
     }
-    lignesDroite->InitialisationLignes();
-    genreEnCours_ = Genre::droite;
-    CanvasLignes::ligneDroiteActive = ligne;
-    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    Sorte<T>::Active() = ligne;
     onglets.DesactiveCanvas();
-    DecalageLigneDroiteLimite(*ligne);
+    (this->*Sorte<T>::decalageLimite)(*ligne);
     ModifDistanceDecalLigne(0.0);
     JouerAnnimationMenuLatBas(true);
     CanvasLignes::LigneValide = true;
     Changer();
 }
 
+void PageLignes::ChargerLignesDroite(const std::shared_ptr<LigneDroite>& ligne)
+{
+    ChargerLigne(ligne);
+}
+
 void PageLignes::ChargerLignesCourbe(const std::shared_ptr<LigneC>& ligne)
 {
-    if (!affichage_)
-        return;
-    if (CanvasLignes::tournieres && liens_.supprimerTourniere)
-        liens_.supprimerTourniere(true, true);
-    CanvasLignes::LigneValide = false;
-    CanvasLignes::LigneEnCours = LigneVector3d{};
-    lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
-    lignesCourbe->ListePoints(ligne->ligneEnCourbe3D);
-    CanvasLignes::lignesCourbe = lignesCourbe;
-    if (liens_.objets && !ligne->ligneEnCourbe3D.empty())
-    {
-        liens_.objets->PlacerMarqueur("A", ligne->ligneEnCourbe3D.front());
-        liens_.objets->PlacerMarqueur("B", ligne->ligneEnCourbe3D.back());
-    }
-    lignesCourbe->InitLigneEnCourbe();
-    lignesCourbe->InitialisationLignes();
-    genreEnCours_ = Genre::courbe;
-    CanvasLignes::ligneCourbeActive = ligne;
-    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
-    onglets.DesactiveCanvas();
-    DecalageLigneCourbeLimite(*ligne);
-    ModifDistanceDecalLigne(0.0);
-    JouerAnnimationMenuLatBas(true);
-    CanvasLignes::LigneValide = true;
-    Changer();
+    ChargerLigne(ligne);
 }
 
 void PageLignes::ChargerDernierreLigneUtiliser(const std::shared_ptr<Champ>& champ_)
@@ -879,90 +928,6 @@ void PageLignes::Rafraichir()
 }
 
 // --- List -------------------------------------------------------------------------------
-void PageLignes::ChargerLignes()
-{
-    if (!champ)
-        return;
-    rangs.clear();
-    if (chargerLesLignesDroite)
-    {
-        auto liste = ChargerListeSure<LigneDroite>(DossierDroites(champ->nom), ListeDroites);
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            rangs.push_back({std::make_shared<LigneDroite>(liste[i]), nullptr, static_cast<int>(i), false, {}});
-    }
-    else
-    {
-        auto liste = ChargerListeSure<LigneC>(DossierCourbes(champ->nom), ListeCourbes);
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            rangs.push_back({nullptr, std::make_shared<LigneC>(liste[i]), static_cast<int>(i), false, {}});
-    }
-    TriListeAlphabetique::Trier(rangs, [](const Rang& r) { return r.Nom(); });
-    if (chargerLesLignesDroite && CanvasLignes::ligneDroiteActive)
-        SelectLigneDroiteEnSurbrillance(CanvasLignes::ligneDroiteActive, true, true);
-    else if (!chargerLesLignesDroite && CanvasLignes::ligneCourbeActive)
-        SelectLigneCourbeEnSurbrillance(CanvasLignes::ligneCourbeActive, true, true);
-    Changer();
-}
-
-bool PageLignes::NomPris(bool droite, const std::string& nom, int indexIgnore) const
-{
-    if (!CanvasChamps::ChampActif())
-        return false;
-    const std::string& f = CanvasChamps::ChampActif()->nom;
-    if (droite)
-    {
-        auto liste = ChargerListeSure<LigneDroite>(DossierDroites(f), ListeDroites);
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            if (static_cast<int>(i) != indexIgnore && liste[i].nom == nom)
-                return true;
-    }
-    else
-    {
-        auto liste = ChargerListeSure<LigneC>(DossierCourbes(f), ListeCourbes);
-        for (std::size_t i = 0; i < liste.size(); ++i)
-            if (static_cast<int>(i) != indexIgnore && liste[i].nom == nom)
-                return true;
-    }
-    return false;
-}
-
-void PageLignes::AppuiRang(std::size_t index)
-{
-    if (index >= rangs.size())
-        return;
-    for (auto& r : rangs)
-        r.surbrillance = false;
-    rangs[index].surbrillance = true;
-    const Rang rang = rangs[index];
-    if (rang.droite)
-        AfficherInfosLignes(rang);
-    else
-        AfficherInfosLignesCourbes(rang);
-    Changer();
-}
-
-void PageLignes::AfficherInfosLignes(const Rang& rang)
-{
-    if (!rang.droite)
-        return;
-    ligneCourbeSelect.reset();
-    if (CanvasLignes::ligneDroiteActive)
-        SelectLigneDroiteEnSurbrillance(CanvasLignes::ligneDroiteActive, false, true);
-    ligneDroiteSelect = rang.droite;
-    indexSelect = rang.indexFichier;
-}
-
-void PageLignes::AfficherInfosLignesCourbes(const Rang& rang)
-{
-    if (!rang.courbe)
-        return;
-    ligneDroiteSelect.reset();
-    if (CanvasLignes::ligneCourbeActive)
-        SelectLigneCourbeEnSurbrillance(CanvasLignes::ligneCourbeActive, false, true);
-    ligneCourbeSelect = rang.courbe;
-    indexSelect = rang.indexFichier;
-}
-
 namespace
 {
 // Straight and curved rows light up alike; gives the first matching row's file index, none when no row matched.
@@ -994,32 +959,104 @@ std::optional<int> MarquerRangsDeLaLigne(std::vector<PageLignes::Rang>& rangs, s
 }
 } // namespace
 
-void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroite>& ligne, bool surbrillance, bool actif)
+template <class T>
+void PageLignes::ListerRangs()
+{
+    const auto liste = ChargerListeDuChamp<T>(champ->nom);
+    for (std::size_t i = 0; i < liste.size(); ++i)
+    {
+        Rang r;
+        r.*Sorte<T>::rang = std::make_shared<T>(liste[i]);
+        r.indexFichier = static_cast<int>(i);
+        rangs.push_back(std::move(r));
+    }
+    TriListeAlphabetique::Trier(rangs, [](const Rang& r) { return r.Nom(); });
+    if (const auto& active = Sorte<T>::Active())
+        Surbrillance(active, true, true);
+}
+
+void PageLignes::ChargerLignes()
+{
+    if (!champ)
+        return;
+    rangs.clear();
+    if (chargerLesLignesDroite)
+        ListerRangs<LigneDroite>();
+    else
+        ListerRangs<LigneC>();
+    Changer();
+}
+
+bool PageLignes::NomPris(bool droite, const std::string& nom, int indexIgnore) const
+{
+    const auto& f = CanvasChamps::ChampActif();
+    if (!f)
+        return false;
+    return droite ? NomDansLaListe<LigneDroite>(f->nom, nom, indexIgnore)
+                  : NomDansLaListe<LigneC>(f->nom, nom, indexIgnore);
+}
+
+void PageLignes::AppuiRang(std::size_t index)
+{
+    if (index >= rangs.size())
+        return;
+    for (auto& r : rangs)
+        r.surbrillance = false;
+    rangs[index].surbrillance = true;
+    const Rang rang = rangs[index];
+    if (rang.droite)
+        AfficherInfosLignes(rang);
+    else
+        AfficherInfosLignesCourbes(rang);
+    Changer();
+}
+
+template <class T>
+void PageLignes::AfficherInfos(const Rang& rang)
+{
+    const auto ligne = rang.*Sorte<T>::rang;
+    if (!ligne)
+        return;
+    (this->*Sorte<typename Sorte<T>::Autre>::selection).reset();
+    if (const auto& active = Sorte<T>::Active())
+        Surbrillance(active, false, true);
+    this->*Sorte<T>::selection = ligne;
+    indexSelect = rang.indexFichier;
+}
+
+void PageLignes::AfficherInfosLignes(const Rang& rang)
+{
+    AfficherInfos<LigneDroite>(rang);
+}
+
+void PageLignes::AfficherInfosLignesCourbes(const Rang& rang)
+{
+    AfficherInfos<LigneC>(rang);
+}
+
+template <class T>
+void PageLignes::Surbrillance(const std::shared_ptr<T>& ligne, bool surbrillance, bool actif)
 {
     if (!ligne)
         return;
-    const auto premier = MarquerRangsDeLaLigne(rangs, &Rang::droite, ligne->nom, surbrillance, actif);
+    const auto premier = MarquerRangsDeLaLigne(rangs, Sorte<T>::rang, ligne->nom, surbrillance, actif);
     if (surbrillance && premier)
     {
-        ligneDroiteSelect = ligne;
-        ligneCourbeSelect.reset();
+        this->*Sorte<T>::selection = ligne;
+        (this->*Sorte<typename Sorte<T>::Autre>::selection).reset();
         indexSelect = *premier;
     }
     Changer();
 }
 
+void PageLignes::SelectLigneDroiteEnSurbrillance(const std::shared_ptr<LigneDroite>& ligne, bool surbrillance, bool actif)
+{
+    Surbrillance(ligne, surbrillance, actif);
+}
+
 void PageLignes::SelectLigneCourbeEnSurbrillance(const std::shared_ptr<LigneC>& ligne, bool surbrillance, bool actif)
 {
-    if (!ligne)
-        return;
-    const auto premier = MarquerRangsDeLaLigne(rangs, &Rang::courbe, ligne->nom, surbrillance, actif);
-    if (surbrillance && premier)
-    {
-        ligneCourbeSelect = ligne;
-        ligneDroiteSelect.reset();
-        indexSelect = *premier;
-    }
-    Changer();
+    Surbrillance(ligne, surbrillance, actif);
 }
 
 void PageLignes::BoutonSupprimer()
@@ -1064,43 +1101,37 @@ Routine PageLignes::RoutineSuppression()
 
 void PageLignes::BoutonModifier()
 {
+    const bool droite = chargerLesLignesDroite;
     // Only a record of the list can be renamed: a line just made is not one.
-    if (chargerLesLignesDroite && ligneDroiteSelect && indexSelect >= 0)
-    {
-        sauvegardeLignes.ModeModifier = true;
-        sauvegardeLignes.LigneDroiteEditee = ligneDroiteSelect;
-        sauvegardeLignes.LigneCourbeEditee.reset();
-    }
-    else if (!chargerLesLignesDroite && ligneCourbeSelect && indexSelect >= 0)
-    {
-        sauvegardeLignes.ModeModifier = true;
-        sauvegardeLignes.LigneCourbeEditee = ligneCourbeSelect;
-        sauvegardeLignes.LigneDroiteEditee.reset();
-    }
-    else
+    if (indexSelect < 0 || !(droite ? ligneDroiteSelect != nullptr : ligneCourbeSelect != nullptr))
     {
         Alerte("Aucune ligne sélectionnée pour modification.");
         return;
     }
+    sauvegardeLignes.ModeModifier = true;
+    sauvegardeLignes.LigneDroiteEditee = droite ? ligneDroiteSelect : nullptr;
+    sauvegardeLignes.LigneCourbeEditee = droite ? nullptr : ligneCourbeSelect;
     sauvegardeLignes.indexEdite = indexSelect;
     sauvegardeLignes.Afficher();
 }
 
 // --- Shifts -----------------------------------------------------------------------------
-void PageLignes::BoutonDecalageGauche()
+void PageLignes::Decaler(CoterLigne coter)
 {
     if (typeDecalage == TypeDeLigne::LigneDroite)
-        DecalageLigneDroite(CoterLigne::Droite, false);
+        DecalageLigneDroite(coter, false);
     else if (typeDecalage == TypeDeLigne::LigneEnCourbe)
-        DecalageLigneCourbe(CoterLigne::Droite, false);
+        DecalageLigneCourbe(coter, false);
+}
+
+void PageLignes::BoutonDecalageGauche()
+{
+    Decaler(CoterLigne::Droite);
 }
 
 void PageLignes::BoutonDecalageDroite()
 {
-    if (typeDecalage == TypeDeLigne::LigneDroite)
-        DecalageLigneDroite(CoterLigne::Gauche, false);
-    else if (typeDecalage == TypeDeLigne::LigneEnCourbe)
-        DecalageLigneCourbe(CoterLigne::Gauche, false);
+    Decaler(CoterLigne::Gauche);
 }
 
 void PageLignes::BoutonRecentrage()
@@ -1111,7 +1142,7 @@ void PageLignes::BoutonRecentrage()
         RecentrageLigneCourbe();
 }
 
-std::optional<double> PageLignes::LireDecalage(CoterLigne&, bool decalageAuto, double& metres)
+std::optional<double> PageLignes::LireDecalage(bool decalageAuto)
 {
     auto v = Format().Lire(inputDecalageLigne);
     if (!v)
@@ -1122,50 +1153,61 @@ std::optional<double> PageLignes::LireDecalage(CoterLigne&, bool decalageAuto, d
                                         : "Décalage trop faible, ne peut pas être inférieur à 0 cm");
         return std::nullopt;
     }
-    metres = Calcul::CmEnMetre(*v);
-    return v;
+    return Calcul::CmEnMetre(*v);
+}
+
+double PageLignes::DecalageSigne(CoterLigne coter, bool decalageAuto, double metres, const Vector3d& direction,
+                                 bool totalAuto)
+{
+    double s = coter == CoterLigne::Droite ? 1.0 : -1.0;
+    if (decalageAuto)
+    {
+        inputDecalageLigne = stockageValeursDivers ? stockageValeursDivers->decalageLigne : "0";
+        if (totalAuto)
+            distanceDecalageLigne += s * metres;
+        return s * metres;
+    }
+    // The buttons name the driver's side: driving along the line turns it round.
+    if (Vector3d::Dot(direction, Localisation::Forward()) > 0.0)
+        s = -s;
+    distanceDecalageLigne += s * metres;
+    ModifDistanceDecalLigne(distanceDecalageLigne);
+    StockageValeurInputDecalageLigne(inputDecalageLigne);
+    return s * metres;
 }
 
 void PageLignes::DecalageLigneDroite(CoterLigne coter, bool decalageAuto)
 {
-    double m = 0.0;
-    if (!LireDecalage(coter, decalageAuto, m) || !lignesDroite)
+    const auto m = LireDecalage(decalageAuto);
+    if (!m || !lignesDroite)
         return;
-    double s = coter == CoterLigne::Droite ? 1.0 : -1.0;
     const Vector3d a = lignesDroite->PointA();
     const Vector3d b = lignesDroite->PointB();
     Vector3d d, n;
     DirectionNormale(a, b, d, n);
-    if (decalageAuto)
-        inputDecalageLigne = stockageValeursDivers ? stockageValeursDivers->decalageLigne : "0";
-    else
-    {
-        if (Vector3d::Dot(d, Localisation::Forward()) > 0.0)
-            s = -s;
-        distanceDecalageLigne += s * m;
-        ModifDistanceDecalLigne(distanceDecalageLigne);
-        StockageValeurInputDecalageLigne(inputDecalageLigne);
-    }
-    const Vector3d a2 = a + n * (s * m);
-    const Vector3d b2 = b + n * (s * m);
+    // A straight line's total only feeds the label: a border shift leaves it.
+    const double decalage = DecalageSigne(coter, decalageAuto, *m, d, false);
     auto r = CanvasLignes::ligneDroiteActive;
     const double t = distanceDecalageLigne;
     SupprimerLesLignes(false, false);
     distanceDecalageLigne = t;
-    lignesDroite = std::make_shared<LignesDroite>(affichage_);
-    lignesDroite->PointA(a2);
-    lignesDroite->PointB(b2);
-    CanvasLignes::lignesDroite = lignesDroite;
-    if (liens_.objets)
-    {
-        liens_.objets->PlacerMarqueur("A", a2);
-        liens_.objets->PlacerMarqueur("B", b2);
-    }
-    lignesDroite->InitialisationLignes();
-    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    ArmerDroite(a + n * decalage, b + n * decalage);
     CanvasLignes::ligneDroiteActive = r;
     CanvasLignes::LigneValide = true;
     Changer();
+}
+
+void PageLignes::MettreEnServiceCourbe(const std::vector<Vector3d>& trace, std::size_t bout)
+{
+    CanvasLignes::lignesCourbe = lignesCourbe;
+    if (trace.size() > 2 * bout)
+    {
+        PlacerMarqueur("A", trace[bout]);
+        PlacerMarqueur("B", trace[trace.size() - 1 - bout]);
+    }
+    lignesCourbe->InitialisationLignes();
+    genreEnCours_ = Genre::courbe;
+    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
 }
 
 void PageLignes::ArmerCourbe(const std::shared_ptr<LigneC>& r, const std::vector<Vector3d>& extension)
@@ -1173,21 +1215,14 @@ void PageLignes::ArmerCourbe(const std::shared_ptr<LigneC>& r, const std::vector
     lignesCourbe = std::make_shared<LignesCourbe>(affichage_);
     lignesCourbe->LigneDeReference(LigneVector3d{r->ligneEnCourbe3D, 0});
     lignesCourbe->LigneDeReferenceExtention(LigneVector3d{extension, 0});
-    CanvasLignes::lignesCourbe = lignesCourbe;
-    if (liens_.objets && extension.size() >= 3)
-    {
-        liens_.objets->PlacerMarqueur("A", extension[1]);
-        liens_.objets->PlacerMarqueur("B", extension[extension.size() - 2]);
-    }
-    lignesCourbe->InitialisationLignes();
-    genreEnCours_ = Genre::courbe;
-    ButtonDecalageLigne(true, TypeDeLigne::LigneEnCourbe);
+    // The markers at the shifted curve's ends, without its two added end points.
+    MettreEnServiceCourbe(extension, 1);
 }
 
 void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
 {
-    double m = 0.0;
-    if (!LireDecalage(coter, decalageAuto, m))
+    const auto m = LireDecalage(decalageAuto);
+    if (!m)
         return;
     const auto r = CanvasLignes::ligneCourbeActive;
     if (!r)
@@ -1195,26 +1230,15 @@ void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
     if (r->ligneEnCourbe3D.size() < 2)
         return Log::Erreur(r->ligneEnCourbe3D.empty() ? "erreur: ligneCourbeActive.LigneEnCourbe3D == null"
                                                       : "erreur: ligneCourbeActive.LigneEnCourbe3D.Length < 2");
-    double s = coter == CoterLigne::Droite ? 1.0 : -1.0;
     Vector3d d, n;
     DirectionNormale(CanvasLignes::PointA, CanvasLignes::PointB, d, n);
     const double avant = distanceDecalageLigne;
     const std::string labelAvant = textDistanceDeclageLigne;
-    if (decalageAuto)
-    {
-        inputDecalageLigne = stockageValeursDivers ? stockageValeursDivers->decalageLigne : "0";
-        distanceDecalageLigne += s * m;
-    }
-    else
-    {
-        if (Vector3d::Dot(d, Localisation::Forward()) > 0.0)
-            s = -s;
-        distanceDecalageLigne += s * m;
-        ModifDistanceDecalLigne(distanceDecalageLigne);
-        StockageValeurInputDecalageLigne(inputDecalageLigne);
-    }
+    DecalageSigne(coter, decalageAuto, *m, d, true);
     const double t = distanceDecalageLigne;
-    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(r->ligneEnCourbe3D), t);
+    const double recentrage = decalageRecentrage;
+    auto ext = LignesCourbe::DupliquerLigneCourbeExacte(LignesCourbe::AjoutExtention(r->ligneEnCourbe3D),
+                                                        recentrage + t);
     if (ext.empty())
     {
         // Nothing to follow at that offset: the line in use stays as it was.
@@ -1226,6 +1250,7 @@ void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
     }
     SupprimerLesLignes(false, false);
     distanceDecalageLigne = t;
+    decalageRecentrage = recentrage;
     ArmerCourbe(r, ext);
     CanvasLignes::ligneCourbeActive = r;
     ligneCourbeSelect = r;
@@ -1233,30 +1258,30 @@ void PageLignes::DecalageLigneCourbe(CoterLigne coter, bool decalageAuto)
     Changer();
 }
 
-void PageLignes::DecalageLigneDroiteLimite(const LigneDroite& ligne)
+std::optional<PageLignes::CoterLigne> PageLignes::CoterBordure(double largeur, const std::string& bordure)
 {
     const Outil* outil = OutilGuidage::Actif();
-    if (!outil || ligne.largeur == outil->largeurTravail)
-        return;
-    const double o = (ligne.largeur * 0.5 - outil->largeurTravail * 0.5) * 100.0;
+    if (!outil || largeur == outil->largeurTravail)
+        return std::nullopt;
+    const double o = (largeur * 0.5 - outil->largeurTravail * 0.5) * 100.0;
     inputDecalageLigne = Format().Ecrire(std::abs(o));
-    if (ligne.bordure == "droite")
-        DecalageLigneDroite(o >= 0 ? CoterLigne::Droite : CoterLigne::Gauche, true);
-    else if (ligne.bordure == "gauche")
-        DecalageLigneDroite(o >= 0 ? CoterLigne::Gauche : CoterLigne::Droite, true);
+    if (bordure == "droite")
+        return o >= 0 ? CoterLigne::Droite : CoterLigne::Gauche;
+    if (bordure == "gauche")
+        return o >= 0 ? CoterLigne::Gauche : CoterLigne::Droite;
+    return std::nullopt;
+}
+
+void PageLignes::DecalageLigneDroiteLimite(const LigneDroite& ligne)
+{
+    if (const auto coter = CoterBordure(ligne.largeur, ligne.bordure))
+        DecalageLigneDroite(*coter, true);
 }
 
 void PageLignes::DecalageLigneCourbeLimite(const LigneC& ligne)
 {
-    const Outil* outil = OutilGuidage::Actif();
-    if (!outil || ligne.largeur == outil->largeurTravail)
-        return;
-    const double o = (ligne.largeur * 0.5 - outil->largeurTravail * 0.5) * 100.0;
-    inputDecalageLigne = Format().Ecrire(std::abs(o));
-    if (ligne.bordure == "droite")
-        DecalageLigneCourbe(o >= 0 ? CoterLigne::Droite : CoterLigne::Gauche, true);
-    else if (ligne.bordure == "gauche")
-        DecalageLigneCourbe(o >= 0 ? CoterLigne::Gauche : CoterLigne::Droite, true);
+    if (const auto coter = CoterBordure(ligne.largeur, ligne.bordure))
+        DecalageLigneCourbe(*coter, true);
 }
 
 void PageLignes::RecentrageLigneDroite()
@@ -1272,25 +1297,10 @@ void PageLignes::RecentrageLigneDroite()
     const Vector3d a2 = a + n * k;
     const Vector3d b2 = b + n * k;
     SupprimerLesLignes(false, true);
-    lignesDroite = std::make_shared<LignesDroite>(affichage_);
-    lignesDroite->PointA(a2);
-    lignesDroite->PointB(b2);
-    CanvasLignes::lignesDroite = lignesDroite;
-    if (liens_.objets)
-    {
-        liens_.objets->PlacerMarqueur("A", a2);
-        liens_.objets->PlacerMarqueur("B", b2);
-    }
-    lignesDroite->InitialisationLignes();
-    genreEnCours_ = Genre::droite;
-    ButtonDecalageLigne(true, TypeDeLigne::LigneDroite);
+    ArmerDroite(a2, b2);
     distanceDecalageLigne = 0.0;
     ModifDistanceDecalLigne(0.0);
-    auto r = std::make_shared<LigneDroite>("Ligne Droite", a2, b2, LargeurOutil(), "bordure", 0);
-    CanvasLignes::ligneDroiteActive = r;
-    ligneDroiteSelect = r;
-    indexSelect = -1;
-    SauvegarderDerniereLigneUtiliser();
+    ActiverNouvelleLigne(std::make_shared<LigneDroite>("Ligne Droite", a2, b2, LargeurOutil(), "bordure", 0));
     SauvegarderLigne(false, false);
     CanvasLignes::LigneValide = true;
     Changer();
@@ -1303,17 +1313,7 @@ void PageLignes::RecentrageLigneCourbe()
         return;
     const Vector3d p = Localisation::PositionLocale();
     const auto& pts = r->ligneEnCourbe3D;
-    std::size_t meilleur = 0;
-    double dMin = Calcul::DistancePointToSegmentSqr(p, pts[0], pts[1]);
-    for (std::size_t i = 1; i + 1 < pts.size(); ++i)
-    {
-        const double dd = Calcul::DistancePointToSegmentSqr(p, pts[i], pts[i + 1]);
-        if (dd < dMin)
-        {
-            dMin = dd;
-            meilleur = i;
-        }
-    }
+    const std::size_t meilleur = IndexSegments::ParBalayage(pts, p).segment;
     const double k = Calcul::DistanceLigne(p, pts[meilleur + 1], pts[meilleur]);
     if (k == 0.0)
         return;
@@ -1328,13 +1328,10 @@ void PageLignes::RecentrageLigneCourbe()
     ArmerCourbe(r, ext);
     CanvasLignes::NumeroLigne = 0;
     CanvasLignes::LigneEnCours = LigneVector3d{ext, 0};
-    auto nouveau = std::make_shared<LigneC>("Ligne Courbe", lignesCourbe->LigneDeReference().Points, LargeurOutil(),
-                                            "bordure", 1);
-    CanvasLignes::ligneCourbeActive = nouveau;
-    ligneCourbeSelect = nouveau;
-    indexSelect = -1;
-    SauvegarderDerniereLigneUtiliser();
+    ActiverNouvelleLigne(std::make_shared<LigneC>("Ligne Courbe", lignesCourbe->LigneDeReference().Points,
+                                                  LargeurOutil(), "bordure", 1));
     distanceDecalageLigne = 0.0;
+    decalageRecentrage = k;
     ModifDistanceDecalLigne(0.0);
     SauvegarderLigne(false, false);
     CanvasLignes::LigneValide = true;

@@ -243,6 +243,9 @@ public:
     std::shared_ptr<Champ> champ;
     std::optional<StockageValeursDivers> stockageValeursDivers;
     double distanceDecalageLigne = 0.0;
+    // Offset (m) of the active curve's passes from its recorded points set by the last
+    // recentring; the manual shifts add up on top of it.
+    double decalageRecentrage = 0.0;
 
     const IFormatNombres& Format() const { return liens_.format ? *liens_.format : formatC_; }
     IAfficheurDeLignes* Affichage() const { return affichage_; }
@@ -276,8 +279,35 @@ private:
     void ChargerLignesCourbe(const std::shared_ptr<LigneC>& ligne);
     void ArreterEnregistrement();
     void JouerAnnimationMenuLatBas(bool reverse);
-    std::optional<double> LireDecalage(CoterLigne& coter, bool decalageAuto, double& metres);
+    void PlacerMarqueur(const char* nom, const Vector3d& p);
+    // The curve or path set being recorded; none for a straight line.
+    EnregistrementLigne* EnregistrementEnCours() const;
+    void Decaler(CoterLigne coter);
+    // The typed step in metres; none when it does not read or a manual step is out of bounds.
+    std::optional<double> LireDecalage(bool decalageAuto);
+    // The signed shift in metres to the right of the line; moves the total, the label and the
+    // stored step as a manual or border shift wants.
+    double DecalageSigne(CoterLigne coter, bool decalageAuto, double metres, const Vector3d& direction, bool totalAuto);
+    // The side a loaded line moves to so that the implement's edge follows its border; none: it stays.
+    std::optional<CoterLigne> CoterBordure(double largeur, const std::string& bordure);
+    void ArmerDroite(const Vector3d& a, const Vector3d& b);
     void ArmerCourbe(const std::shared_ptr<LigneC>& r, const std::vector<Vector3d>& extension);
+    // The curve set registered, marked `bout` points in from each end of `trace`, armed.
+    void MettreEnServiceCourbe(const std::vector<Vector3d>& trace, std::size_t bout);
+
+    // One path for both kinds of saved line (LigneDroite, LigneC).
+    template <class T>
+    void ChargerLigne(const std::shared_ptr<T>& ligne);
+    template <class T>
+    void ActiverNouvelleLigne(const std::shared_ptr<T>& r);
+    template <class T>
+    void EcrireDerniereLigne(const T& ligne);
+    template <class T>
+    void ListerRangs();
+    template <class T>
+    void AfficherInfos(const Rang& rang);
+    template <class T>
+    void Surbrillance(const std::shared_ptr<T>& ligne, bool surbrillance, bool actif);
 
     IAfficheurDeLignes* affichage_;
     Liens liens_;

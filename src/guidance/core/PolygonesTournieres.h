@@ -30,9 +30,16 @@ public:
 
     // The ring's (x, z) in units, reversed when its signed area is negative.
     static Chemin CheminLimite(const std::vector<Vector3d>& points);
+    // The ring without the vertices that lie within `tolerance` units of the ring kept
+    // (Douglas-Peucker, closed): the offset's cost follows the vertices, and a recorded boundary
+    // carries many more than its shape needs. Open: the closing point is not repeated.
+    static Chemin Simplifier(const Chemin& anneau, double tolerance = toleranceArc);
     // The ring inset by |delta| units, oriented as the hole of the band (negative area); none
     // when nothing of more than 3 points is left (or |delta| is below half a unit).
     static std::optional<Chemin> AnneauInterieur(const Chemin& anneau, double delta, Forme forme = Forme::polygone);
+    // Every ring of the inset (a field with a narrow neck splits into pieces), each of more than
+    // 3 points and oriented as a hole, from west to east (then south to north); empty when none.
+    static Chemins AnneauxInterieurs(const Chemin& anneau, double delta, Forme forme = Forme::polygone);
     // Appends the first point when the last differs.
     static void Fermer(Chemin& chemin);
 

@@ -8,8 +8,15 @@
 void Tournieres::InitialisationLignes()
 {
     if (_afficheur)
-        for (const LigneVector3d& ligne : _listeLignes)
-            _afficheur->AfficherNouvelleLignes(ligne);
+        for (std::size_t i = 0; i < _listeLignes.size(); ++i)
+        {
+            const LigneVector3d& ligne = _listeLignes[i];
+            // The rings of one pass follow one another.
+            if (i > 0 && _listeLignes[i - 1].NumeroLigne == ligne.NumeroLigne)
+                _afficheur->AfficherAnneauTourniere(ligne);
+            else
+                _afficheur->AfficherNouvelleLignes(ligne);
+        }
     _initialisationLigne = true;
 }
 

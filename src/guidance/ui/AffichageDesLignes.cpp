@@ -254,6 +254,27 @@ void AffichageDesLignes::AfficherNouvelleLignes(const LigneVector3d& ligne)
     _lignesActives.insert(k);
 }
 
+void AffichageDesLignes::AfficherAnneauTourniere(const LigneVector3d& anneau)
+{
+    const int k = anneau.NumeroLigne;
+    QObject* premier = Vivant(k);
+    if (!premier)
+    {
+        AfficherNouvelleLignes(anneau);
+        return;
+    }
+    // A child of the pass's first ring, named as a piece of it: styled, shown and destroyed
+    // with it.
+    QObject* objet = Creer(QString::number(k) + QStringLiteral("_morceau"), anneau.Points, couleurNoire,
+                           largeurNormale, nullptr, false);
+    if (!objet)
+        return;
+    objet->setParent(premier);
+    if (auto* noeud = qobject_cast<QQuick3DObject*>(objet))
+        if (auto* parent3d = qobject_cast<QQuick3DObject*>(premier))
+            noeud->setParentItem(parent3d);
+}
+
 void AffichageDesLignes::AfficherLigneEnCour(int n)
 {
     AffichageNumLigne(n);

@@ -65,6 +65,7 @@ public:
     void AfficherLigneSimulation(const LigneVector3d& ligneEnCourbe3D) override;
     void SupprimerLigneEloigner(int numLigne) override;
     void AfficherLigneTourniere(int numLigne) override;
+    void AfficherAnneauTourniere(const LigneVector3d& anneau) override;
     void AfficherLigneLimite(const std::vector<Vector3d>& points) override;
 
     Q_INVOKABLE void ClearAllLines();

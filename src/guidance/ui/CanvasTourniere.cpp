@@ -3,6 +3,7 @@
 #include "AffichageDesLignes.h"
 #include "FournisseurImages.h"
 #include "LogiqueCanvasTourniere.h"
+#include "Scene.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -42,6 +43,11 @@ public:
     {
         if (cible)
             cible->AfficherLigneTourniere(n);
+    }
+    void AfficherAnneauTourniere(const LigneVector3d& l) override
+    {
+        if (cible)
+            cible->AfficherAnneauTourniere(l);
     }
     void AfficherLigneLimite(const std::vector<Vector3d>& p) override
     {
@@ -84,6 +90,23 @@ CanvasTourniere::CanvasTourniere(QObject* parent) : QObject(parent), relais_(std
         if (relais_->cible)
             relais_->cible->ClearAllLines();
         DetruireLimite();
+    };
+    // The system's progress dialog, when the window has one.
+    auto dialogue = [] { return Scene::Trouver("CanvasChargement"); };
+    liens.afficherProgression = [dialogue](const std::string& titre, const std::string& message)
+    {
+        if (QObject* d = dialogue())
+            QMetaObject::invokeMethod(d, "Afficher", Q_ARG(QString, Q(titre)), Q_ARG(QString, Q(message)));
+    };
+    liens.progression = [dialogue](double ratio, const std::string& message)
+    {
+        if (QObject* d = dialogue())
+            QMetaObject::invokeMethod(d, "SetProgress", Q_ARG(double, ratio), Q_ARG(QString, Q(message)));
+    };
+    liens.masquerProgression = [dialogue]
+    {
+        if (QObject* d = dialogue())
+            QMetaObject::invokeMethod(d, "Masquer");
     };
     logique_ = std::make_unique<LogiqueCanvasTourniere>(relais_.get(), std::move(liens));
     logique_->changement = [this] { Actualiser(); };

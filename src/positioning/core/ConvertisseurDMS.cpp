@@ -22,7 +22,8 @@ double ConvertisseurDMS::DMSEnDecimal(std::string_view coord) const
         return NAN;
     auto degres = LectureNombre::Entier(coord.substr(0, chiffresDegres));
     auto minutes = LectureNombre::Decimal(coord.substr(chiffresDegres, coord.size() - chiffresDegres - 1));
-    if (!degres || !minutes)
+    // Minutes run from 0 to below 60: "4575.000" is a wrong digit, not 46.25 degrees.
+    if (!degres || !minutes || !(*minutes >= 0.0 && *minutes < 60.0))
         return NAN;
     double resultat = *degres + *minutes / 60.0;
     // A wrong digit must not become a position: beyond the poles or the antimeridian is no

@@ -85,6 +85,15 @@ void DecodeNMEA::TraiterNMEA(std::string_view donnees)
     {
         const char* dollar = static_cast<const char*>(std::memchr(debut, FrameStart, static_cast<std::size_t>(fin - debut)));
         const char* finPartie = dollar ? dollar : fin;
+        // A part also ends with its line: a reply line after a sentence is no part of it, and
+        // would hide the sentence's checksum from the test at its end.
+        if (const char* ligne = static_cast<const char*>(std::memchr(debut, '\n', static_cast<std::size_t>(finPartie - debut)));
+            ligne && ligne + 1 < finPartie)
+        {
+            TraiterPartie(std::string_view(debut, static_cast<std::size_t>(ligne + 1 - debut)));
+            debut = ligne + 1;
+            continue;
+        }
         TraiterPartie(std::string_view(debut, static_cast<std::size_t>(finPartie - debut)));
         if (!dollar)
             break;

@@ -8,8 +8,9 @@
 #include <string_view>
 
 // Turns each chunk received from the receiver into the shared position state and hands every
-// GGA fix whose coordinates parse to the vehicle. Chunks are decoded as they come: a sentence
-// cut by a chunk boundary is handled as two parts, never joined. A sentence that ends in a
+// GGA fix whose coordinates parse to the vehicle. The text given is taken as whole sentences: the
+// links join reads back into lines first (AssembleurLignes), since a cut sentence's head would
+// pass for a short one without its checksum. A sentence that ends in a
 // checksum ("*hh") is decoded only when the checksum matches; one without is decoded as it is.
 class DecodeNMEA
 {

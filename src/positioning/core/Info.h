@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 
 // Run-time status shared by every subsystem: smoothed sentence rates, worked area, frame rate
 // and the readiness of the receiver's inertial unit. Class-level, main thread, polled.
@@ -26,6 +28,16 @@ public:
     static bool GyroscopeValide();
     static void GyroscopeValide(bool valeur);
 
+    // Valid fixes (quality above 0, finite position) as they reach the steering step, on the
+    // clock in seconds: the last one, and the shortest of the last intervals between two of
+    // them, each interval held to at most PeriodeFixMax.
+    static constexpr double PeriodeFixMax = 1.0;
+    static void FixValide(double temps);
+    static std::optional<double> DernierFixValide();
+    static std::optional<double> PeriodeFixValide();
+    // The receiver link is lost: no fix received before counts any more.
+    static void PositionPerdue();
+
     static inline double hectare = 0.0;
     static inline bool gyroscopeValide = true;
 
@@ -37,4 +49,7 @@ private:
     static inline double frequenceNmeaHzVTG = 0.0;
     static inline double frequenceNmeaHzTRA = 0.0;
     static inline double frequenceNmeaHzDeplacementVehicule = 0.0;
+    static inline std::optional<double> dernierFixValide;
+    static inline std::array<double, 4> intervallesFix{};
+    static inline std::size_t nbIntervallesFix = 0, prochainIntervalleFix = 0;
 };

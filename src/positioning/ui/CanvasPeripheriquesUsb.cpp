@@ -89,6 +89,10 @@ void CanvasPeripheriquesUsb::Rechercher()
             {
                 if (page->lectureUsb && page->lectureUsb->IsConnected)
                 {
+                    {
+                        std::lock_guard<std::mutex> g(page->verrou_);
+                        page->lignes_.Vider();
+                    }
                     page->lectureUsb->DefinirReception([page](const std::string& d) { page->OnDataReceived(d); });
                     co_return;
                 }
@@ -160,9 +164,15 @@ void CanvasPeripheriquesUsb::EnvoiCmds(std::string_view commande)
 
 void CanvasPeripheriquesUsb::OnDataReceived(const std::string& donnees)
 {
-    std::string copie = donnees; // copied outside the lock, swapped in under it
+    // Reads end anywhere: only the whole lines a read completes are kept, never a cut sentence.
     std::lock_guard<std::mutex> g(verrou_);
-    globalDonnees_.swap(copie);
+    const AssembleurLignes::Lignes lignes = lignes_.Ajouter(donnees);
+    if (lignes.Vide())
+        return;
+    std::string entieres;
+    entieres.reserve(lignes.jointe.size() + lignes.suite.size());
+    entieres.append(lignes.jointe).append(lignes.suite);
+    globalDonnees_.swap(entieres);
 }
 
 std::string CanvasPeripheriquesUsb::GlobalDonnees() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "AssembleurLignes.h"
 #include "PeripheriqueUsb.h"
 #include "UsbInterface.h"
 
@@ -11,7 +12,7 @@
 class GestionnaireRoutines;
 
 // The USB receiver tab: search the devices, pick one and its serial interface, connect,
-// disconnect. Received text is only kept as the last received text. Main thread, except
+// disconnect. Received text is only kept: the whole lines of the last read that completed any. Main thread, except
 // OnDataReceived which runs on the plug-in's thread.
 class CanvasPeripheriquesUsb
 {
@@ -56,4 +57,5 @@ private:
     std::uint64_t attente_ = 0;
     mutable std::mutex verrou_; // the last received text, replaced from the plug-in's thread
     std::string globalDonnees_;
+    AssembleurLignes lignes_; // the unfinished line, under verrou_
 };

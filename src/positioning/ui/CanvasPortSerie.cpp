@@ -123,6 +123,7 @@ void CanvasPortSerie::Connexion(int numPort)
     else if (numPort == 2)
     {
         const std::string bauds = ListeBauds()[static_cast<std::size_t>(vue_.indexDropdownPort1)];
+        lignesPort1_.Vider();
         lectureSeriePort2 = std::make_unique<LectureSerie>(DevicePort1, bauds, nomObjet_, "OnReceptionDonnees");
         if (!Ouvrir(*lectureSeriePort2, 1))
         {
@@ -247,8 +248,9 @@ void CanvasPortSerie::OnReceptionDonnees(const std::string& donnees)
 {
     lastDataTime = Horloge::Temps();
     tentativeConnexionPortSerie = 0;
+    // Reads end anywhere: the decoder only sees whole lines, the subscribers the chunk as it came.
     if (decodeNMEA)
-        decodeNMEA->TraiterNMEA(donnees);
+        lignesPort1_.Ajouter(donnees, [this](std::string_view lignes) { decodeNMEA->TraiterNMEA(lignes); });
     // A subscriber may unsubscribe itself (or another) while the chunk is handed out.
     auto abonnes = abonnes_;
     for (auto& [id, abonne] : abonnes)
@@ -335,6 +337,8 @@ void CanvasPortSerie::TestLiaison()
     Info::FrequenceNmeaHzDeplacementVehicule(0.0);
     Info::FrequenceNmeaHzGGA(0.0);
     Info::FrequenceNmeaHzVTG(0.0);
+    // Steering must not go on from a fix taken before the link went silent.
+    Info::PositionPerdue();
     vue_.chargementVisible = true;
 
     vue_.btnParamAntenneVisible = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "AssembleurLignes.h"
 #include "DecodeNMEA.h"
 #include "IVehiculeDeplacable.h"
 #include "LectureSerie.h"
@@ -35,8 +36,8 @@ struct VuePortSerie
     bool operator==(const VuePortSerie&) const = default;
 };
 
-// The serial receiver page: owns the two serial ports, hands every chunk of port 1 to the NMEA
-// decoder, to the OnDonneesChange subscribers and to the inertial-status parser, watches the
+// The serial receiver page: owns the two serial ports, hands the whole lines of port 1 to the NMEA
+// decoder and every chunk to the OnDonneesChange subscribers and to the inertial-status parser, watches the
 // link once a second and reconnects, and sends receiver commands and correction bytes.
 // Main thread only. Port 1 is the device "/dev/ttyHSL2", port 2 "/dev/ttyHSL3".
 class CanvasPortSerie
@@ -162,6 +163,7 @@ private:
     Action actionBouton2_ = Action::Aucune;
     VuePortSerie vue_;
     std::map<int, AbonneDonnees> abonnes_;
+    AssembleurLignes lignesPort1_; // port 1's unfinished line, waiting for its end
     std::unique_ptr<MessageAlerte> alerteGyro_; // made on first need
     int prochainAbonne_ = 1;
 };

@@ -38,6 +38,17 @@ double Arrondi(double v, int decimales)
     const double f = std::pow(10.0, decimales);
     return std::nearbyint(v * f) / f;
 }
+
+// Until the receiver sends its attitude the angles are NaN: the driver sees no value, not "NaN".
+std::string TexteAngle(double v)
+{
+    return std::isfinite(v) ? FormatNombre::Std(v) : std::string();
+}
+// Two NaN are the same angle here, so an absent attitude is not rewritten every frame.
+bool MemeAngle(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 } // namespace
 
 void CanvasSatellite::EnregistrerOnglet(const std::string& nom, std::function<void(bool)> activation)
@@ -124,8 +135,34 @@ void CanvasSatellite::ActiveMenuOnglet(const std::string& nom)
 
 void CanvasSatellite::ModeRecepteur(const char* onglet)
 {
+    if (nomEnfant && *nomEnfant == OngletManuel)
+    {
+        // The simulated tractor stops first, then its fix goes: the receiver tab must not take
+        // its 29 satellites and "FIX" for a receiver's (commands sent, "Signal RTK dégradé").
+        if (basculerModeManuel)
+            basculerModeManuel(false);
+        OublierFixSimule();
+    }
     ActiveMenuOnglet(onglet);
     DesactivationControlTactile();
+}
+
+void CanvasSatellite::OublierFixSimule()
+{
+    Localisation::Latitude(0.0);
+    Localisation::Longitude(0.0);
+    Localisation::Altitude(0.0);
+    Localisation::Cap(0.0);
+    Localisation::Vitesse(0.0);
+    Localisation::NbSat(0);
+    // What the serial watchdog writes when no receiver speaks.
+    Localisation::IndicateurQualite(std::string("-1"));
+    Info::FrequenceNmeaHzGGA(0.0);
+    Info::FrequenceNmeaHzVTG(0.0);
+    Info::FrequenceNmeaHzTRA(0.0);
+    Info::FrequenceNmeaHzDeplacementVehicule(0.0);
+    if (instance)
+        instance->ancienFixQualite = -1;
 }
 
 void CanvasSatellite::DesactivationControlTactile()
@@ -338,10 +375,10 @@ void CanvasSatellite::GroupeLent()
     frequence(Info::FrequenceNmeaHzTRA(), prevFreqTRA, vue_.textFrequenceTRA);
     auto angle = [this](double valeur, double& cache, std::string& texte)
     {
-        if (valeur == cache)
+        if (MemeAngle(valeur, cache))
             return;
         cache = valeur;
-        Ecrire(texte, FormatNombre::Std(valeur) + " °");
+        Ecrire(texte, std::isfinite(valeur) ? TexteAngle(valeur) + " °" : std::string());
     };
     angle(TRA::roll, prevRoll, vue_.textRoll);
     angle(TRA::pitch, prevPitch, vue_.textPitch);
@@ -396,7 +433,8 @@ void CanvasSatellite::GroupeRapide()
     const int statut = ServicesTablette::StatutBatterie();
     if (niveau != prevBatteryLevel || statut != prevBatteryStatus)
     {
-        Ecrire(vue_.textBatterie, std::to_string(niveau) + " %");
+        // A tablet without a battery reports -1: no level is shown rather than "-100 %".
+        Ecrire(vue_.textBatterie, niveau < 0 ? std::string() : std::to_string(niveau) + " %");
         vue_.spriteBatterie = RegleQualite::SpriteBatterie(niveau, statut);
         prevBatteryLevel = niveau;
         prevBatteryStatus = statut;
@@ -412,15 +450,15 @@ void CanvasSatellite::GroupeRapide()
     // Rotations every frame; their texts only when the angle changed (same angle, same text).
     vue_.rotationPitch = -TRA::pitch;
     vue_.rotationRoll = TRA::roll;
-    if (!(TRA::pitch == pitchImg_))
+    if (!MemeAngle(TRA::pitch, pitchImg_))
     {
         pitchImg_ = TRA::pitch;
-        vue_.textPitchImg = "Pitch: " + FormatNombre::Std(TRA::pitch);
+        vue_.textPitchImg = "Pitch: " + TexteAngle(TRA::pitch);
     }
-    if (!(TRA::roll == rollImg_))
+    if (!MemeAngle(TRA::roll, rollImg_))
     {
         rollImg_ = TRA::roll;
-        vue_.textRollImg = "Roll: " + FormatNombre::Std(TRA::roll);
+        vue_.textRollImg = "Roll: " + TexteAngle(TRA::roll);
     }
 }
 

@@ -118,6 +118,8 @@ public:
 
 private:
     static void ModeRecepteur(const char* onglet);
+    // Clears the fix values the manual-mode tractor published.
+    static void OublierFixSimule();
     void GroupeLent();
     void GroupeRapide();
     void Alerte(const std::string& texte);

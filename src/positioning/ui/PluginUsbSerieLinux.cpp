@@ -32,6 +32,9 @@ public:
         if (methode == "getListeUsb")
         {
             liste_ = PluginUsbSerieLinux::Peripheriques();
+            // No device answers no list, as the tablet's plug-in does: the page then says so.
+            if (liste_.empty())
+                return std::monostate{};
             return TextesPlugin(liste_);
         }
         if (methode == "getInterfaceName")

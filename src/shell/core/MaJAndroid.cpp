@@ -67,5 +67,14 @@ void MaJAndroid::TelechargementApplication(const std::string& nom, const std::st
         RappelsNommes::Envoyer(go, result, "-2");
         return;
     }
-    Plugin::AppelerStatique(ClasseBridge, "telechargementApplication", {nom, code, go, progress, result});
+    try
+    {
+        Plugin::AppelerStatique(ClasseBridge, "telechargementApplication", {nom, code, go, progress, result});
+    }
+    catch (const std::exception& e)
+    {
+        // Refused at once: no answer will follow, so the result says so and the page lets go.
+        Log::Erreur(std::string("Erreur MajAndroid / telechargementApplication = ") + e.what());
+        RappelsNommes::Envoyer(go, result, "-2");
+    }
 }

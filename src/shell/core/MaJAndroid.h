@@ -7,7 +7,8 @@ class ObjetPlugin;
 
 // The update service over "com.lumetra.majautoplugin": the instance MajAutoPlugin (USB) and the
 // static MajAutoBridge (download). A failed creation is logged and the service still made: USB
-// then finds nothing, installs answer -2 and a download answers its result handler with "-2".
+// then finds nothing, installs answer -2 and a download answers its result handler with "-2",
+// as it does when the bridge refuses the download call.
 //
 // The plug-in bridge carries no array of texts: the USB names travel as one text, each name
 // followed by "\n" ("" no name, "\n" one empty name).

@@ -10,7 +10,7 @@ std::optional<std::string> ReponseUsb::AlerteRecherche(const std::vector<std::st
     if (premier == "-2")
         return "Aucune clé USB détectée";
     if (premier.empty())
-        return "Aucune application trouvée sur la clé USB";
+        return AlerteAucuneApplication;
     return std::nullopt;
 }
 

@@ -13,4 +13,5 @@ public:
     // The alert after an install call; none for 0 (the installer runs).
     static std::optional<std::string> AlerteInstallation(int resultat);
     static constexpr const char* AlerteSansNom = "Erreur : Le nom du fichier est introuvable (null)";
+    static constexpr const char* AlerteAucuneApplication = "Aucune application trouvée sur la clé USB";
 };

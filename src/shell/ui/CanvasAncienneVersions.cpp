@@ -84,14 +84,19 @@ void CanvasAncienneVersions::ClicLigne(int index)
 
 void CanvasAncienneVersions::OnClickInstaller()
 {
-    if (CanvasMaj::telechargementEnCours)
+    if (!CanvasMaj::PrendreTelechargement())
         return;
+    routines_.Demarrer(CanvasMaj::SurveillerTelechargement([this] {
+        if (CanvasChargement* d = CanvasMaj::Dialogue(canvasChargement_))
+            d->Masquer();
+        textTitre_ = QString::fromUtf8(CanvasMaj::MessageDelaiTelechargement);
+        emit changement();
+    }));
     routines_.Demarrer(Installation());
 }
 
 Routine CanvasAncienneVersions::Installation()
 {
-    CanvasMaj::telechargementEnCours = true;
     CanvasChargement* d = CanvasMaj::Dialogue(canvasChargement_);
     const QString version = infoApkSelect_ ? InfoVersions::RecupVersion(infoApkSelect_->nom) : QString();
     if (d)
@@ -111,6 +116,7 @@ Routine CanvasAncienneVersions::Installation()
 
 void CanvasAncienneVersions::progressCallback(const std::string& t)
 {
+    CanvasMaj::SigneTelechargement();
     if (CanvasChargement* d = CanvasMaj::Dialogue(canvasChargement_))
         d->SetProgressFromMessage(QString::fromStdString(t));
 }

@@ -1,6 +1,8 @@
 #include "CanvasMaj.h"
 
 #include "CanvasChargement.h"
+#include "Horloge.h"
+#include "Log.h"
 #include "InfoVersions.h"
 #include "MajManager.h"
 #include "MessagesMaj.h"
@@ -28,6 +30,33 @@ char SeparateurDecimal()
 CanvasChargement* CanvasMaj::Dialogue(CanvasChargement* donne)
 {
     return donne ? donne : qobject_cast<CanvasChargement*>(Scene::Trouver("CanvasChargement"));
+}
+
+bool CanvasMaj::PrendreTelechargement()
+{
+    if (telechargementEnCours)
+        return false;
+    telechargementEnCours = true;
+    ++generationTelechargement_;
+    signeTelechargement_ = Horloge::TempsReel();
+    return true;
+}
+
+void CanvasMaj::SigneTelechargement()
+{
+    signeTelechargement_ = Horloge::TempsReel();
+}
+
+Routine CanvasMaj::SurveillerTelechargement(std::function<void()> perdu)
+{
+    const unsigned generation = generationTelechargement_;
+    auto finie = [generation] { return !telechargementEnCours || generationTelechargement_ != generation; };
+    co_await AttendreQue{[finie] { return finie() || Horloge::TempsReel() - signeTelechargement_ >= DelaiTelechargement; }};
+    if (finie())
+        co_return;
+    telechargementEnCours = false;
+    Log::Avertissement("[CanvasMaj] Téléchargement sans réponse du plug-in : abandonné");
+    perdu();
 }
 
 CanvasMaj::CanvasMaj(QObject* parent) : QObject(parent)
@@ -111,9 +140,14 @@ void CanvasMaj::OnListe(const std::optional<QString>& reponse)
 
 void CanvasMaj::DemarrageTelechargement()
 {
-    if (telechargementEnCours)
+    if (!PrendreTelechargement())
         return;
-    telechargementEnCours = true;
+    routines_.Demarrer(SurveillerTelechargement([this] {
+        if (CanvasChargement* d = Dialogue(canvasChargement_))
+            d->Masquer();
+        textInfo_ = QString::fromUtf8(MessageDelaiTelechargement);
+        emit changement();
+    }));
     CanvasChargement* dialogue = Dialogue(canvasChargement_);
     if (dialogue)
         dialogue->Afficher(QStringLiteral("Mise à jour"), QStringLiteral("Téléchargement en cours..."));
@@ -141,6 +175,7 @@ void CanvasMaj::DemarrageTelechargement()
 
 void CanvasMaj::progressCallback(const std::string& t)
 {
+    SigneTelechargement();
     const auto p = MessagesMaj::LireProgression(t);
     if (!p)
         return;

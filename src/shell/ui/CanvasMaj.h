@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +29,20 @@ class CanvasMaj : public QObject
 
 public:
     static constexpr const char* NomScene = "CanvasMaj";
-    // One download at a time, whichever page started it: set from the plug-in call to its result.
+    // One download at a time, whichever page started it: taken at the press, given back by the
+    // result (an error code included) or, when the plug-in falls silent, after the time-out.
     static inline bool telechargementEnCours = false;
+    // Real seconds without a progress or result text before the download counts as lost.
+    static constexpr double DelaiTelechargement = 120.0;
+    static constexpr const char* MessageDelaiTelechargement =
+        "Le téléchargement ne répond plus. Vous pouvez le relancer.";
+    // Takes the lock; false while another download runs.
+    static bool PrendreTelechargement();
+    // A progress text: the download is alive, its time-out starts again.
+    static void SigneTelechargement();
+    // Ends when the download taken last ends; when it falls silent first, releases the lock and
+    // runs perdu (the page's message).
+    static Routine SurveillerTelechargement(std::function<void()> perdu);
     // The progress dialog given by the scene, else the one registered as "CanvasChargement".
     static CanvasChargement* Dialogue(CanvasChargement* donne);
 
@@ -64,4 +77,6 @@ private:
     bool boutonMaj_ = false;
     QPointer<QQuickItem> canvasPanneaux_;
     QPointer<CanvasChargement> canvasChargement_;
+    static inline double signeTelechargement_ = 0.0; // real time of the last sign of life
+    static inline unsigned generationTelechargement_ = 0;
 };

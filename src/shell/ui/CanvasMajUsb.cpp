@@ -1,5 +1,6 @@
 #include "CanvasMajUsb.h"
 
+#include "InfoVersions.h"
 #include "MajManager.h"
 #include "MessageAlerte.h"
 #include "ReponseUsb.h"
@@ -29,8 +30,15 @@ void CanvasMajUsb::OnClickRechercherUsb()
         MessageAlerte().MessageAlerteSimple("Attention !", *alerte);
         return;
     }
+    // The stick's names go to the installer: only plain package names are offered, as on the network.
     for (const auto& n : noms)
-        lignes_.append(QString::fromStdString(n));
+        if (InfoVersions::NomDePaquet(n))
+            lignes_.append(QString::fromStdString(n));
+    if (lignes_.isEmpty())
+    {
+        MessageAlerte().MessageAlerteSimple("Attention !", ReponseUsb::AlerteAucuneApplication);
+        return;
+    }
     emit lignesChange();
 }
 
@@ -44,6 +52,8 @@ void CanvasMajUsb::ClicLigne(int index)
 
 void CanvasMajUsb::AfficherInfos(const QString& nom)
 {
+    if (!InfoVersions::NomDePaquet(nom.toStdString()))
+        return;
     nomUsbSelect_ = nom;
     labelRechercher_ = QStringLiteral("Installer");
     modeInstallation_ = true;

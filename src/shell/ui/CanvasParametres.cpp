@@ -100,6 +100,8 @@ void CanvasParametres::OnClickBouton(const QString& nomBouton)
     }
     else if (nomBouton == QLatin1String("btnAvance"))
     {
+        // The advanced host covers the settings page: the update page stops asking.
+        FermerPanneauxMaj();
         if (parametresAvance_)
         {
             parametresAvance_->setVisible(true);
@@ -121,6 +123,9 @@ void CanvasParametres::ActiveMenuOnglet(const QString& nomEnfant)
     for (QQuickItem* enfant : conteneur_->childItems())
     {
         const bool montre = enfant->objectName() == nomEnfant;
+        // Leaving the update page by any path stops its poll, not only through a page button.
+        if (!montre && enfant->objectName() == QLatin1String("CanvasMaj"))
+            FermerPanneauxMaj();
         ArbreScene::Activer(enfant, montre);
         if (EstPageActivable(enfant->objectName()))
             enfant->setProperty("actif", montre);

@@ -138,7 +138,8 @@ void CanvasParametresAvance::OnClickRetour()
     for (QQuickItem* p = parentItem(); p; p = p->parentItem())
         if (auto* hote = qobject_cast<CanvasParametres*>(p))
         {
-            hote->ActiveMenuOnglet(QStringLiteral("CanvasQuitter"));
+            // The home page with its own title, whatever page was open under this host.
+            hote->ActiveCanvasMenuParametres();
             break;
         }
     setVisible(false);

@@ -220,7 +220,9 @@ void CanvasWifi::Connexion()
 
 Routine CanvasWifi::DemandeMotDePasse(std::string nom)
 {
-    login_ = std::make_unique<MessageAlerteLogin>(Scene::Trouver("CanvasPrincipal"), "Connexion à " + nom,
+    // The dialog's title is styled text; a neighbour's network name must not restyle it.
+    const std::string titre = "Connexion à " + QString::fromStdString(nom).toHtmlEscaped().toStdString();
+    login_ = std::make_unique<MessageAlerteLogin>(Scene::Trouver("CanvasPrincipal"), titre,
                                                   "Entrez le mot de passe pour se connecter au réseau.");
     login_->Active(true);
     while (!login_->Valide() && !login_->AnnulerC())

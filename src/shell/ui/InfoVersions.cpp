@@ -124,10 +124,16 @@ std::vector<InfoApk> InfoVersions::LireListe(const QString& reponse)
 
 bool InfoVersions::NomDeFichierSimple(const std::string& nom)
 {
-    return std::none_of(nom.begin(), nom.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || u < 0x20 || u == 0x7f;
-    });
+    return nom.find("..") == std::string::npos && std::none_of(nom.begin(), nom.end(), [](char c) {
+               const auto u = static_cast<unsigned char>(c);
+               return c == '/' || c == '\\' || u < 0x20 || u == 0x7f;
+           });
+}
+
+bool InfoVersions::NomDePaquet(const std::string& nom)
+{
+    return !QString::fromStdString(nom).trimmed().isEmpty() && NomDeFichierSimple(nom) &&
+           RegexVersion().match(QString::fromStdString(nom)).hasMatch();
 }
 
 std::optional<Version> InfoVersions::ExtraireVersion(const std::string& nom, bool ancienneVersion)

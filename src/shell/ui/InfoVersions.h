@@ -45,8 +45,11 @@ public:
     static std::optional<InfoApk> ObtenirDerniereVersion(const std::vector<InfoApk>& liste);
     static QString RecupVersion(const std::string& nom);
     static bool ComparerVersions(const QString& lastVersion, const QString& versionActuelle);
-    // A bare file name: no "/", "\" or control character (anything else carries no version).
+    // A bare file name: no "/", "\", ".." or control character (anything else carries no version).
     static bool NomDeFichierSimple(const std::string& nom);
+    // An installer name that may reach the installer: a bare file name in the package pattern
+    // (betas included).
+    static bool NomDePaquet(const std::string& nom);
     // The installed application's version text.
     static QString VersionApplication();
     static void Reinitialiser();

@@ -5,23 +5,12 @@
 #include "Log.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace
 {
 std::string serveur, fichierCa, codeAcces;
-
-std::string_view Rogner(std::string_view v)
-{
-    while (!v.empty() && (v.front() == ' ' || v.front() == '\t' || v.front() == '\r'))
-        v.remove_prefix(1);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r'))
-        v.remove_suffix(1);
-    return v;
-}
 
 void DefinirServeur(const std::string& valeur)
 {
@@ -40,53 +29,18 @@ std::string ReglagesMaj::CheminParDefaut() { return (fs::path(DossierApplication
 
 bool ReglagesMaj::Charger(const std::string& chemin)
 {
-    std::error_code e;
-    if (!fs::exists(chemin, e))
-        return true;
-    const auto droits = fs::status(chemin, e).permissions();
-    if (!e && (droits & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
-    {
-        FichierProprietaire::Restreindre(chemin);
-        Log::Avertissement("[MaJ] Réglages lisibles par d'autres comptes, droits ramenés au seul propriétaire : " +
-                           chemin);
-    }
-    if (fs::file_size(chemin, e) > TailleMaxFichier || e)
-    {
-        Log::Erreur("[MaJ] Fichier de réglages illisible ou trop grand : " + chemin);
-        return false;
-    }
-    std::ifstream entree(chemin, std::ios::binary);
-    if (!entree)
-    {
-        Log::Erreur("[MaJ] Fichier de réglages illisible : " + chemin);
-        return false;
-    }
-    const std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-    std::string_view reste = contenu;
-    int numero = 0;
-    while (!reste.empty())
-    {
-        ++numero;
-        const std::size_t fin = reste.find('\n');
-        const std::string_view ligne = Rogner(reste.substr(0, fin));
-        reste = fin == std::string_view::npos ? std::string_view{} : reste.substr(fin + 1);
-        if (ligne.empty() || ligne.front() == '#')
-            continue;
-        const std::size_t egal = ligne.find('=');
-        const std::string_view cle = Rogner(ligne.substr(0, egal));
-        const std::string valeur(egal == std::string_view::npos ? std::string_view{} : Rogner(ligne.substr(egal + 1)));
-        if (egal == std::string_view::npos)
-            Log::Avertissement("[MaJ] Réglage sans \"=\" ignoré, ligne " + std::to_string(numero));
-        else if (cle == "serveurMaj")
-            DefinirServeur(valeur);
-        else if (cle == "caMaj")
-            fichierCa = valeur;
-        else if (cle == "codeAcces")
-            codeAcces = valeur;
-        else
-            Log::Avertissement("[MaJ] Réglage inconnu ignoré, ligne " + std::to_string(numero));
-    }
-    return true;
+    return FichierProprietaire::LireReglages(chemin, "MaJ", TailleMaxFichier,
+                                             [](std::string_view cle, const std::string& valeur, int) {
+                                                 if (cle == "serveurMaj")
+                                                     DefinirServeur(valeur);
+                                                 else if (cle == "caMaj")
+                                                     fichierCa = valeur;
+                                                 else if (cle == "codeAcces")
+                                                     codeAcces = valeur;
+                                                 else
+                                                     return false;
+                                                 return true;
+                                             });
 }
 
 const std::string& ReglagesMaj::Serveur() { return serveur; }

@@ -98,14 +98,13 @@ void CanvasOutils::ClicLigne(int position)
         return;
     auto& ligne = lignes[static_cast<std::size_t>(position)];
     ligneSurbrillance = position;
-    ligneActive = position;
     ligne.outil->indexOutil = ligne.indexOutil;
     AfficherInfosOutils(ligne.outil);
 }
 
 int CanvasOutils::GetOutil(bool test)
 {
-    const int nombre = RechargerLignes<Outil>(lignes, ligneSurbrillance, ligneActive, test, "[Outils]", ChargerListe);
+    const int nombre = RechargerLignes<Outil>(lignes, ligneSurbrillance, test, "[Outils]", ChargerListe);
     Changement();
     return nombre;
 }
@@ -135,11 +134,13 @@ void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
     Changement();
 }
 
+int CanvasOutils::LigneActive() { return outilActif ? outilActif->indexOutil : -1; }
+
 void CanvasOutils::SelectOutilEnSurbrillance(int index, bool surbrillance)
 {
+    // "ACTIF" follows the active record itself: a highlighted row is only the one shown.
     if (surbrillance)
         ligneSurbrillance = index;
-    ligneActive = index;
     Changement();
 }
 
@@ -292,7 +293,7 @@ Routine CanvasOutils::RoutineSuppression(std::shared_ptr<Outil> o)
     // The deleted record is never left shown: validating it would bring it back.
     outilSelect.reset();
     details = Details{};
-    ligneSurbrillance = ligneActive = -1;
+    ligneSurbrillance = -1;
     GetOutil(true);
     if (outilActif)
     {
@@ -310,7 +311,7 @@ void CanvasOutils::Reinitialiser()
     outilSelect.reset();
     lignes.clear();
     details = Details{};
-    ligneSurbrillance = ligneActive = -1;
+    ligneSurbrillance = -1;
     visible = false;
     routineValidation = routineSuppression = 0;
     liens = Liens{};

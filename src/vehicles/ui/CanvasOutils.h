@@ -122,7 +122,8 @@ public:
     static const Details& DetailsAffiches() { return details; }
     static const std::shared_ptr<Outil>& OutilSelectionne() { return outilSelect; }
     static int LigneSurbrillance() { return ligneSurbrillance; }
-    static int LigneActive() { return ligneActive; }
+    // The row marked "ACTIF": the active record's, -1 without one.
+    static int LigneActive();
 
     static Liens& LiensSelection() { return liens; }
     static void Reinitialiser();
@@ -138,7 +139,6 @@ private:
     static inline std::vector<Ligne> lignes;
     static inline Details details;
     static inline int ligneSurbrillance = -1;
-    static inline int ligneActive = -1;
     static inline bool visible = false;
     static inline GestionnaireRoutines::Id routineValidation = 0;
     static inline GestionnaireRoutines::Id routineSuppression = 0;

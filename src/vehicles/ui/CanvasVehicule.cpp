@@ -188,14 +188,13 @@ void CanvasVehicule::ClicLigne(int position)
         return;
     auto& ligne = lignes[static_cast<std::size_t>(position)];
     ligneSurbrillance = position;
-    ligneActive = position;
     ligne.vehicule->indexVehicule = ligne.indexVehicule;
     AfficherInfosVehicule(ligne.vehicule);
 }
 
 int CanvasVehicule::GetVehicule(bool test)
 {
-    const int nombre = RechargerLignes<Vehicule>(lignes, ligneSurbrillance, ligneActive, test, "[Vehicules]", ChargerListe);
+    const int nombre = RechargerLignes<Vehicule>(lignes, ligneSurbrillance, test, "[Vehicules]", ChargerListe);
     Changement();
     return nombre;
 }
@@ -228,11 +227,13 @@ void CanvasVehicule::AfficherInfosVehicule(const std::shared_ptr<Vehicule>& v)
         SyncGpioAvecVehiculeActif();
 }
 
+int CanvasVehicule::LigneActive() { return vehiculeActif ? vehiculeActif->indexVehicule : -1; }
+
 void CanvasVehicule::SelectVehiculeEnSurbrillance(int index, bool surbrillance)
 {
+    // "ACTIF" follows the active record itself: a highlighted row is only the one shown.
     if (surbrillance)
         ligneSurbrillance = index;
-    ligneActive = index;
     Changement();
 }
 
@@ -355,7 +356,7 @@ Routine CanvasVehicule::RoutineSuppression(std::shared_ptr<Vehicule> v)
     // The deleted record is never left shown: validating it would bring it back.
     vehiculeSelect.reset();
     details = Details{};
-    ligneSurbrillance = ligneActive = -1;
+    ligneSurbrillance = -1;
     GetVehicule(true);
     if (vehiculeActif)
     {
@@ -477,13 +478,10 @@ bool CanvasVehicule::RoutineGpioEnCours() { return routineGpio != 0 && Routines(
 Routine CanvasVehicule::RoutineGpio()
 {
     auto enCours = [] { return liens.gpioEnCours && liens.gpioEnCours(); };
+    // The switch takes effect at once, whatever the CAN link's state: the CAN page handles the
+    // presses as soon as the watch runs.
     while (visible && UtiliseBoutonExterne())
     {
-        if (liens.canPresent && liens.canPresent() && !(liens.canPret && liens.canPret()))
-        {
-            co_await AttendreSecondesReelles{AttenteGpio};
-            continue;
-        }
         if (!enCours())
         {
             if (!liens.gpioStart)
@@ -503,7 +501,7 @@ void CanvasVehicule::Reinitialiser()
     vehiculeSelect.reset();
     lignes.clear();
     details = Details{};
-    ligneSurbrillance = ligneActive = -1;
+    ligneSurbrillance = -1;
     visible = false;
     routineGpio = routineSuppression = 0;
     abonnementCan = 0;

@@ -87,9 +87,8 @@ public:
         std::function<void()> afficherCalibration;
         // The tab host's DesactiveCanvas.
         std::function<void()> desactiveCanvas;
-        // CAN page: whether one exists, CanvasCan.CanPret, and its event OnCanInitialise.
+        // CAN page: whether one exists, and its event OnCanInitialise.
         std::function<bool()> canPresent;
-        std::function<bool()> canPret;
         std::function<int(std::function<void()>)> abonnerOnCanInitialise;
         std::function<void(int)> desabonnerOnCanInitialise;
         // GpioService: running, Start(input, period, debounce, high), Stop.
@@ -168,7 +167,8 @@ public:
     static const Details& DetailsAffiches() { return details; }
     static const std::shared_ptr<Vehicule>& VehiculeSelectionne() { return vehiculeSelect; }
     static int LigneSurbrillance() { return ligneSurbrillance; }
-    static int LigneActive() { return ligneActive; }
+    // The row marked "ACTIF": the active record's, -1 without one.
+    static int LigneActive();
 
     static Liens& LiensSelection() { return liens; }
     static void Reinitialiser();
@@ -189,7 +189,6 @@ private:
     static inline std::vector<Ligne> lignes;
     static inline Details details;
     static inline int ligneSurbrillance = -1;
-    static inline int ligneActive = -1;
     static inline bool visible = false;
     static inline GestionnaireRoutines::Id routineGpio = 0;
     static inline GestionnaireRoutines::Id routineSuppression = 0;

@@ -9,11 +9,10 @@
 #include <vector>
 
 // Reloads a tab's list lines from the stored records (only when `remplir`), dropping a
-// highlight or selection left past the end. A list that cannot be read is logged under
-// `journal` and counts as empty. Returns the number of stored records.
+// highlight left past the end. A list that cannot be read is logged under `journal` and counts
+// as empty. Returns the number of stored records.
 template <class Record, class Ligne, class Charger>
-int RechargerLignes(std::vector<Ligne>& lignes, int& surbrillance, int& active, bool remplir, const char* journal,
-                    Charger charger)
+int RechargerLignes(std::vector<Ligne>& lignes, int& surbrillance, bool remplir, const char* journal, Charger charger)
 {
     lignes.clear();
     std::vector<Record> liste;
@@ -30,8 +29,6 @@ int RechargerLignes(std::vector<Ligne>& lignes, int& surbrillance, int& active, 
             lignes.push_back({std::make_shared<Record>(std::move(liste[i])), static_cast<int>(i)});
     if (surbrillance >= static_cast<int>(lignes.size()))
         surbrillance = -1;
-    if (active >= static_cast<int>(lignes.size()))
-        active = -1;
     return static_cast<int>(liste.size());
 }
 

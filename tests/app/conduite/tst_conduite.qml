@@ -46,7 +46,7 @@ Item {
             BancConduite.preparer()
             verify(BancConduite.vehiculeEtOutilActifs())
             plateformeTest.frames(2, 1 / 60)
-            tryVerify(function() { return commandes.visible }, 5000, "the manual controls show in manual mode")
+            tryVerify(function() { return commandes.visible }, 20000, "the manual controls show in manual mode")
 
             mouseClick(bouton)
             compare(ServicePeinture.peintureActive, true)

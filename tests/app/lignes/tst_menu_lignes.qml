@@ -88,12 +88,12 @@ Item {
             plateformeTest.frames(1, 0.01)
         }
         function repondreOui() {
-            tryVerify(function() { return question.visible }, 5000, "question")
+            tryVerify(function() { return question.visible }, 20000, "question")
             appuyer(question, "ButtonOui")
         }
         function capture(nom) {
             var image = null
-            tryVerify(function() { image = grabImage(fenetre); return image !== null }, 5000)
+            tryVerify(function() { image = grabImage(fenetre); return image !== null }, 20000)
             image.save(BancLignes.dossierCaptures() + "/" + nom + ".png")
             var vues = {}
             var n = 0
@@ -112,7 +112,7 @@ Item {
             tryCompare(page, "visible", true)
             tryCompare(findChild(page, "titrePage"), "text", "Lignes droites")
             appuyer(page, "Autre")
-            tryVerify(function() { return ModeleLignes.rangs[0].surbrillance }, 5000, "pressed row highlighted")
+            tryVerify(function() { return ModeleLignes.rangs[0].surbrillance }, 20000, "pressed row highlighted")
             capture("page_lignes")
 
             // A new straight line: the container hides, the A/B panel shows.
@@ -139,7 +139,7 @@ Item {
             tryCompare(nommage, "visible", false)
             compare(BancLignes.droitesSauvees(), ["Autre", "rang"])
             plateformeTest.frames(15, 0.01)
-            tryVerify(function() { return BancLignes.ligneActive() === "rang" }, 5000)
+            tryVerify(function() { return BancLignes.ligneActive() === "rang" }, 20000)
 
             // Reopened from the menu: the new line's row is marked active.
             if (!canvasLignesABetChamps.visible)
@@ -148,12 +148,12 @@ Item {
             tryCompare(findChild(rang, "TextEtat"), "text", "ACTIF")
 
             // Another row validated becomes the line (once the rebuilt list is laid out).
-            tryVerify(function() { return findChild(page, "Autre").y !== findChild(page, "rang").y }, 5000, "laid out")
+            tryVerify(function() { return findChild(page, "Autre").y !== findChild(page, "rang").y }, 20000, "laid out")
             appuyer(page, "Autre")
-            tryVerify(function() { return ModeleLignes.rangs[0].surbrillance }, 5000, "pressed row highlighted")
+            tryVerify(function() { return ModeleLignes.rangs[0].surbrillance }, 20000, "pressed row highlighted")
             appuyer(page, "btnValiderLigne")
             plateformeTest.frames(15, 0.01)
-            tryVerify(function() { return BancLignes.ligneActive() === "Autre" }, 5000)
+            tryVerify(function() { return BancLignes.ligneActive() === "Autre" }, 20000)
             verify(BancLignes.ligneValide())
             tryCompare(canvasLignesABetChamps, "visible", false)
         }

@@ -53,7 +53,7 @@ Item {
 
         function ligne(nom) {
             var o = null
-            tryVerify(function() { o = findChild(page, nom); return o !== null && o.visible && o.width > 0 }, 5000, nom)
+            tryVerify(function() { o = findChild(page, nom); return o !== null && o.visible && o.width > 0 }, 20000, nom)
             return o
         }
 

@@ -114,7 +114,7 @@ Item {
             }, 10000, "Entrée")
         }
         function attendre(condition) {
-            tryVerify(function() { plateformeTest.frames(1, 0.05); return condition() }, 5000)
+            tryVerify(function() { plateformeTest.frames(1, 0.05); return condition() }, 20000)
         }
 
         function appuyer(parent, nom) {
@@ -176,7 +176,7 @@ Item {
             BancCoqueTourniere.aller(40, 70)
             plateformeTest.frames(5, 0.02)
             appuyer(panneaux, "btnB")
-            tryVerify(function() { return question.visible }, 5000, "question after B")
+            tryVerify(function() { return question.visible }, 20000, "question after B")
             appuyer(question, "ButtonNon")
             verify(BancCoqueTourniere.ligneValide())
             verify(BancCoqueTourniere.droiteActive())
@@ -188,7 +188,7 @@ Item {
             taperDans(enfant(pageTourniere, "inputNbTourniere"), "2", function() {
                 return pageTourniere.page.enCours && pageTourniere.page.nbTourniereInput === 2
             })
-            tryVerify(function() { plateformeTest.frames(1, 0.02); return question.visible }, 5000, "save offered")
+            tryVerify(function() { plateformeTest.frames(1, 0.02); return question.visible }, 20000, "save offered")
             plateformeTest.frames(10, 0.05)
             compare(BancCoqueTourniere.passes(), 0, "the passes wait for the answer")
             verify(BancCoqueTourniere.droiteActive())

@@ -121,6 +121,7 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
             mesurePrecedente = recu;
             Localisation::Cap(std::fmod(route + 360.0, 360.0));
             Localisation::Vitesse(vitesseKmh);
+            Localisation::IndicateurQualite(std::string("4")); // RTK fixed
             deplacement.gamePosition = Vector3d(recu.x, 0.0, recu.z);
             Localisation::PositionLocale(deplacement.gamePosition);
             deplacement.Deplacement();

@@ -7,6 +7,7 @@
 #include "CanvasVolantDemonstration.h"
 #include "CanvasVolantPelion2.h"
 #include "CanvasVolantVelmor.h"
+#include "FixesSimules.h"
 #include "Info.h"
 #include "Localisation.h"
 #include "NombreLocal.h"
@@ -23,7 +24,7 @@
 
 // The steering host with its three pages on a fresh save folder, the simulated motor and CAN
 // controller registered, a valid straight line, and an active vehicle that is also record 0 of
-// the vehicle list. Alerts and sounds are recorded.
+// the vehicle list, and a receiver that keeps its fix. Alerts and sounds are recorded.
 class BancVolant : public TestSauvegardes
 {
 protected:
@@ -63,9 +64,11 @@ protected:
         hote->sonActivation = [this] { sons.push_back("activation"); };
         hote->sonDesactivation = [this] { sons.push_back("desactivation"); };
         hote->conduiteManuelle = [this] { return manuel; };
+        fixes = std::make_unique<FixesSimules>();
     }
     void TearDown() override
     {
+        fixes.reset();
         hote.reset();
         moteur.reset();
         can.reset();
@@ -112,6 +115,7 @@ protected:
     std::unique_ptr<CanvasVolantPelion2> can;
     std::unique_ptr<CanvasVolantDemonstration> demo;
     std::unique_ptr<CanvasVolant> hote;
+    std::unique_ptr<FixesSimules> fixes;
     std::vector<std::string> alertes;
     std::vector<std::string> sons;
     int alertesMasquees = 0;

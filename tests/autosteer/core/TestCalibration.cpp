@@ -120,6 +120,26 @@ TEST_F(TestCalibration, AffichageSelonLeProtocoleEtLaVitesse)
     EXPECT_EQ(alertes, std::vector<std::string>{"Attention / Aucun véhicule actif !"});
 }
 
+TEST_F(TestCalibration, InitialiserPositionVolantRefuseeEngage)
+{
+    Ouvrir("VolantVelmor");
+    hote->AppuiCourtBtnEngagement();
+    Frames(12); // the engage routine is done
+    ASSERT_TRUE(AutoGuidage::Autoguidage);
+    volant->ViderAppels();
+    alertes.clear();
+    calibration.OnClickBtnInitVolant();
+    EXPECT_EQ(volant->Nombre("requeteResetPosition"), 0);
+    EXPECT_EQ(alertes, std::vector<std::string>{std::string("Attention / ") + CalibrationVehicule::TexteInitEngage});
+    EXPECT_FALSE(moteur->ResetPositionVolant());
+    EXPECT_EQ(volant->Nombre("requeteResetPosition"), 0);
+    // Released, the request goes.
+    hote->AppuiCourtBtnEngagement();
+    ASSERT_FALSE(AutoGuidage::Autoguidage);
+    calibration.OnClickBtnInitVolant();
+    EXPECT_EQ(volant->Nombre("requeteResetPosition"), 1);
+}
+
 TEST_F(TestCalibration, SeuilDeForceEtGroupe)
 {
     Demarrer("VolantVelmor");

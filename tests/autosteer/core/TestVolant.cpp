@@ -1,6 +1,7 @@
 // The steering host, its protocol table and drivers, and the three protocol pages, against the
 // simulated motor and CAN controller on a hand-driven clock, with real vehicle-list files.
 #include "AppelsVolant.h"
+#include "RappelsNommes.h"
 #include "BancVolant.h"
 #include "LectureNombre.h"
 #include "LignesEtatVolant.h"
@@ -219,6 +220,8 @@ public:
     // Lets the table reach the fixture's flags.
     bool& Manuel() { return manuel; }
     Vehicule& LeVehicule() { return *vehicule; }
+    FixesSimules& Fixes() { return *fixes; }
+    CanvasVolant& Hote() { return *hote; }
 };
 
 void Rien(BancVolant&, VolantBridge&, Pelion2Bridge&) {}
@@ -229,6 +232,23 @@ void SansLigne(BancVolant&, VolantBridge&, Pelion2Bridge&)
 void SansGyro(BancVolant&, VolantBridge&, Pelion2Bridge&)
 {
     Info::GyroscopeValide(false);
+}
+// The receiver went silent: its last fix is older than a second.
+void SansFix(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    static_cast<TestEngagement&>(b).Fixes().actif = false;
+    BoucleFrame::Pas(121 / 120.0);
+}
+// Fixes keep coming, without a position (quality 0).
+void QualiteZero(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    static_cast<TestEngagement&>(b).Fixes().actif = false;
+    Localisation::IndicateurQualite(std::string("0"));
+    for (int i = 0; i < 121; ++i)
+    {
+        BoucleFrame::Pas(1 / 120.0);
+        static_cast<TestEngagement&>(b).Hote().GuidageAutonome(Vector3d(0.5, 0, 10 + i * 0.02));
+    }
 }
 void Manuelle(BancVolant& b, VolantBridge&, Pelion2Bridge&)
 {
@@ -256,6 +276,16 @@ void Vingt(BancVolant&, VolantBridge&, Pelion2Bridge& p)
 void CentreSurButee(BancVolant& b, VolantBridge&, Pelion2Bridge&)
 {
     static_cast<TestEngagement&>(b).LeVehicule().positionCentreCapteurPreEquipe = 0; // left at 0: full lock
+}
+void CentreEgalButeeGauche(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    Vehicule& v = static_cast<TestEngagement&>(b).LeVehicule();
+    v.positionCentreCapteurPreEquipe = v.rotationVolantMaxGauche; // centre on the left stop: full lock
+}
+void CentreEgalButeeDroite(BancVolant& b, VolantBridge&, Pelion2Bridge&)
+{
+    Vehicule& v = static_cast<TestEngagement&>(b).LeVehicule();
+    v.positionCentreCapteurPreEquipe = v.rotationVolantMaxDroite;
 }
 
 std::string NomCasEngagement(const ::testing::TestParamInfo<std::tuple<CasEngagement, Chemin>>& i)
@@ -320,6 +350,11 @@ std::vector<std::tuple<CasEngagement, Chemin>> CasAvecChemins()
         CasEngagement{"moteur_gyro", "VolantVelmor", &SansGyro, false, CanvasVolant::TexteGyroscope},
         CasEngagement{"can_gyro", "Pelion2", &SansGyro, false, CanvasVolant::TexteGyroscope},
         CasEngagement{"demo_gyro", "Aucun", &SansGyro, false, CanvasVolant::TexteGyroscope},
+        CasEngagement{"moteur_sans_fix", "VolantVelmor", &SansFix, false, CanvasVolant::TexteSansPosition},
+        CasEngagement{"can_sans_fix", "Pelion2", &SansFix, false, CanvasVolant::TexteSansPosition},
+        CasEngagement{"demo_sans_fix", "Aucun", &SansFix, false, CanvasVolant::TexteSansPosition},
+        CasEngagement{"moteur_qualite_0", "VolantVelmor", &QualiteZero, false, CanvasVolant::TexteSansPosition},
+        CasEngagement{"demo_qualite_0", "Aucun", &QualiteZero, false, CanvasVolant::TexteSansPosition},
         CasEngagement{"sans_page", "Inconnu", &Rien, false, ""},
         CasEngagement{"moteur_init_echoue", "VolantVelmor", &InitEchoue, false, PageVolant::TexteNonConnecte},
         CasEngagement{"can_init_echoue", "Pelion2", &InitEchoue, false, PageVolant::TexteNonConnecte},
@@ -332,6 +367,10 @@ std::vector<std::tuple<CasEngagement, Chemin>> CasAvecChemins()
         CasEngagement{"can_80", "Pelion2", &Code<C80>, false, CanvasVolantPelion2::TextePression},
         CasEngagement{"can_255", "Pelion2", &Code<C255>, false, "Une erreur est survenue ! 0xFF"},
         CasEngagement{"can_centre_sur_butee", "Pelion2", &CentreSurButee, false, CanvasVolantPelion2::TexteCalibration},
+        CasEngagement{"can_centre_egal_butee_gauche", "Pelion2", &CentreEgalButeeGauche, false,
+                      CanvasVolantPelion2::TexteCalibration},
+        CasEngagement{"can_centre_egal_butee_droite", "Pelion2", &CentreEgalButeeDroite, false,
+                      CanvasVolantPelion2::TexteCalibration},
         CasEngagement{"moteur_manuel", "VolantVelmor", &Manuelle, false, PageVolant::TexteConduiteManuelle},
         CasEngagement{"can_manuel", "Pelion2", &Manuelle, false, PageVolant::TexteConduiteManuelle},
         CasEngagement{"demo_manuel", "Aucun", &Manuelle, true, ""}};
@@ -562,6 +601,40 @@ TEST_F(TestHote, PasDuControleurCanEtDemandeDeLaPoignee)
     EXPECT_EQ(ValeursPlugin::EnEntier(pelion->Appels()[0].arguments[0]), gauche);
     EXPECT_EQ(ValeursPlugin::EnEntier(pelion->Appels()[1].arguments[0]), gauche);
     EXPECT_EQ(ValeursPlugin::EnEntier(pelion->Appels()[2].arguments[0]), droite);
+}
+
+// The CAN controller's handle engages only while its page is the active vehicle's one: after a
+// change to another protocol its status lines may still come (the driver can keep talking).
+TEST_F(TestHote, PoigneeIgnoreeHorsDuVehiculeActif)
+{
+    const std::string appui = "32128|16|true|18FF0A00#0000";
+    const std::string relache = "32128|16|false|18FF0A00#0000";
+    Demarrer("Pelion2");
+    for (const char* autre : {"Aucun", "VolantVelmor"})
+    {
+        SCOPED_TRACE(autre);
+        vehicule = std::make_shared<Vehicule>(*vehicule);
+        vehicule->protocoleAutoguidage = autre;
+        hote->InitialisationProtocoleVolant();
+        ASSERT_NE(hote->CanvasVolantActif(), can.get());
+        Frames(15);
+        alertes.clear();
+        sons.clear();
+        ASSERT_TRUE(RappelsNommes::Livrer(CanvasVolantPelion2::Nom, AppelsVolant::Rappel, appui));
+        Frames(2);
+        EXPECT_FALSE(AutoGuidage::Autoguidage);
+        EXPECT_TRUE(alertes.empty());
+        EXPECT_TRUE(sons.empty());
+        ASSERT_TRUE(RappelsNommes::Livrer(CanvasVolantPelion2::Nom, AppelsVolant::Rappel, relache));
+    }
+    // Back on the CAN vehicle, the same press engages.
+    vehicule = std::make_shared<Vehicule>(*vehicule);
+    vehicule->protocoleAutoguidage = "Pelion2";
+    hote->InitialisationProtocoleVolant();
+    ASSERT_EQ(hote->CanvasVolantActif(), can.get());
+    Frames(15);
+    ASSERT_TRUE(RappelsNommes::Livrer(CanvasVolantPelion2::Nom, AppelsVolant::Rappel, appui));
+    EXPECT_TRUE(AutoGuidage::Autoguidage);
 }
 
 TEST_F(TestHote, AlerteDeLaPageRetireeAuRetourDuSeize)

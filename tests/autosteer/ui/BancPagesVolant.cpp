@@ -7,6 +7,7 @@
 #include "CanvasLignes.h"
 #include "DossierApplication.h"
 #include "EnsembleVolant.h"
+#include "FixesSimules.h"
 #include "Info.h"
 #include "Localisation.h"
 #include "MessageAlerte.h"
@@ -73,6 +74,7 @@ public:
         }
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule_}, Vehicule::Dossier,
                                                      Vehicule::NomListe);
+        fixes_ = std::make_unique<FixesSimules>();
         ensemble_->hote.Demarrer();
         frames(6);
     }
@@ -98,6 +100,7 @@ public:
 
 private:
     std::unique_ptr<EnsembleVolant> ensemble_;
+    std::unique_ptr<FixesSimules> fixes_;
     std::unique_ptr<VolantBridge> volant_;
     std::unique_ptr<Pelion2Bridge> pelion_;
     std::shared_ptr<Vehicule> vehicule_;
@@ -106,6 +109,7 @@ private:
 public:
     ~BancPagesVolant() override
     {
+        fixes_.reset();
         volant_.reset();
         pelion_.reset();
         ensemble_.reset();

@@ -6,6 +6,7 @@
 #include "CanvasSatellite.h"
 #include "CanvasVolant.h"
 #include "ICanvasVolant.h"
+#include "FixesSimules.h"
 #include "Info.h"
 #include "CanvasVehicule.h"
 #include "GpioService.h"
@@ -114,9 +115,11 @@ protected:
         CanvasVolant::Principal(volant.get());
         CanvasLignes::LigneValide = true;
         Info::gyroscopeValide = true;
+        fixes = std::make_unique<FixesSimules>();
     }
     void TearDown() override
     {
+        fixes.reset();
         can.reset();
         pwm.reset();
         GpioService::Reinitialiser();
@@ -169,6 +172,26 @@ protected:
         SauvegardesBinaireGenerique::SauvegardeObjet(v, Vehicule::Dossier, Vehicule::NomParam, true);
         return v;
     }
+    // The vehicle page as the terminal wires it to the CAN page and the GPIO service, shown on
+    // the active vehicle (list record 0, external button off).
+    void OuvrirPageVehicule()
+    {
+        auto& l = CanvasVehicule::LiensSelection();
+        l.canPresent = [] { return CanvasCan::Principal() != nullptr; };
+        l.abonnerOnCanInitialise = [this](std::function<void()> r) { return can->AbonnerOnCanInitialise(std::move(r)); };
+        l.desabonnerOnCanInitialise = [this](int id) { can->DesabonnerOnCanInitialise(id); };
+        l.gpioEnCours = [] { return GpioService::IsRunning(); };
+        l.gpioStart = [](int e, int p, int a, bool h) { GpioService::Start(e, p, a, h); };
+        l.gpioStop = [] { GpioService::Stop(); };
+        if (!CanvasVehicule::vehiculeActif)
+            CanvasVehicule::VehiculeSelect(std::make_shared<Vehicule>(EnregistrerVehicule(false, false)));
+        CanvasVehicule::PageAffichee();
+    }
+    // The docking station's first power notification has not arrived yet.
+    void SansNotificationDAlimentation()
+    {
+        CanvasCan::LiensCan().utilitaires = [] { return CanvasCan::Utilitaires{[] { return true; }, [](const std::string&, const std::string&) {}}; };
+    }
     std::vector<std::string> SwitchsPwm()
     {
         std::vector<std::string> r;
@@ -186,6 +209,7 @@ protected:
     std::unique_ptr<CanvasCan> can;
     PageVolantTest pageVolant;
     std::unique_ptr<CanvasVolant> volant;
+    std::unique_ptr<FixesSimules> fixes;
     std::vector<std::string> appelsVolant;
     std::vector<std::string> alertes;
 };

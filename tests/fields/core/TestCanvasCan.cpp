@@ -112,6 +112,25 @@ TEST_F(FixtureCan, ReponseTardiveIgnoree)
     EXPECT_EQ(can->TexteBouton(), "Connexion");
 }
 
+// The result wait counts real time: with the frame loop stalled (frames far apart, the game
+// clock barely moving) the time-out still falls at 30 s and the link fails.
+TEST_F(FixtureCan, DelaiDuResultatEnTempsReelBoucleBloquee)
+{
+    Creer();
+    Jusqua(CanvasCan::PeriodeAlimentation + 0.1);
+    ASSERT_EQ(can->EtatLien(), Etat::AttenteResultat);
+    const double jeu = Horloge::Temps();
+    Horloge::AvancerReel(CanvasCan::DelaiResultat - 1);
+    Frames(1, 0.001);
+    EXPECT_EQ(can->EtatLien(), Etat::AttenteResultat);
+    Horloge::AvancerReel(1.1);
+    Frames(1, 0.001);
+    EXPECT_LT(Horloge::Temps() - jeu, 0.01);
+    EXPECT_EQ(can->EtatLien(), Etat::Echec);
+    EXPECT_EQ(can->TextPortCan(), "CAN 1 : Déconnecté");
+    EXPECT_EQ(can->TexteBouton(), "Connexion");
+}
+
 TEST_F(FixtureCan, ResultatIlisibleLaisseLAttente)
 {
     Creer();

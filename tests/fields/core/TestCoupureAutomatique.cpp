@@ -94,6 +94,46 @@ TEST_F(CutOff, ChevauchementEtArrondiDesLignes)
     }
 }
 
+// The overlap rule on a 30-pixel section: a row with no covered pixel is never covered, so an
+// overlap of 0 % still switches on over bare ground and off at the first covered pixel.
+TEST_F(CutOff, RecouvrementZeroMoitieEtPlein)
+{
+    outil_ = FaireOutil(1, 3.0);
+    Choisir(c_, vehicule_, outil_);
+    c_.PeintureSection(Vector3d(0, 0, 0), 0);
+    ASSERT_EQ(S(0).rpSectionWidth, 30);
+    struct Cas
+    {
+        double chevauchement;
+        int couverts;
+        bool couverte;
+    };
+    const Cas cas[] = {
+        {0, 0, false},   {0, 1, true},    {0, 30, true},  {50, 0, false}, {50, 14, false},
+        {50, 15, true},  {100, 0, false}, {100, 29, false}, {100, 30, true},
+    };
+    outil_->anticipationCoupureOuverture = 0.0;
+    outil_->anticipationCoupureFermeture = 0.0;
+    S(0).vitessePixels = 0;
+    for (const Cas& c : cas)
+    {
+        SCOPED_TRACE(std::to_string(c.chevauchement) + "% " + std::to_string(c.couverts));
+        outil_->chevauchement = c.chevauchement;
+        // Off: it switches on over a row that is not covered.
+        c_.controleDeSections.DesactiverToutesLesSections();
+        S(0).sectionAllumeSansAnticipation = false;
+        c_.coupureAutomatique.SnapShot();
+        Colorer(250, 235, c.couverts, VueDessus::CouleurCouverture);
+        c_.coupureAutomatique.TestCoupure();
+        EXPECT_EQ(S(0).sectionAllumeSansAnticipation, !c.couverte);
+        // On: it switches off over a row that is covered.
+        c_.controleDeSections.AllumerSection(0, 0);
+        S(0).sectionAllumeSansAnticipation = true;
+        c_.coupureAutomatique.TestCoupure();
+        EXPECT_EQ(S(0).sectionAllumeSansAnticipation, !c.couverte);
+    }
+}
+
 // Stopped, or the controller's master switch off while its button is shown: lit sections go
 // off at once; with the master on the test runs; while the controller reports its switches the
 // cut-off only records its requests.

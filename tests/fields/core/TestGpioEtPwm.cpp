@@ -187,6 +187,102 @@ TEST_F(FixtureCan, RetourDAlimentationRestaureLeBouton)
     EXPECT_EQ(appelsVolant, (std::vector<std::string>{"engage"}));
 }
 
+// The vehicle page's switch acts on the presses at once, on and off, whatever the CAN link's
+// state, although the saved copy of the active vehicle still says the button is off.
+TEST_F(FixtureCan, BasculeDeLaPageVehiculeAgitAussitot)
+{
+    enum class Lien { Connecte, DeconnecteParConducteur, SansAlimentation };
+    const std::pair<const char*, Lien> cas[] = {{"lien connecté", Lien::Connecte},
+                                                {"déconnecté par le conducteur", Lien::DeconnecteParConducteur},
+                                                {"station sans alimentation", Lien::SansAlimentation}};
+    for (const auto& [nom, lien] : cas)
+    {
+        SCOPED_TRACE(nom);
+        TearDown();
+        SetUp();
+        if (lien == Lien::SansAlimentation)
+        {
+            utilitaires->Alimentation("0");
+            Creer();
+            Frames(2);
+            ASSERT_EQ(can->EtatLien(), CanvasCan::Etat::AttenteAlimentation);
+        }
+        else
+            Connecter();
+        if (lien == Lien::DeconnecteParConducteur)
+        {
+            can->ClicBouton();
+            ASSERT_EQ(can->EtatLien(), CanvasCan::Etat::DeconnecteParConducteur);
+        }
+        OuvrirPageVehicule();
+        ASSERT_FALSE(GpioService::IsRunning());
+
+        CanvasVehicule::ToggleEngagementExterne(true);
+        Frames(1);
+        ASSERT_TRUE(GpioService::IsRunning());
+        gpioSimule->Appuyer(1);
+        Frames(1);
+        EXPECT_TRUE(AutoGuidage::Autoguidage);
+        gpioSimule->Appuyer(1);
+        Frames(1);
+        EXPECT_FALSE(AutoGuidage::Autoguidage);
+
+        CanvasVehicule::ToggleEngagementExterne(false);
+        EXPECT_FALSE(GpioService::IsRunning());
+        gpioSimule->Appuyer(1);
+        Frames(1);
+        EXPECT_EQ(appelsVolant, (std::vector<std::string>{"engage", "libere"}));
+        CanvasVehicule::PageMasquee();
+    }
+}
+
+// Until the docking station has said anything the terminal counts as powered: a press engages.
+// Only a reported power loss suspends the button.
+TEST_F(FixtureCan, AvantLaPremiereNotificationDAlimentationUnAppuiAgit)
+{
+    SansNotificationDAlimentation();
+    Creer();
+    Frames(2);
+    ASSERT_EQ(can->EtatLien(), CanvasCan::Etat::AttenteAlimentation);
+    ASSERT_FALSE(can->EnCharge());
+    OuvrirPageVehicule();
+    CanvasVehicule::ToggleEngagementExterne(true);
+    Frames(1);
+    gpioSimule->Appuyer(1);
+    Frames(1);
+    EXPECT_EQ(appelsVolant, (std::vector<std::string>{"engage"}));
+    EXPECT_TRUE(AutoGuidage::Autoguidage);
+
+    RappelsNommes::Envoyer(CanvasCan::NomObjet, "OnAlimentationChangeCallback", "0");
+    Frames(2);
+    EXPECT_FALSE(GpioService::IsRunning());
+    gpioSimule->Appuyer(1);
+    Frames(1);
+    EXPECT_EQ(appelsVolant, (std::vector<std::string>{"engage"}));
+    CanvasVehicule::PageMasquee();
+}
+
+// Switched on from the page, which is then closed: after a power loss and its return the CAN
+// page starts the watch again from the active vehicle, not from its stale saved copy.
+TEST_F(FixtureCan, RetourDAlimentationApresBasculeRelanceLaSurveillance)
+{
+    Connecter();
+    OuvrirPageVehicule();
+    CanvasVehicule::ToggleEngagementExterne(true);
+    Frames(1);
+    CanvasVehicule::PageMasquee();
+    ASSERT_FALSE(SauvegardesBinaireGenerique::ChargerObjet<Vehicule>(Vehicule::Dossier, Vehicule::NomParam)->btnEngagementExterne);
+    utilitaires->Alimentation("0");
+    Frames(2);
+    ASSERT_FALSE(GpioService::IsRunning());
+    utilitaires->Alimentation("1");
+    Frames(2);
+    EXPECT_TRUE(GpioService::IsRunning());
+    gpioSimule->Appuyer(1);
+    Frames(1);
+    EXPECT_EQ(appelsVolant, (std::vector<std::string>{"engage"}));
+}
+
 // --- PWM speed output ---
 
 TEST_F(FixtureCan, PwmValeursAccepteesEtRefusees)

@@ -302,3 +302,25 @@ TEST_F(LimitesTest, PauseGardeeDUnEnregistrementALAutreEtConteneurFerme)
     ASSERT_TRUE(p.limites.Enregistrement());
     EXPECT_FALSE(p.limites.PlayPause()); // starts paused, as the last one was left
 }
+
+// The boundary line itself is inside: vertices and edges, straight or slanted, in both turning
+// senses; a millimetre beyond is out.
+TEST(PointDansLimiteTest, LaLigneDeLimiteCompteDedans)
+{
+    const std::vector<std::pair<double, double>> triangle = {{0, 0}, {100, 0}, {0, 100}};
+    const std::vector<std::pair<double, double>> inverse(triangle.rbegin(), triangle.rend());
+    struct Cas
+    {
+        const char* nom;
+        double x, y;
+        bool dedans;
+    };
+    const Cas cas[] = {{"sommet", 0, 0, true},           {"sommet aigu", 100, 0, true},
+                       {"bord horizontal", 40, 0, true}, {"bord vertical", 0, 62.5, true},
+                       {"bord en biais", 50, 50, true},  {"dedans", 10, 10, true},
+                       {"sous le bord", 40, -0.001, false}, {"au-dela du biais", 50.001, 50.001, false},
+                       {"au-dela du sommet", 100.001, 0, false}};
+    for (const auto& anneau : {triangle, inverse})
+        for (const Cas& c : cas)
+            EXPECT_EQ(PointDansLimite::Dedans(anneau, c.x, c.y), c.dedans) << c.nom;
+}

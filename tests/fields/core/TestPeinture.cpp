@@ -5,6 +5,9 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <new>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,21 @@
 #include <map>
 #include <mutex>
 #include <thread>
+
+// Bytes allocated by each thread, to see what a rollover costs the fix that makes it.
+namespace
+{
+thread_local std::size_t octetsAllouesCeFil = 0;
+}
+void* operator new(std::size_t n)
+{
+    octetsAllouesCeFil += n;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace
 {
@@ -415,6 +433,48 @@ TEST_F(Painting, BasculeSansAttendreLeDisque)
               c_.peinture.ListeMeshs()[1].indices);
 }
 
+// The fix that rolls a full mesh over hands it to the writer without copying it (its 60,000
+// vertices are 1 MB with their indices); the writer's list file still holds it exactly, and a
+// list replaced right after waits for the writer's copy.
+TEST_F(Painting, BasculeSansCopieSurLeFilDuFix)
+{
+    Allumer({0, 1, 2, 3});
+    c_.peinture.SuppressionPeinture();
+    double z = 0;
+    Paire(z);
+    for (int k = 0; k < 15000; ++k)
+        Paire(z += 1);
+    ActiverChamp("Parcelle");
+    Paire(z += 1); // 60,004 vertices: the next update rolls over
+    c_.peinture.ViderJournal();
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 1u);
+
+    DisqueSimule disque;
+    disque.BloquerSynchronisations();
+    const std::size_t avant = octetsAllouesCeFil;
+    Paire(z += 1);
+    const std::size_t alloues = octetsAllouesCeFil - avant;
+    ASSERT_EQ(c_.peinture.ListeMeshs().size(), 2u);
+    EXPECT_LT(alloues, 64u * 1024u) << "the finished mesh was copied on the fix's thread";
+    const MeshCouverture fini = c_.peinture.ListeMeshs()[0];
+
+    // The writer copies while its sync is held; the list is replaced only once it has.
+    std::thread liberer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        disque.Liberer();
+    });
+    c_.peinture.AttendreCopiesJournal();
+    c_.peinture.ListeMeshs() = {};
+    liberer.join();
+    c_.peinture.ViderJournal();
+    const auto ecrite = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
+    ASSERT_EQ(ecrite.size(), 1u);
+    EXPECT_EQ(ecrite[0].indices, fini.indices);
+    ASSERT_EQ(ecrite[0].sommets.size(), fini.sommets.size());
+    EXPECT_TRUE(std::equal(fini.sommets.begin(), fini.sommets.end(), ecrite[0].sommets.begin(),
+                           [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }));
+}
+
 // Damaged files at field opening: an index equal to the vertex count (one past the end) is
 // out of range like any other, and the opening keeps the whole triangles without throwing.
 TEST_F(Painting, IndiceUnApresLaFinALOuverture)
@@ -684,6 +744,37 @@ TEST_F(Painting, BoutonPeinture)
     EXPECT_FALSE(c_.peinture.PeintureActive());
     EXPECT_TRUE(c_.controleDeSections.ToutesSectionsEteinte());
     EXPECT_EQ(appels, 3);
+}
+
+// Both implement ends on the boundary line (a vertex, an edge) are inside the field: painting
+// turns on without the out-of-bounds alert; both a step outside raise it.
+TEST_F(Painting, BoutonPeintureAuxBordsDeLaLimite)
+{
+    std::vector<std::string> alertes;
+    Voisins::alerte = [&](const std::string&, const std::string& texte) { alertes.push_back(texte); };
+    const std::vector<std::pair<double, double>> limite = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    Voisins::anneauLimite = [&] { return &limite; };
+    struct Cas
+    {
+        const char* nom;
+        Vector3d gauche, droit;
+        bool alerte;
+    };
+    const Cas cas[] = {{"sommet et bord", {0, 0, 0}, {0, 0, 4}, false},
+                       {"deux bords", {0, 0, 50}, {3, 0, 0}, false},
+                       {"deux sommets", {100, 0, 100}, {0, 0, 100}, false},
+                       {"dehors", {-0.01, 0, 50}, {-0.01, 0, 54}, true}};
+    for (const Cas& c : cas)
+    {
+        outil_->PointGauche(c.gauche);
+        outil_->PointDroit(c.droit);
+        alertes.clear();
+        c_.peinture.ModeAutoManuel();
+        ASSERT_TRUE(c_.peinture.PeintureActive()) << c.nom;
+        EXPECT_EQ(alertes, c.alerte ? std::vector<std::string>{"Vous êtes hors limites"} : std::vector<std::string>{})
+            << c.nom;
+        c_.peinture.ModeAutoManuel(); // off again for the next case
+    }
 }
 
 // Steering engaged while painting is off turns it on (implement asking for it), and back.

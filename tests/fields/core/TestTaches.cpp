@@ -178,6 +178,39 @@ TEST_F(TachesTest, PourcentageRenommageEcrasementSuppression)
     EXPECT_TRUE(t.Lignes().empty());
 }
 
+// Renaming a task to the name it has is no clash with another task: accepted, no alert, and its
+// record, coverage and thumbnail stay; another task's name is still refused.
+TEST_F(TachesTest, RenommageSousSonPropreNomAccepte)
+{
+    auto& t = pages_->taches;
+    auto& dialogue = pages_->ajoutTache;
+    Peindre(10, 30);
+    ASSERT_TRUE(t.AjoutNouveauTravail("Autre"));
+    ASSERT_TRUE(t.AjoutNouveauTravail("Semis"));
+    const auto mesh = Racine() / (Taches() + "Semis/Peintures/Semis_Mesh.bin");
+    const auto octets = std::filesystem::file_size(mesh);
+
+    alertes.clear();
+    ASSERT_TRUE(t.TacheSelect()); // the new task's row is highlighted
+    t.OnClickModifierTache();
+    ASSERT_TRUE(dialogue.Modifier());
+    ASSERT_EQ(dialogue.InputFieldNom(), "Semis");
+    EXPECT_TRUE(dialogue.OnValider());
+    EXPECT_TRUE(alertes.empty()) << alertes.front();
+    EXPECT_FALSE(dialogue.Visible());
+    EXPECT_TRUE(Existe(Taches() + "Semis/Semis_Tache.bin"));
+    EXPECT_TRUE(Existe(Taches() + "Semis/Peintures/img_Semis.png"));
+    ASSERT_TRUE(Existe(Taches() + "Semis/Peintures/Semis_Mesh.bin"));
+    EXPECT_EQ(std::filesystem::file_size(mesh), octets);
+
+    t.OnClickModifierTache();
+    dialogue.InputFieldNom("Autre");
+    EXPECT_FALSE(dialogue.OnValider());
+    EXPECT_EQ(alertes, (std::vector<std::string>{"Une tâche du même nom existe déjà."}));
+    EXPECT_TRUE(Existe(Taches() + "Semis/Semis_Tache.bin"));
+    EXPECT_TRUE(Existe(Taches() + "Autre/Autre_Tache.bin"));
+}
+
 TEST_F(TachesTest, SansLimitePasDePourcentageNiVignette)
 {
     std::filesystem::remove_all(Racine() / "Champs/Ble/Limites");

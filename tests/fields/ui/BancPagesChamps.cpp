@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ class BancPagesChamps : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
+        // A French tablet: numbers are written with a decimal comma.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         dossier_ = std::make_unique<QTemporaryDir>();
         DossierApplication::Definir(dossier_->path().toStdString());
         SauvegardesBinaire::Reinitialiser();
@@ -107,6 +110,7 @@ public:
         composants_.reset();
         CanvasOutils::outilActif.reset();
         CanvasVehicule::vehiculeActif.reset();
+        QLocale::setDefault(QLocale::c());
     }
 
 private:

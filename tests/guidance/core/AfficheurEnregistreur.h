@@ -28,6 +28,11 @@ public:
     void AfficherLigneSimulation(const LigneVector3d&) override { ++nbSimulation; }
     void SupprimerLigneEloigner(int n) override { appels.push_back("retrait " + std::to_string(n)); }
     void AfficherLigneTourniere(int n) override { appels.push_back("tourniere " + std::to_string(n)); }
+    void AfficherAnneauTourniere(const LigneVector3d& l) override
+    {
+        appels.push_back("anneau " + std::to_string(l.NumeroLigne));
+        ajoutees.push_back(l);
+    }
     void AfficherLigneLimite(const std::vector<Vector3d>&) override { appels.push_back("limite"); }
 
     int Compter(const std::string& prefixe) const

@@ -12,8 +12,12 @@
 #include "OutilGuidage.h"
 #include "TestSauvegardes.h"
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -49,6 +53,25 @@ inline std::vector<Vector3d> CarreEchantillonne(double cote = 100.0, double x0 =
     for (int i = 0; i < n; ++i)
         p.emplace_back(x0, z0 + cote - i);
     return Anneau(p);
+}
+
+// Two squares joined by a neck 14 m wide and 20 m long: the west one 100 m, the east one 60 m.
+// With a 6 m implement pass 0 (3 m in) still goes through the neck; from pass 1 (9 m) the inset
+// splits in two, the east square running out after pass 4, the west one after pass 7.
+inline std::vector<Vector3d> DeuxCarresEtCol()
+{
+    return Anneau({{0, 0},
+                   {100, 0},
+                   {100, 43},
+                   {120, 43},
+                   {120, 20},
+                   {180, 20},
+                   {180, 80},
+                   {120, 80},
+                   {120, 57},
+                   {100, 57},
+                   {100, 100},
+                   {0, 100}});
 }
 
 // L-shaped field: 100 x 100 with the north-east 50 x 50 quarter cut away (one reflex corner).
@@ -131,6 +154,11 @@ protected:
         l.desactiveCanvas = [this] { ++nbDesactive; };
         l.detruireLimiteInterrieure = [this] { ++nbDetruireLimite; };
         l.detruireLignes = [this] { ++nbDetruireLignes; };
+        l.afficherProgression = [this](const std::string& titre, const std::string& message)
+        { progression.push_back("afficher " + titre + " : " + message); };
+        l.progression = [this](double ratio, const std::string& message)
+        { progression.push_back(std::to_string(static_cast<int>(ratio * 100.0 + 0.5)) + "% " + message); };
+        l.masquerProgression = [this] { progression.push_back("masquer"); };
         return l;
     }
 
@@ -153,10 +181,29 @@ protected:
         page->OnEndEditValue(texte);
         Attendre();
     }
+    // The insets come from a thread of their own: frames are stepped, in real time bounded
+    // by a generous limit, until the routine ends.
     void Attendre()
     {
-        for (int i = 0; i < 10000 && page->AppliquerEnCours(); ++i)
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (page->AppliquerEnCours() && std::chrono::steady_clock::now() < limite)
+        {
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    // Frames of no game time until the condition holds (paced waits do not move meanwhile).
+    bool AttendreQue(const std::function<bool()>& condition)
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > limite)
+                return false;
+            Frames(1, 0.0);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
     }
     const std::vector<LigneVector3d>& Passes() const { return page->tournieres->ListeLigne(); }
 
@@ -174,4 +221,5 @@ protected:
     int nbDesactive = 0;
     int nbDetruireLimite = 0;
     int nbDetruireLignes = 0;
+    std::vector<std::string> progression;
 };

@@ -64,9 +64,12 @@ struct Proche
     std::vector<double> abscisses; // every place along the input at that distance
 };
 
-Proche PlusProche(const Polyligne& entree, P v)
+// Each segment of the input that has a length, with the foot of v on it: f(a, dx, dy, l, t,
+// dist, parcouru) for its start a, its vector and length, the foot's parameter and distance,
+// and the length walked before the segment.
+template <class F>
+void ParSegment(const Polyligne& entree, P v, F f)
 {
-    Proche r;
     double parcouru = 0.0;
     for (std::size_t i = 0; i + 1 < entree.size(); ++i)
     {
@@ -75,8 +78,15 @@ Proche PlusProche(const Polyligne& entree, P v)
         if (l == 0.0)
             continue;
         const double t = std::clamp(((v.x - a.x) * dx + (v.y - a.y) * dy) / (l * l), 0.0, 1.0);
-        const double px = a.x + t * dx, py = a.y + t * dy;
-        const double dist = std::hypot(v.x - px, v.y - py);
+        f(a, dx, dy, l, t, std::hypot(v.x - a.x - t * dx, v.y - a.y - t * dy), parcouru);
+        parcouru += l;
+    }
+}
+
+Proche PlusProche(const Polyligne& entree, P v)
+{
+    Proche r;
+    ParSegment(entree, v, [&](P a, double dx, double dy, double l, double t, double dist, double parcouru) {
         const double cote = -(dx * (v.y - a.y) - dy * (v.x - a.x)) / l; // signed distance to its line
         if (dist < r.distance - 1e-9)
         {
@@ -86,20 +96,11 @@ Proche PlusProche(const Polyligne& entree, P v)
         }
         else if (dist < r.distance + 1e-9 && std::fabs(cote) > std::fabs(r.cote))
             r.cote = cote; // at a vertex the side is read on the segment it lies square to
-        parcouru += l;
-    }
-    parcouru = 0.0;
-    for (std::size_t i = 0; i + 1 < entree.size(); ++i)
-    {
-        const P a = entree[i], b = entree[i + 1];
-        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-        if (l == 0.0)
-            continue;
-        const double t = std::clamp(((v.x - a.x) * dx + (v.y - a.y) * dy) / (l * l), 0.0, 1.0);
-        if (std::hypot(v.x - a.x - t * dx, v.y - a.y - t * dy) < r.distance + 1e-3)
+    });
+    ParSegment(entree, v, [&](P, double, double, double l, double t, double dist, double parcouru) {
+        if (dist < r.distance + 1e-3)
             r.abscisses.push_back(parcouru + t * l);
-        parcouru += l;
-    }
+    });
     return r;
 }
 

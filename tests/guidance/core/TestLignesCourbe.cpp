@@ -3,16 +3,21 @@
 #include "CanvasLignes.h"
 #include "LignesChemin.h"
 #include "LignesCourbe.h"
+#include "LignesDroite.h"
 #include "OutilGuidage.h"
 #include "ReinitialisationPlateforme.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <random>
+#include <thread>
 
 namespace
 {
@@ -64,17 +69,22 @@ protected:
         CanvasLignes::Reinitialiser();
         outil.largeurTravail = 6.0;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
+        // Offsets made on the fix, so that a pass asked for is in the pool at once.
+        LignesCourbe::executeurPasses = [](std::function<void()> tache) { tache(); };
     }
     void TearDown() override
     {
+        LignesCourbe::executeurPasses = nullptr;
         CanvasLignes::Reinitialiser();
         OutilGuidage::Reinitialiser();
         TestPlateforme::TearDown();
     }
 
-    std::unique_ptr<LignesCourbe> Armer(std::vector<Vector3d> points)
+    // A curve (or path) set armed on these recorded points, guidance valid.
+    template <class Ensemble = LignesCourbe>
+    std::unique_ptr<Ensemble> Armer(std::vector<Vector3d> points)
     {
-        auto set = std::make_unique<LignesCourbe>(&afficheur);
+        auto set = std::make_unique<Ensemble>(&afficheur);
         set->ListePoints(std::move(points));
         set->InitLigneEnCourbe();
         set->InitialisationLignes();
@@ -272,15 +282,7 @@ namespace
 class TestLignesChemin : public TestLignesCourbe
 {
 protected:
-    std::unique_ptr<LignesChemin> Chemin(std::vector<Vector3d> points)
-    {
-        auto set = std::make_unique<LignesChemin>(&afficheur);
-        set->ListePoints(std::move(points));
-        set->InitLigneEnCourbe();
-        set->InitialisationLignes();
-        CanvasLignes::LigneValide = true;
-        return set;
-    }
+    std::unique_ptr<LignesChemin> Chemin(std::vector<Vector3d> points) { return Armer<LignesChemin>(std::move(points)); }
 };
 } // namespace
 
@@ -321,4 +323,174 @@ TEST_F(TestLignesChemin, UnSeulPointNEcritAucunSegment)
     auto vide = Chemin({});
     vide->TrieListe(Vector3d(3, 0, 5));
     EXPECT_EQ(afficheur.Compter("ajout"), 1); // the one-point path is drawn, the empty one is not
+}
+
+namespace
+{
+// The choice as the spec'd scan makes it: every segment of every pass in pool order, the first
+// of the smallest squared distance.
+std::pair<int, std::size_t> ChoixParBalayage(const std::vector<LigneVector3d>& pool, const Vector3d& p)
+{
+    std::pair<int, std::size_t> choix{-1, 0};
+    double meilleure = 0.0;
+    for (std::size_t k = 0; k < pool.size(); ++k)
+    {
+        const auto& l = pool[k].Points;
+        int indice = -1;
+        double d = 0.0;
+        for (std::size_t i = 0; i + 1 < l.size(); ++i)
+        {
+            const double e = Calcul::DistancePointToSegmentSqr(p, l[i], l[i + 1]);
+            if (indice < 0 || e < d)
+            {
+                indice = static_cast<int>(i);
+                d = e;
+            }
+        }
+        if (indice >= 0 && (choix.first < 0 || d < meilleure))
+        {
+            choix = {static_cast<int>(k), static_cast<std::size_t>(indice)};
+            meilleure = d;
+        }
+    }
+    return choix;
+}
+
+// Tasks kept until the test runs them, as a worker that has not got to them yet.
+struct ExecuteurManuel
+{
+    std::vector<std::function<void()>> taches;
+    void Tout()
+    {
+        auto t = std::move(taches);
+        taches.clear();
+        for (auto& f : t)
+            f();
+    }
+};
+} // namespace
+
+// Random curves driven with drift, pass changes and teleports: the chosen segment is the one the
+// scan of the whole pool gives, and so is the vehicle's pass taken from the extension.
+TEST_F(TestLignesCourbe, ChoixCommeLeBalayageSurCourbesAleatoires)
+{
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (int essai = 0; essai < 3; ++essai)
+    {
+        std::vector<Vector3d> points{{0, 0.2, 0}};
+        double cap = 0.0;
+        for (int i = 1; i < 400; ++i)
+        {
+            cap += 0.15 * u(gen);
+            points.emplace_back(points.back().x + 2 * std::sin(cap), 0.2, points.back().z + 2 * std::cos(cap));
+        }
+        auto set = Armer(points);
+        for (int k = 0; k < 250; ++k)
+        {
+            const Vector3d& ancre = points[(k * 7) % points.size()];
+            // Most fixes near the curve across a few passes, one in ten far away (a jump).
+            const double portee = k % 10 == 0 ? 300.0 : 20.0;
+            const Vector3d p(ancre.x + portee * u(gen), 0, ancre.z + portee * u(gen));
+            set->TrieListe(p);
+            const auto attendu = ChoixParBalayage(set->ListeLigne(), p);
+            const auto choix = set->ChoisirSegment(p);
+            ASSERT_EQ(choix.has_value(), attendu.first >= 0);
+            if (choix)
+            {
+                ASSERT_EQ(static_cast<int>(choix->passe), attendu.first) << essai << " " << k;
+                ASSERT_EQ(choix->segment, attendu.second) << essai << " " << k;
+            }
+            const auto& ext = set->LigneDeReferenceExtention()->Points;
+            const auto surExt = ChoixParBalayage({LigneVector3d(ext, 0)}, p);
+            int m = 0;
+            ASSERT_TRUE(LignesDroite::NumeroPasseProche(
+                Calcul::DistanceLigne(p, ext[surExt.second + 1], ext[surExt.second]), 6.0, m));
+            ASSERT_EQ(set->NumeroPasse(p), m);
+        }
+    }
+}
+
+// Passes made on a worker: the fix never makes an offset; until the vehicle's own pass is ready
+// no other pass is followed; the passes one ahead are ready when the vehicle crosses over.
+TEST_F(TestLignesCourbe, PassesFaitesHorsDuFix)
+{
+    ExecuteurManuel travail;
+    LignesCourbe::executeurPasses = [&](std::function<void()> t) { travail.taches.push_back(std::move(t)); };
+    auto set = Armer(CourbeDouce());
+    CanvasLignes::LigneEnCours = LigneVector3d(Vector3d(0, 0, 0), Vector3d(0, 0, 1), 1);
+
+    // Arming 18 m right of the reference, in pass 3: passes 1 to 5 and 6 ahead are asked.
+    set->TrieListe(Vector3d(18.5, 0, 10));
+    EXPECT_TRUE(set->ListeLigne().empty());
+    EXPECT_EQ(travail.taches.size(), 6u);
+    // Not ready at the next fix: the line followed before is let go, nothing is chosen.
+    set->TrieListe(Vector3d(18.5, 0, 10.5));
+    EXPECT_TRUE(CanvasLignes::LigneEnCours.Points.empty());
+    EXPECT_EQ(CanvasLignes::PointA, Vector3d());
+
+    travail.Tout();
+    set->TrieListe(Vector3d(18.5, 0, 11));
+    EXPECT_EQ(Numeros(set->ListeLigne()), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(CanvasLignes::NumeroLigne, 3);
+    EXPECT_EQ(CanvasLignes::LigneEnCours.NumeroLigne, 3);
+    EXPECT_GE(CanvasLignes::LigneEnCours.Points.size(), 2u);
+
+    // Crossing into pass 4: pass 6 was made ahead, so the pool is whole with no task run.
+    const auto ajouts = afficheur.Compter("ajout");
+    set->TrieListe(Vector3d(24.5, 0, 12));
+    set->TrieListe(Vector3d(24.5, 0, 12.5));
+    EXPECT_EQ(Numeros(set->ListeLigne()), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(afficheur.Compter("ajout"), ajouts + 1);
+    EXPECT_EQ(CanvasLignes::NumeroLigne, 4);
+    EXPECT_EQ(travail.taches.size(), 1u) << "pass 7 asked ahead";
+    // Back into pass 3: pass 1, just left behind, is still there.
+    set->TrieListe(Vector3d(18.5, 0, 13));
+    EXPECT_EQ(Numeros(set->ListeLigne()), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // A jump to pass 10: the old passes are not followed meanwhile, and the segment chosen
+    // once the pass is made is written.
+    set->TrieListe(Vector3d(60.5, 0, 14));
+    set->TrieListe(Vector3d(60.5, 0, 14.5));
+    EXPECT_TRUE(CanvasLignes::LigneEnCours.Points.empty());
+    travail.Tout();
+    set->TrieListe(Vector3d(60.5, 0, 14.5));
+    EXPECT_EQ(CanvasLignes::NumeroLigne, 10);
+    EXPECT_FALSE(CanvasLignes::LigneEnCours.Points.empty());
+
+    // Offsets still queued when the set goes, or made for another width, are dropped.
+    set->TrieListe(Vector3d(120.5, 0, 15));
+    outil.largeurTravail = 4.0;
+    set->TrieListe(Vector3d(120.5, 0, 15.5));
+    travail.Tout();
+    set->TrieListe(Vector3d(120.5, 0, 16));
+    for (const auto& l : set->ListeLigne())
+        if (l.NumeroLigne != 0)
+        {
+            EXPECT_NEAR(EcartSigne(set->LigneDeReferenceExtention()->Points, l.Points[l.Points.size() / 2]),
+                        4.0 * l.NumeroLigne, 1e-3);
+        }
+    set->TrieListe(Vector3d(0.5, 0, 16.5));
+    set.reset();
+    travail.Tout();
+}
+
+// The terminal's worker: passes arrive by themselves and match those made on the fix.
+TEST_F(TestLignesCourbe, TravailleurDuTerminal)
+{
+    LignesCourbe::executeurPasses = nullptr;
+    auto set = Armer(CourbeDouce());
+    const Vector3d p(12.5, 0, 20);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (CanvasLignes::NumeroLigne != 2 && std::chrono::steady_clock::now() < fin)
+    {
+        set->TrieListe(p);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(CanvasLignes::NumeroLigne, 2);
+    const auto attendu = LignesCourbe::DupliquerLigneCourbeExacte(set->LigneDeReferenceExtention()->Points, 12.0);
+    EXPECT_EQ(CanvasLignes::LigneEnCours.Points, attendu);
+    // Dropped with offsets under way: nothing is left waiting on it.
+    set->TrieListe(Vector3d(200, 0, 20));
+    set.reset();
 }

@@ -23,6 +23,10 @@ namespace
 {
 namespace fs = std::filesystem;
 
+// The active field "F"'s line folders, under the save root.
+const std::string DossierDroitesF = "Champs/F/Lignes/LignesDroite";
+const std::string DossierCourbesF = "Champs/F/Lignes/LignesCourbe";
+
 class EnsembleFactice : public IEnsembleLignes
 {
 public:
@@ -83,11 +87,20 @@ protected:
     fs::path ParamCourbe() const { return Dossier("LignesCourbe") / "LignesCourbeParam_LigneC.bin"; }
     static std::vector<LigneDroite> Droites()
     {
-        return SauvegardesBinaireGenerique::ChargerListe<LigneDroite>("Champs/F/Lignes/LignesDroite", "LignesDroite");
+        return SauvegardesBinaireGenerique::ChargerListe<LigneDroite>(DossierDroitesF, "LignesDroite");
     }
     static std::vector<LigneC> Courbes()
     {
-        return SauvegardesBinaireGenerique::ChargerListe<LigneC>("Champs/F/Lignes/LignesCourbe", "LignesCourbe");
+        return SauvegardesBinaireGenerique::ChargerListe<LigneC>(DossierCourbesF, "LignesCourbe");
+    }
+    // The field's last-used lines as stored.
+    static std::optional<LigneDroite> DerniereDroite()
+    {
+        return SauvegardesBinaireGenerique::ChargerObjet<LigneDroite>(DossierDroitesF, "LignesDroiteParam");
+    }
+    static std::optional<LigneC> DerniereCourbe()
+    {
+        return SauvegardesBinaireGenerique::ChargerObjet<LigneC>(DossierCourbesF, "LignesCourbeParam");
     }
 
     // A new straight line from a to b, the save question left pending.
@@ -99,6 +112,13 @@ protected:
         Frames(2);
         Aller(b);
         page->BoutonB();
+        Frames(1);
+    }
+    // The same, its save question answered no.
+    void LigneDroiteNonSauvee(const Vector3d& a, const Vector3d& b)
+    {
+        LigneDroiteAB(a, b);
+        dialogues.Repondre(-1);
         Frames(1);
     }
 
@@ -118,26 +138,23 @@ protected:
         Frames(1);
     }
 
-    // A record made active the way the Valider button does.
-    void ChargerCourbe(std::vector<Vector3d> points, double largeur = 4.0, std::string bordure = "bordure")
+    // A saved record, straight or curved, made active the way the Valider button does.
+    void Valider(std::shared_ptr<LigneDroite> d, std::shared_ptr<LigneC> c)
     {
-        auto c = std::make_shared<LigneC>("C", std::move(points), largeur, std::move(bordure), 1);
-        c->save = true;
+        (d ? d->save : c->save) = true;
+        page->ligneDroiteSelect = d;
         page->ligneCourbeSelect = c;
-        page->ligneDroiteSelect.reset();
-        page->chargerLesLignesDroite = false;
+        page->chargerLesLignesDroite = d != nullptr;
         page->DemarrerValidation(false);
         Secondes(0.2);
     }
+    void ChargerCourbe(std::vector<Vector3d> points, double largeur = 4.0, std::string bordure = "bordure")
+    {
+        Valider(nullptr, std::make_shared<LigneC>("C", std::move(points), largeur, std::move(bordure), 1));
+    }
     void ChargerDroite(const Vector3d& a, const Vector3d& b, double largeur = 4.0, std::string bordure = "bordure")
     {
-        auto d = std::make_shared<LigneDroite>("D", a, b, largeur, std::move(bordure), 0);
-        d->save = true;
-        page->ligneDroiteSelect = d;
-        page->ligneCourbeSelect.reset();
-        page->chargerLesLignesDroite = true;
-        page->DemarrerValidation(false);
-        Secondes(0.2);
+        Valider(std::make_shared<LigneDroite>("D", a, b, largeur, std::move(bordure), 0), nullptr);
     }
     static std::vector<Vector3d> DroiteNord(int n = 11)
     {
@@ -187,7 +204,7 @@ TEST_F(TestPageLignes, LigneDroiteRefuseeSousUnMetreAccepteeAUnMetrePuisNommee)
     EXPECT_TRUE(CanvasLignes::LigneValide);
     EXPECT_FALSE(page->btnB);
     EXPECT_TRUE(page->panneauDecalage);
-    auto param = SauvegardesBinaireGenerique::ChargerObjet<LigneDroite>("Champs/F/Lignes/LignesDroite", "LignesDroiteParam");
+    auto param = DerniereDroite();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->nom, "Ligne_Droite");
     EXPECT_FALSE(param->save);
@@ -214,7 +231,7 @@ TEST_F(TestPageLignes, LigneDroiteRefuseeSousUnMetreAccepteeAUnMetrePuisNommee)
     ASSERT_TRUE(CanvasLignes::ligneDroiteActive);
     EXPECT_EQ(CanvasLignes::ligneDroiteActive->nom, "Rang 1");
     EXPECT_TRUE(CanvasLignes::LigneValide);
-    param = SauvegardesBinaireGenerique::ChargerObjet<LigneDroite>("Champs/F/Lignes/LignesDroite", "LignesDroiteParam");
+    param = DerniereDroite();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->nom, "Rang 1");
     EXPECT_TRUE(param->save);
@@ -242,7 +259,7 @@ TEST_F(TestPageLignes, NomVideSansBordureOuDejaPrisLaisseLeDialogueOuvert)
     EXPECT_TRUE(Droites().empty());
 
     LigneDroite deja("R", {}, {0, 0, 5}, 4, "droite", 0);
-    SauvegardesBinaireGenerique::SauvegardeObjet(deja, "Champs/F/Lignes/LignesDroite", "LignesDroite");
+    SauvegardesBinaireGenerique::SauvegardeObjet(deja, DossierDroitesF, "LignesDroite");
     dlg.ChoisirBordure("droite");
     dlg.Valider();
     EXPECT_TRUE(dialogues.AAlerte("Ce nom de ligne existe déjà."));
@@ -303,7 +320,7 @@ TEST_F(TestPageLignes, CourbeEnregistreeEnRoulantUnArc)
     EXPECT_TRUE(CanvasLignes::LigneValide);
     EXPECT_TRUE(page->lignesCourbe->Arme());
     EXPECT_EQ(page->typeDecalage, PageLignes::TypeDeLigne::LigneEnCourbe);
-    auto param = SauvegardesBinaireGenerique::ChargerObjet<LigneC>("Champs/F/Lignes/LignesCourbe", "LignesCourbeParam");
+    auto param = DerniereCourbe();
     ASSERT_TRUE(param);
     EXPECT_EQ(param->nom, "Ligne_Courbe");
     EXPECT_EQ(param->ligneEnCourbe3D.size(), pts.size());
@@ -346,8 +363,8 @@ TEST_F(TestPageLignes, ChangementDeChampRameneLaDerniereLigne)
 {
     LigneDroite d("D", {0, 0, 0}, {0, 0, 50}, 4, "bordure", 0);
     LigneC c("C", DroiteNord(), 4, "bordure", 1);
-    SauvegardesBinaireGenerique::SauvegardeObjet(d, "Champs/F/Lignes/LignesDroite", "LignesDroiteParam", true);
-    SauvegardesBinaireGenerique::SauvegardeObjet(c, "Champs/F/Lignes/LignesCourbe", "LignesCourbeParam", true);
+    SauvegardesBinaireGenerique::SauvegardeObjet(d, DossierDroitesF, "LignesDroiteParam", true);
+    SauvegardesBinaireGenerique::SauvegardeObjet(c, DossierCourbesF, "LignesCourbeParam", true);
     StockageValeursDivers pas;
     pas.decalageLigne = "25";
     SauvegardesBinaireGenerique::SauvegardeObjet(pas, "Parametres", "DecalageLigneParam", true);
@@ -421,11 +438,11 @@ TEST_F(TestPageLignes, ListeTrieeSuppressionEtRenommageSurLeRangPresse)
 {
     for (const char* nom : {"10", "9", "Bis", "Bis"})
         SauvegardesBinaireGenerique::SauvegardeObjet(LigneDroite(nom, {}, {0, 0, 5}, 4, "droite", 0),
-                                                    "Champs/F/Lignes/LignesDroite", "LignesDroite");
+                                                    DossierDroitesF, "LignesDroite");
     // Tell the two "Bis" apart by their width.
     auto l = Droites();
     l[3].largeur = 8;
-    SauvegardesBinaireGenerique::SauvegardeListe(l, "Champs/F/Lignes/LignesDroite", "LignesDroite");
+    SauvegardesBinaireGenerique::SauvegardeListe(l, DossierDroitesF, "LignesDroite");
 
     page->Rafraichir();
     ASSERT_EQ(page->rangs.size(), 4u);
@@ -479,10 +496,8 @@ TEST_F(TestPageLignes, SansSelectionSupprimerEtRenommerRefusent)
 
     // A line just made is selected but is no record of the list: renaming it is refused.
     SauvegardesBinaireGenerique::SauvegardeObjet(LigneDroite("Ligne_Droite", {}, {0, 0, 5}, 4, "droite", 0),
-                                                "Champs/F/Lignes/LignesDroite", "LignesDroite");
-    LigneDroiteAB({0, 0, 0}, {0, 0, 10});
-    dialogues.Repondre(-1);
-    Frames(1);
+                                                DossierDroitesF, "LignesDroite");
+    LigneDroiteNonSauvee({0, 0, 0}, {0, 0, 10});
     page->BoutonModifier();
     EXPECT_TRUE(dialogues.AAlerte("Aucune ligne sélectionnée pour modification."));
     EXPECT_FALSE(page->sauvegardeLignes.visible);
@@ -499,9 +514,7 @@ TEST_F(TestPageLignes, DialogueSauvegardeSuppression)
     EXPECT_FALSE(dlg.interrupteurTaches);
     EXPECT_EQ(dlg.textTitre, "Supprimer");
 
-    LigneDroiteAB({0, 0, 0}, {0, 0, 10});
-    dialogues.Repondre(-1);
-    Frames(1);
+    LigneDroiteNonSauvee({0, 0, 0}, {0, 0, 10});
     dlg.interrupteurLignes = dlg.interrupteurTaches = true;
     dlg.Valider();
     EXPECT_EQ(ordre, std::vector<std::string>{"couverture"});
@@ -520,9 +533,7 @@ TEST_F(TestPageLignes, DialogueSauvegardeSuppression)
 
 TEST_F(TestPageLignes, SauvegardeDepuisLeDialogueQuiSeFermeMeneAuNommage)
 {
-    LigneDroiteAB({0, 0, 0}, {0, 0, 10});
-    dialogues.Repondre(-1);
-    Frames(1);
+    LigneDroiteNonSauvee({0, 0, 0}, {0, 0, 10});
     auto& dlg = page->sauvegardesSuppression;
     dlg.OnClickSauvegardes();
     dlg.interrupteurLignes = true;
@@ -625,6 +636,10 @@ TEST_F(TestPageLignes, CourbeDecaleeDeTrenteEtVingtPuisSauveeTelleQueSuivie)
         EXPECT_NEAR(ext->Points[i].x, -0.5, 1e-3);
     EXPECT_EQ(CanvasLignes::ligneCourbeActive->ligneEnCourbe3D[0].x, 0.0) << "the record keeps its points";
     EXPECT_EQ(page->textDistanceDeclageLigne, "Décalage de -50 cm");
+    // The markers at the shifted curve's own ends, not at its two added end points.
+    ASSERT_TRUE(objets.Dernier("A") && objets.Dernier("B"));
+    EXPECT_NEAR(objets.Dernier("A")->position.z, ext->Points[1].z, 1e-9);
+    EXPECT_NEAR(objets.Dernier("B")->position.z, ext->Points[ext->Points.size() - 2].z, 1e-9);
 
     // Saving stores the curve followed.
     page->BoutonSauvegarder();
@@ -700,6 +715,53 @@ TEST_F(TestPageLignes, RecentrageDUneLigneDroiteEtDUneCourbe)
     EXPECT_EQ(dialogues.questions.size(), questions + 1);
 }
 
+// After a recentring, shifts move the line by exactly the shifts, curve or straight line.
+TEST_F(TestPageLignes, RecentrageGardeParLesDecalagesSuivants)
+{
+    struct Pas
+    {
+        bool droite; // right button, else left
+        double x;    // where the line runs afterwards
+        const char* label;
+    };
+    // Driving north: the right button moves the line east, the left one west.
+    const Pas pas[] = {{true, -1.9, "Décalage de 10 cm"}, {false, -2.0, "Décalage de 0 cm"},
+                       {false, -2.1, "Décalage de -10 cm"}};
+    for (bool courbe : {true, false})
+    {
+        SCOPED_TRACE(courbe ? "courbe" : "droite");
+        if (courbe)
+            ChargerCourbe(DroiteNord());
+        else
+            ChargerDroite({0, 0, 0}, {0, 0, 100});
+        Aller({0, 0, 33});
+        CanvasLignes::TrieListe({0, 0, 33});
+        CanvasLignes::TrieListe({0, 0, 33});
+        Aller({-2, 0, 33});
+        page->BoutonRecentrage();
+        Frames(1);
+        dialogues.Repondre(-1);
+        Frames(1);
+        auto ligneX = [&] {
+            return courbe ? page->lignesCourbe->LigneDeReferenceExtention()->Points[5].x
+                          : page->lignesDroite->PointA().x;
+        };
+        ASSERT_NEAR(ligneX(), -2.0, 1e-3);
+        for (const Pas& p : pas)
+        {
+            CanvasLignes::TrieListe({-2, 0, 33});
+            CanvasLignes::TrieListe({-2, 0, 33});
+            page->inputDecalageLigne = "10";
+            if (p.droite)
+                page->BoutonDecalageDroite();
+            else
+                page->BoutonDecalageGauche();
+            EXPECT_NEAR(ligneX(), p.x, 1e-3);
+            EXPECT_EQ(page->textDistanceDeclageLigne, p.label);
+        }
+    }
+}
+
 TEST_F(TestPageLignes, ParFrameMarqueursEtAutoguidageSansLigne)
 {
     Localisation::Cap(42.0);
@@ -712,10 +774,7 @@ TEST_F(TestPageLignes, ParFrameMarqueursEtAutoguidageSansLigne)
     page->Frame();
     EXPECT_TRUE(AutoGuidage::Autoguidage);
 }
-} // namespace
 
-namespace
-{
 TEST_F(TestPageLignes, BoutonSauvegarderOuvreLeNommageQuelleQueSoitLaReponse)
 {
     // A saved line: no question; an unsaved one: asked, and the dialog opens on a no too.
@@ -726,9 +785,7 @@ TEST_F(TestPageLignes, BoutonSauvegarderOuvreLeNommageQuelleQueSoitLaReponse)
     EXPECT_TRUE(page->sauvegardeLignes.visible);
     page->sauvegardeLignes.Fermer();
 
-    LigneDroiteAB({0, 0, 0}, {0, 0, 10});
-    dialogues.Repondre(-1);
-    Frames(1);
+    LigneDroiteNonSauvee({0, 0, 0}, {0, 0, 10});
     page->BoutonSauvegarder();
     Frames(1);
     ASSERT_EQ(dialogues.questions.size(), 2u);

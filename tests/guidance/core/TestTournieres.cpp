@@ -96,12 +96,12 @@ TEST_F(FixtureTournieres, UnePasseParVingtiemeDeSecondeEtUneSeuleSerie)
     Activer(tourniere::Carre());
     page->Init();
     page->OnEndEditValue("5");
-    EXPECT_EQ(Passes().size(), 1u);
+    ASSERT_TRUE(AttendreQue([&] { return Passes().size() == 1u; }));
     EXPECT_FALSE(CanvasLignes::LigneValide);
     Frames(3, 0.01); // 0.03 s: still waiting
     EXPECT_EQ(Passes().size(), 1u);
     Frames(3, 0.01);
-    EXPECT_EQ(Passes().size(), 2u);
+    ASSERT_TRUE(AttendreQue([&] { return Passes().size() == 2u; }));
 
     page->OnEndEditValue("4");
     Attendre();
@@ -386,4 +386,143 @@ TEST_F(FixtureTournieres, LigneNonSauveeProposeeAvantLesPasses)
     Taper("1");
     EXPECT_EQ(sauvegardes.size(), 1u);
     EXPECT_EQ(Passes().size(), 1u);
+}
+
+// A field whose inset splits in two at its neck: every piece keeps its passes until it runs out,
+// each ring drawn and chosen for guidance like the first, and the inner limit closes the band
+// round both pieces.
+TEST_F(FixtureTournieres, ChampEnDeuxMorceauxGardeLesPassesDeChacun)
+{
+    const auto bord = tourniere::DeuxCarresEtCol();
+    Activer(bord);
+    page->Init();
+    Taper("10");
+
+    // Rings per pass: through the neck, then both squares, then the west one alone.
+    std::vector<int> anneauxParPasse(8, 0);
+    for (const LigneVector3d& l : Passes())
+    {
+        ASSERT_GE(l.NumeroLigne, 0);
+        ASSERT_LT(l.NumeroLigne, 8);
+        ++anneauxParPasse[static_cast<std::size_t>(l.NumeroLigne)];
+        EXPECT_EQ(l.Points.front(), l.Points.back());
+        for (const Vector3d& p : l.Points)
+            EXPECT_NEAR(DistanceAuBord(bord, p), (l.NumeroLigne + 0.5) * 6.0, 0.002) << "pass " << l.NumeroLigne;
+    }
+    EXPECT_EQ(anneauxParPasse, (std::vector<int>{1, 2, 2, 2, 2, 1, 1, 1}));
+    EXPECT_EQ(page->nbTourniere, 8);
+    EXPECT_EQ(page->textTourniere, "Nombre de tournière maximal atteint");
+    // Every ring is handed to the display, the second of a pass as a ring of that pass.
+    EXPECT_EQ(afficheur.Compter("ajout"), 8);
+    EXPECT_EQ(afficheur.Compter("anneau"), 4);
+
+    // Beside the east square's south side, 15 m in: pass 2 of that square is the one chosen.
+    CanvasLignes::TrieListe({150.0, 0.0, 35.0});
+    EXPECT_EQ(CanvasLignes::NumeroLigne, 2);
+    EXPECT_NEAR(CanvasLignes::PointA.z, 35.0, 1e-6);
+    EXPECT_GT(CanvasLignes::PointA.x, 120.0);
+    EXPECT_GT(CanvasLignes::PointB.x, 120.0);
+
+    // Three passes: the inner limit 18 m in is a ring in each square (about 64 m and 24 m), and
+    // the band is the field less both interiors.
+    Taper("3");
+    ASSERT_EQ(page->anneauxLimiteInterrieure.size(), 2u);
+    double interieur = 0.0;
+    for (auto anneau : page->anneauxLimiteInterrieure)
+    {
+        for (const Vector3d& p : anneau)
+            EXPECT_NEAR(DistanceAuBord(bord, p), 18.0, 0.002);
+        anneau.push_back(anneau.front());
+        interieur += tourniere::AireHa(anneau) * 10000.0;
+    }
+    EXPECT_GT(interieur, 64.0 * 64.0 + 24.0 * 24.0);
+    const double bande = LogiqueCanvasTourniere::CalculerAireMesh(&*page->maillage);
+    EXPECT_NEAR(bande + interieur, 100.0 * 100.0 + 60.0 * 60.0 + 14.0 * 20.0, 1.0);
+    EXPECT_EQ(afficheur.Compter("limite"), 1 + 2);
+}
+
+// The passes are made off the main thread: the typed count returns at once on a boundary of
+// 2,000 jittered vertices, the progress dialog follows the passes and is hidden at the end, and
+// also when the run is stopped.
+TEST_F(FixtureTournieres, PassesHorsDuFilPrincipalAvecProgression)
+{
+    std::vector<std::pair<double, double>> coins;
+    for (int i = 0; i < 2000; ++i)
+    {
+        const double a = 2.0 * 3.14159265358979323846 * i / 2000.0;
+        // 3 cm of alternating jitter, as a receiver leaves in a recorded boundary.
+        const double r = 200.0 + 5.0 * std::sin(9.0 * a) + (i % 2 ? 0.03 : -0.03);
+        coins.emplace_back(r * std::sin(a), r * std::cos(a));
+    }
+    const auto bord = tourniere::Anneau(coins);
+    Activer(bord);
+    page->Init();
+    page->OnEndEditValue("3");
+    EXPECT_TRUE(Passes().empty()) << "a pass was made on the main thread";
+    EXPECT_TRUE(page->AppliquerEnCours());
+    Attendre();
+    ASSERT_EQ(Passes().size(), 3u);
+    for (const LigneVector3d& l : Passes())
+        for (std::size_t i = 0; i < l.Points.size(); i += 50)
+            EXPECT_NEAR(DistanceAuBord(bord, l.Points[i]), (l.NumeroLigne + 0.5) * 6.0, 0.002);
+    EXPECT_EQ(progression, (std::vector<std::string>{"afficher Tournières : Tournière 0 sur 3", "33% Tournière 1 sur 3",
+                                                     "67% Tournière 2 sur 3", "100% Tournière 3 sur 3", "masquer"}));
+
+    progression.clear();
+    Activer(tourniere::Carre());
+    page->Init();
+    page->OnEndEditValue("6");
+    ASSERT_TRUE(AttendreQue([&] { return Passes().size() == 1u; }));
+    page->SupprimerTourniere(true, true);
+    ASSERT_FALSE(progression.empty());
+    EXPECT_EQ(progression.back(), "masquer");
+    EXPECT_EQ(std::count(progression.begin(), progression.end(), "masquer"), 1);
+}
+
+// The boundary is simplified within the arc tolerance before any inset: vertices that add less
+// than the tolerance go, every corner stays, and nothing moves by more than the tolerance.
+TEST(SimplificationLimite, DansLaToleranceDArc)
+{
+    using C = PolygonesTournieres::Chemin;
+    const double t = PolygonesTournieres::toleranceArc;
+    struct Cas
+    {
+        const char* nom;
+        C anneau;
+        std::size_t gardes;
+    };
+    // A 100 m square in units, sampled every metre, with a repeated closing point.
+    C echantillonne;
+    for (int i = 0; i < 100; ++i)
+        echantillonne.push_back({i * 1000000LL, 0});
+    for (int i = 0; i < 100; ++i)
+        echantillonne.push_back({100000000LL, i * 1000000LL});
+    for (int i = 0; i < 100; ++i)
+        echantillonne.push_back({100000000LL - i * 1000000LL, 100000000LL});
+    for (int i = 0; i < 100; ++i)
+        echantillonne.push_back({0, 100000000LL - i * 1000000LL});
+    echantillonne.push_back(echantillonne.front());
+    // The same with half a tolerance of jitter off every side point, and one notch of twice it.
+    C bruite = echantillonne;
+    for (std::size_t i = 0; i < bruite.size(); ++i)
+        if (i % 100 != 0)
+            bruite[i].Y += (i < 100) ? static_cast<ClipperLib::cInt>((i % 2 ? 0.5 : -0.5) * t) : 0;
+    C entaille = echantillonne;
+    entaille[50].Y += static_cast<ClipperLib::cInt>(2 * t);
+    const std::vector<Cas> cas{{"carre echantillonne", echantillonne, 4},
+                               {"bruit sous la tolerance", bruite, 4},
+                               {"entaille au-dela", entaille, 7},
+                               {"triangle", C{{0, 0}, {1000, 0}, {0, 1000}}, 3}};
+    for (const Cas& c : cas)
+    {
+        const C s = PolygonesTournieres::Simplifier(c.anneau);
+        EXPECT_EQ(s.size(), c.gardes) << c.nom;
+        // Every vertex dropped lies within the tolerance of the ring kept.
+        std::vector<Vector3d> garde = PolygonesTournieres::VersPoints(s, 0.0);
+        garde.push_back(garde.front());
+        for (const auto& p : c.anneau)
+            EXPECT_LE(DistanceAuBord(garde, {p.X / PolygonesTournieres::scale, 0.0, p.Y / PolygonesTournieres::scale}),
+                      t / PolygonesTournieres::scale + 1e-9)
+                << c.nom;
+    }
 }

@@ -81,26 +81,71 @@ bool ContientRouge(const QImage& image)
 }
 } // namespace
 
-TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
+namespace
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+// The scene in a real window, the line display found in it, a 6 m implement active.
+class CaptureLignes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        moteur.addImportPath(QStringLiteral(":/"));
+        moteur.loadData(QByteArray(kScene));
+        ASSERT_FALSE(moteur.rootObjects().isEmpty());
+        fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
+        ASSERT_NE(fenetre, nullptr);
+        QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
+        ASSERT_NE(calque, nullptr);
+        afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
+        ASSERT_NE(afficheur, nullptr);
+        vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
+        CanvasLignes::Reinitialiser();
+        outil.largeurTravail = 6.0;
+        OutilGuidage::outilActif = [this] { return &outil; };
+    }
+    void TearDown() override
+    {
+        CanvasLignes::Reinitialiser();
+        OutilGuidage::Reinitialiser();
+    }
+
+    // A loaded machine may not have drawn yet: grab again until the condition holds, for a
+    // few seconds at most.
+    template <class Condition>
+    QImage Saisir(Condition condition)
+    {
+        QImage image;
+        QElapsedTimer attente;
+        attente.start();
+        do
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            image = fenetre->grabWindow();
+        } while (!condition(image) && attente.elapsed() < 5000);
+        return image;
+    }
+
+    // The pixel of the ground point xEst m east, zNord m north, in a grabbed image.
+    QPoint Ecran(double xEst, double zNord, const QImage& image) const
+    {
+        QVector3D p;
+        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
+        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
+    }
 
     QQmlApplicationEngine moteur;
-    moteur.addImportPath(QStringLiteral(":/"));
-    moteur.loadData(QByteArray(kScene));
-    ASSERT_FALSE(moteur.rootObjects().isEmpty());
-    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
-    ASSERT_NE(fenetre, nullptr);
-    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
-    ASSERT_NE(calque, nullptr);
-    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
-    ASSERT_NE(afficheur, nullptr);
-
-    CanvasLignes::Reinitialiser();
+    QQuickWindow* fenetre = nullptr;
+    AffichageDesLignes* afficheur = nullptr;
+    QObject* vue = nullptr;
     Outil outil;
-    outil.largeurTravail = 6.0;
-    OutilGuidage::outilActif = [&outil] { return &outil; };
+};
+} // namespace
+
+TEST_F(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
+{
     auto lignes = std::make_shared<LignesDroite>(afficheur);
     lignes->PointA(Vector3d(0, 0, -50));
     lignes->PointB(Vector3d(0, 0, 50));
@@ -113,26 +158,11 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
     ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
     EXPECT_EQ(afficheur->texteNumLigne(), QStringLiteral("2 D"));
 
-    // A loaded machine may not have drawn the passes yet: grab again until the current pass
-    // shows, for a few seconds at most.
-    QImage image;
-    QElapsedTimer attente;
-    attente.start();
-    do
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        image = fenetre->grabWindow();
-    } while (!ContientRouge(image) && attente.elapsed() < 5000);
+    const QImage image = Saisir(ContientRouge);
     image.save(QStringLiteral("capture_lignes.png"));
     ASSERT_FALSE(image.isNull());
 
-    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
-    auto ecran = [&](double xEst) {
-        QVector3D p;
-        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
-                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, -10.0f)));
-        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
-    };
+    auto ecran = [&](double xEst) { return Ecran(xEst, 10.0, image); };
     const int y = ecran(0).y(); // 10 m north, clear of the A and B markers
     // 20 px per metre: the red pass is 0.5 m wide (about 10 px), the black ones 0.3 m (about 6 px).
     const QPoint courante = ecran(6);
@@ -145,9 +175,6 @@ TEST(CaptureLignes, PasseCouranteEnRougeEntreSesVoisines)
     }
     // Between passes the ground shows.
     EXPECT_EQ(Compter(image, ecran(3).x(), y, 20, Noir) + Compter(image, ecran(3).x(), y, 20, Rouge), 0);
-
-    CanvasLignes::Reinitialiser();
-    OutilGuidage::Reinitialiser();
 }
 
 namespace
@@ -166,25 +193,8 @@ double XALaLigne(const std::vector<Vector3d>& points, double z)
 }
 } // namespace
 
-TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
+TEST_F(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-
-    QQmlApplicationEngine moteur;
-    moteur.addImportPath(QStringLiteral(":/"));
-    moteur.loadData(QByteArray(kScene));
-    ASSERT_FALSE(moteur.rootObjects().isEmpty());
-    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
-    ASSERT_NE(fenetre, nullptr);
-    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
-    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
-    ASSERT_NE(afficheur, nullptr);
-
-    CanvasLignes::Reinitialiser();
-    Outil outil;
-    outil.largeurTravail = 6.0;
-    OutilGuidage::outilActif = [&outil] { return &outil; };
     // A curve bending left as it goes north, recorded a metre apart.
     std::vector<Vector3d> points;
     for (int i = -40; i <= 40; ++i)
@@ -196,29 +206,21 @@ TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
     CanvasLignes::lignesCourbe = lignes;
     CanvasLignes::LigneValide = true;
     // The vehicle a little more than one width right of the curve: passes -1 to 3, pass 1 current.
-    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
-    CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+    // Side passes come from the worker: fixes go on until they are in.
+    QElapsedTimer passes;
+    passes.start();
+    do
+    {
+        CanvasLignes::TrieListe(Vector3d(6.5, 0, 0));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while ((CanvasLignes::NumeroLigne != 1 || lignes->ListeLigne().size() < 5) && passes.elapsed() < 10000);
     ASSERT_EQ(CanvasLignes::NumeroLigne, 1);
     ASSERT_EQ(lignes->ListeLigne().size(), 5u);
 
-    QImage image;
-    QElapsedTimer attente;
-    attente.start();
-    do
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        image = fenetre->grabWindow();
-    } while (!ContientRouge(image) && attente.elapsed() < 5000);
+    const QImage image = Saisir(ContientRouge);
     image.save(QStringLiteral("capture_courbe.png"));
     ASSERT_FALSE(image.isNull());
 
-    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
-    auto ecran = [&](double xEst, double zNord) {
-        QVector3D p;
-        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
-                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
-        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
-    };
     // Two rows where the passes slant differently; each pass is found where its own points are.
     for (double z : {-10.0, 8.0})
     {
@@ -226,7 +228,7 @@ TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
         {
             const double x = XALaLigne(passe.Points, z);
             ASSERT_TRUE(std::isfinite(x)) << passe.NumeroLigne;
-            const QPoint p = ecran(x, z);
+            const QPoint p = Ecran(x, z, image);
             if (passe.NumeroLigne == 1)
                 EXPECT_GE(Compter(image, p.x(), p.y(), 8, Rouge), 7) << "current pass at z = " << z;
             else
@@ -236,9 +238,6 @@ TEST(CaptureLignes, CourbeEtSesCinqPassesLaCouranteEnRouge)
             }
         }
     }
-
-    CanvasLignes::Reinitialiser();
-    OutilGuidage::Reinitialiser();
 }
 
 namespace
@@ -255,22 +254,8 @@ int BleusDansBande(const QImage& image, int x, int y0, int y1, int demi)
 }
 } // namespace
 
-TEST(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
+TEST_F(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-
-    QQmlApplicationEngine moteur;
-    moteur.addImportPath(QStringLiteral(":/"));
-    moteur.loadData(QByteArray(kScene));
-    ASSERT_FALSE(moteur.rootObjects().isEmpty());
-    auto* fenetre = qobject_cast<QQuickWindow*>(moteur.rootObjects().first());
-    ASSERT_NE(fenetre, nullptr);
-    QObject* calque = fenetre->findChild<QObject*>(QStringLiteral("calque"));
-    auto* afficheur = qvariant_cast<AffichageDesLignes*>(calque->property("afficheur"));
-    ASSERT_NE(afficheur, nullptr);
-    QObject* vue = fenetre->findChild<QObject*>(QStringLiteral("vue"));
-
     // A trail 2.5 cm a point from 14 m south to 14 m north, 10 m west: three frozen pieces
     // cover its southern part, the growing end its northern part.
     LigneVector3d trace({}, LigneVector3d::numeroTemporaire);
@@ -279,29 +264,12 @@ TEST(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
     afficheur->AfficherLigneTemporaire(trace);
     ASSERT_EQ(afficheur->morceaux(LigneVector3d::numeroTemporaire).size(), 3);
 
-    auto ecran = [&](double xEst, double zNord, const QImage& image) {
-        QVector3D p;
-        QMetaObject::invokeMethod(vue, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
-                                  Q_ARG(QVector3D, QVector3D(float(xEst), 0.2f, float(-zNord))));
-        return QPoint(qRound(p.x() * image.devicePixelRatio()), qRound(p.y() * image.devicePixelRatio()));
-    };
-    auto saisir = [&](auto condition) {
-        QImage image;
-        QElapsedTimer attente;
-        attente.start();
-        do
-        {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            image = fenetre->grabWindow();
-        } while (!condition(image) && attente.elapsed() < 5000);
-        return image;
-    };
     // Blue dashes over 4 m (80 rows) in a piece (around 10 m south) and in the growing end.
     auto bleus = [&](const QImage& image, double z) {
-        const QPoint p = ecran(-10.0, z, image);
+        const QPoint p = Ecran(-10.0, z, image);
         return BleusDansBande(image, p.x(), p.y() - 40, p.y() + 40, 8);
     };
-    QImage image = saisir([&](const QImage& i) { return bleus(i, -10.0) > 50 && bleus(i, 10.0) > 50; });
+    QImage image = Saisir([&](const QImage& i) { return bleus(i, -10.0) > 50 && bleus(i, 10.0) > 50; });
     image.save(QStringLiteral("capture_trace.png"));
     EXPECT_GT(bleus(image, -10.0), 50) << "frozen piece not drawn";
     EXPECT_GT(bleus(image, 10.0), 50) << "growing end not drawn";
@@ -309,7 +277,7 @@ TEST(CaptureLignes, LongueTraceDessineeEnMorceauxQuiSeCachentAvecElle)
     // Out of the window of the current pass the trail is hidden, pieces included.
     afficheur->AfficherNouvelleLignes(LigneVector3d(Vector3d(6, 0.2, -50), Vector3d(6, 0.2, 50), 0));
     afficheur->AfficherLigneEnCour(0);
-    image = saisir([&](const QImage& i) { return bleus(i, -10.0) == 0 && bleus(i, 10.0) == 0; });
+    image = Saisir([&](const QImage& i) { return bleus(i, -10.0) == 0 && bleus(i, 10.0) == 0; });
     EXPECT_EQ(bleus(image, -10.0), 0) << "a piece stayed on screen";
     EXPECT_EQ(bleus(image, 10.0), 0);
     afficheur->ClearAllLines();

@@ -20,6 +20,9 @@ TEST(ConvertisseurDMS, Coordonnees)
         {"9907.038N", NAN},            {"9000.000S", -90.0},         {"9000.001N", NAN},
         {"18000.000W", -180.0},        {"18000.001E", NAN},          {"48infN", NAN},
         {"4807.0e999N", NAN},          {"99900.000E", NAN},
+        // Minutes from 0 to below 60 only: a wrong digit there is no coordinate either.
+        {"4575.000N", NAN},            {"4560.000N", NAN},           {"4559.999N", 45.99998333333333},
+        {"01160.000E", NAN},           {"01199.9W", NAN},            {"48-1.5N", NAN},
     };
     ConvertisseurDMS c;
     for (auto& k : cas)

@@ -187,7 +187,8 @@ TEST_F(TestDecodeNMEA, TextesDesTroisPhrasesIndependants)
     EXPECT_EQ(GGA::GGAComplete(), "");
 }
 
-// A sentence cut by a chunk boundary is two parts, never joined: the vehicle moves only when
+// Given to the decoder alone, a sentence cut in two is two parts, never joined (the links join
+// reads into lines before decoding): the vehicle moves only when
 // the head alone holds both coordinates with their hemispheres, or when the cut falls right
 // after the '$' (the tail is then the whole sentence; any other tail fails its checksum).
 TEST_F(TestDecodeNMEA, PhraseCoupeeEnToutPoint)
@@ -270,6 +271,9 @@ TEST_F(TestDecodeNMEA, SommeDeControleFausseRejetteLaPhraseEntiere)
         {"$" + corps + "*4G\r\n", true},   // not a checksum: decoded as the fields stand
         {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,0008*4f", true}, // lower-case hex
         {"$GPGGA,123519,9807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", false}, // one digit changed
+        // A reply line after the sentence is a part of its own and hides no checksum.
+        {"$GPGGA,123519,4907.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\nINS_SOLUTION_GOOD\r\n", false},
+        {"$" + corps + "*47\r\nMCU Version: 2.1.0\r\n", true},
     };
     for (const Cas& c : cas)
     {

@@ -76,6 +76,39 @@ TEST(DecodeurReponseCaster, EnteteSansFinRefuseALaLimite)
     EXPECT_LE(d.entete().size(), DecodeurReponseCaster::TailleMaxEntete);
 }
 
+// The header limit is on the header's last byte: one ending at byte 4096 is read, one ending at
+// 4097 refused, whatever ends it and however the reads cut it.
+TEST(DecodeurReponseCaster, EnteteQuiFinitALaLimite)
+{
+    const std::string statut = "HTTP/1.1 200 OK\r\nX-Remplissage: ";
+    for (const std::string fin : {"\r\n\r\n", "\n\n", "\n"})
+        for (const std::size_t longueur : {DecodeurReponseCaster::TailleMaxEntete, DecodeurReponseCaster::TailleMaxEntete + 1})
+            for (const bool octetParOctet : {false, true})
+            {
+                const bool icy = fin == "\n";
+                const std::string debut = icy ? "ICY 200 OK " : statut;
+                const std::string entete = debut + std::string(longueur - debut.size() - fin.size(), 'a') + fin;
+                ASSERT_EQ(entete.size(), longueur);
+                const std::string reponse = entete + "\xd3\x00";
+                DecodeurReponseCaster d;
+                if (octetParOctet)
+                    for (char c : reponse)
+                        d.feed(std::string_view(&c, 1));
+                else
+                    d.feed(reponse);
+                const bool accepte = longueur <= DecodeurReponseCaster::TailleMaxEntete;
+                const std::string cas = (icy ? "ICY" : fin == "\n\n" ? "LF" : "CRLF") + std::string(" ") +
+                                        std::to_string(longueur) + (octetParOctet ? " par octet" : " en bloc");
+                EXPECT_EQ(d.etat(), accepte ? Etat::Complet : Etat::Invalide) << cas;
+                EXPECT_EQ(d.statut(), accepte ? 200 : -1) << cas;
+                if (accepte)
+                {
+                    EXPECT_EQ(d.entete(), entete) << cas;
+                    EXPECT_EQ(d.reste(), octetParOctet ? "" : "\xd3\x00") << cas; // later reads go to the stream
+                }
+            }
+}
+
 TEST(DecodeurReponseCaster, InterpretationDesStatuts)
 {
     struct Cas

@@ -20,8 +20,12 @@ TEST_F(TestCanvasDonnees, MorceauxDuPortEtCommandes)
     ASSERT_TRUE(AttendreES([&] { return serie.lectureSeriePort2 && serie.lectureSeriePort2->IsOpen(); }));
 
     CanvasDonnees page;
+    // The line reaches the serial page before the raw data page opens.
+    std::string avant;
+    const int abonne = serie.AbonnerOnDonneesChange([&](const std::string& d) { avant += d; });
     pty.Ecrire("avant l'ouverture\r\n");
-    AttendreES([] { return false; }, 100);
+    ASSERT_TRUE(AttendreES([&] { return avant.find("avant l'ouverture\r\n") != std::string::npos; }));
+    serie.DesabonnerOnDonneesChange(abonne);
     page.Activer(true);
     pty.Ecrire("MCU Version: 2.1.0\r\n");
     ASSERT_TRUE(AttendreES([&] { return page.liste.NombreActives() == 1; }));

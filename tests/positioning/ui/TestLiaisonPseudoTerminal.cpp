@@ -1,3 +1,4 @@
+#include "../core/EtatDecode.h"
 #include "OutilsPortSerie.h"
 #include "PluginPortSerieLinux.h"
 
@@ -56,6 +57,63 @@ TEST_F(TestLiaisonPseudoTerminal, LeTexteDuRecepteurAtteintLaPositionEtLeVehicul
     EXPECT_NE(recu.find("$GPVTG"), std::string::npos);
 }
 
+// Real reads end anywhere: the receiver's text cut at every byte, in two reads, decodes as the
+// whole text does, and the subscribers (the raw data page) still get the reads as they came.
+TEST_F(TestLiaisonPseudoTerminal, DeuxLecturesCoupeesOuQueCeSoitDonnentLaMemePosition)
+{
+    std::vector<std::string> lectures;
+    std::size_t recus = 0;
+    page().AbonnerOnDonneesChange([&](const std::string& d) {
+        lectures.push_back(d);
+        recus += d.size();
+    });
+    auto envoyer = [&](const std::string& t) {
+        const std::size_t attendus = recus + t.size();
+        recepteur.Ecrire(t);
+        return AttendreES([&] { return recus >= attendus; });
+    };
+    auto remettre = [&] {
+        Localisation::Reinitialiser();
+        Info::Reinitialiser();
+        GGA::Reinitialiser();
+        VTG::Reinitialiser();
+        TRA::Reinitialiser();
+        vehicule.fixes.clear();
+        lectures.clear();
+    };
+
+    const std::string fix = gga + "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n" +
+                            "$GPTRA,123519.00,054.72,-1.25,0.87,4,12,1.0,0004*51\r\n";
+    ASSERT_TRUE(envoyer(fix));
+    const EtatDecode entier = EtatDecode::Lire();
+    ASSERT_EQ(vehicule.fixes.size(), 1u);
+    ASSERT_DOUBLE_EQ(entier.roulis, 0.87);
+    ASSERT_EQ(entier.ggaComplete, gga + "\r\n");
+    for (std::size_t k = 1; k < fix.size(); ++k)
+    {
+        remettre();
+        ASSERT_TRUE(envoyer(fix.substr(0, k)) && envoyer(fix.substr(k))) << "coupé à " << k;
+        ASSERT_EQ(EtatDecode::Lire(), entier) << "coupé à " << k;
+        ASSERT_EQ(vehicule.fixes.size(), 1u) << "coupé à " << k;
+        ASSERT_GE(lectures.size(), 2u) << "coupé à " << k;
+        std::string bout_a_bout;
+        for (const auto& l : lectures)
+            bout_a_bout += l;
+        ASSERT_EQ(bout_a_bout, fix) << "coupé à " << k;
+    }
+
+    // One wrong latitude digit (49 for 48) under the right checksum: never a fix, however cut.
+    std::string faux = gga;
+    faux[faux.find("4807.038") + 1] = '9';
+    for (std::size_t k = 1; k < faux.size(); ++k)
+    {
+        remettre();
+        ASSERT_TRUE(envoyer(faux.substr(0, k)) && envoyer(faux.substr(k))) << "coupé à " << k;
+        ASSERT_TRUE(vehicule.fixes.empty()) << "coupé à " << k << " : " << vehicule.fixes[0].first;
+        ASSERT_EQ(Localisation::Latitude(), 0.0) << "coupé à " << k;
+    }
+}
+
 TEST_F(TestLiaisonPseudoTerminal, LesCommandesArriventOctetPourOctet)
 {
     const std::string commande = "log sysconfig\r\nTILTFILTER ENABLE 1,5 2 3\r\né\x01\xff";
@@ -91,6 +149,7 @@ TEST_F(TestLiaisonPseudoTerminal, LeChienDeGardeFermeAttendEtRouvre)
     recepteur.Ecrire(gga);
     ASSERT_TRUE(AttendreES([&] { return !vehicule.fixes.empty(); }));
     ASSERT_DOUBLE_EQ(page().lastDataTime, 0.5);
+    Info::FixValide(0.5); // as the steering step counts it
 
     auto jusqua = [&](double t) {
         while (Horloge::Temps() < t - 1e-9)
@@ -107,6 +166,7 @@ TEST_F(TestLiaisonPseudoTerminal, LeChienDeGardeFermeAttendEtRouvre)
     EXPECT_EQ(Localisation::Latitude(), 0.0);
     EXPECT_EQ(Localisation::IndicateurQualite(), std::optional<std::string>("-1"));
     EXPECT_EQ(Localisation::RefIdStation(), "0004"); // kept
+    EXPECT_FALSE(Info::DernierFixValide()) << "steering may not go on from a fix before the loss";
     EXPECT_EQ(page().lectureSeriePort2, nullptr);
 
     jusqua(5.0); // first reconnection, 5 s after start: the slave is really reopened

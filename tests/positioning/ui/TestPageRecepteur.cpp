@@ -92,6 +92,33 @@ TEST_F(TestPageRecepteur, EntreeEtSortieDuModeManuel)
     EXPECT_EQ(manuel.back(), false);
 }
 
+// Manual mode left with no receiver: the simulated fix does not pass for a receiver's.
+TEST_F(TestPageRecepteur, QuitterLeModeManuelSansRecepteurNAlertePas)
+{
+    CanvasPortSerie serie;
+    CanvasSatellite::ModeManuel();
+    Frames(2);
+    // What the simulated tractor publishes every frame.
+    Localisation::NbSat(29);
+    Localisation::IndicateurQualite(std::string("4"));
+    Localisation::Latitude(12.5);
+    Localisation::Longitude(-3.25);
+    Info::FrequenceNmeaHzGGA(60.0);
+    Frames(30, 0.05);
+    ASSERT_EQ(Vue().textFixQualite, "FIX");
+
+    CanvasSatellite::ModePortSerie();
+    Frames(120, 0.05); // six seconds: past the serial watchdog and its first reconnection
+    EXPECT_TRUE(alertes.empty()) << alertes.front();
+    EXPECT_EQ(Localisation::NbSat(), 0);
+    EXPECT_EQ(Localisation::Latitude(), 0.0);
+    EXPECT_EQ(Localisation::Longitude(), 0.0);
+    EXPECT_EQ(Info::FrequenceNmeaHzGGA(), 0.0);
+    EXPECT_NE(Vue().textFixQualite, "FIX");
+    EXPECT_EQ(CanvasPortSerie::ModeAntennes().mode, -1) << "a correction mode was sent to an absent receiver";
+    EXPECT_EQ(manuel.back(), false);
+}
+
 TEST_F(TestPageRecepteur, QualiteNomsClassesEtAlertes)
 {
     CanvasPortSerie::ModeAntennes().mode = 1; // RTK
@@ -165,7 +192,7 @@ TEST_F(TestPageRecepteur, BatterieEtInternet)
         int statut;
         const char* texte;
         int sprite;
-    } cas[] = {{-1.0f, ServicesTablette::BatterieInconnue, "-100 %", 0},
+    } cas[] = {{-1.0f, ServicesTablette::BatterieInconnue, "", 0},
                {0.29f, ServicesTablette::BatterieDecharge, "29 %", 0},
                {0.30f, ServicesTablette::BatterieDecharge, "30 %", 1},
                {0.69f, ServicesTablette::BatterieDecharge, "69 %", 1},
@@ -229,17 +256,31 @@ TEST_F(TestPageRecepteur, GroupeLentSeulementPageAffichee)
     EXPECT_EQ(Vue().textCap, "271,24 °");
     EXPECT_EQ(Vue().textAgeCorrection, "1.2 \"");
     EXPECT_EQ(Vue().textFrequenceGGA, "10Hz");
-    EXPECT_EQ(Vue().textRoll, "NaN °");
+    // No attitude received yet: no value shown, never "NaN".
+    EXPECT_EQ(Vue().textRoll, "");
+    EXPECT_EQ(Vue().textPitch, "");
+    EXPECT_EQ(Vue().textRollImg.find("NaN"), std::string::npos);
 
-    // Unchanged values are not rewritten; NaN (roll and pitch) never equals its cache.
+    // Unchanged values are not rewritten, an absent attitude included.
     const auto avant = Vue().ecritures;
     Frames(1, 0.5);
-    EXPECT_EQ(Vue().ecritures, avant + 2);
+    EXPECT_EQ(Vue().ecritures, avant);
     TRA::roll = 1.5;
     TRA::pitch = -2;
-    Frames(1);
+    Frames(1, 0.5);
     EXPECT_EQ(Vue().textPitchImg, "Pitch: -2");
+    EXPECT_EQ(Vue().textRollImg, "Roll: 1,5");
+    EXPECT_EQ(Vue().textRoll, "1,5 °");
     EXPECT_EQ(Vue().rotationPitch, 2.0);
+
+    // The attitude lost again: the values go, the labels stay.
+    TRA::roll = NAN;
+    TRA::pitch = NAN;
+    Frames(1, 0.5);
+    EXPECT_EQ(Vue().textRoll, "");
+    EXPECT_EQ(Vue().textPitch, "");
+    EXPECT_EQ(Vue().textPitchImg, "Pitch: ");
+    EXPECT_EQ(Vue().textRollImg, "Roll: ");
 }
 
 TEST_F(TestPageRecepteur, BoutonsDesPagesLiees)

@@ -96,6 +96,34 @@ TEST_F(TestUsb, ConnexionReceptionEtDeconnexion)
     EXPECT_EQ(simule->Ecrits().size(), 1u);
 }
 
+// The plug-in's reads end anywhere: the page keeps the whole lines a read completes, never the
+// head of a cut sentence, and every line reaches it once, whole.
+TEST_F(TestUsb, LecturesCoupeesOuQueCeSoitGardentDesLignesEntieres)
+{
+    auto simule = PluginUsbSimule::Enregistrer();
+    CanvasPeripheriquesUsb page;
+    page.Rechercher();
+    page.ChoisirPeripherique(0);
+    page.ChoisirInterface(1);
+    Frames(1, 1.0);
+    ASSERT_FALSE(page.AttenteEnCours());
+
+    const std::string fix = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*62\r\n"
+                            "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n"
+                            "$GPTRA,123519.00,054.72,-1.25,0.87,4,12,1.0,0004*51\r\n";
+    for (std::size_t k = 1; k < fix.size(); ++k)
+    {
+        simule->Emettre("\r\n"); // a known last text: an empty line
+        const std::size_t fin = fix.rfind('\n', k - 1);
+        const std::string tete = fin == std::string::npos ? "\r\n" : fix.substr(0, fin + 1);
+        const std::string suite = fin == std::string::npos ? fix : fix.substr(fin + 1);
+        simule->Emettre(fix.substr(0, k));
+        ASSERT_EQ(page.GlobalDonnees(), tete) << "coupé à " << k;
+        simule->Emettre(fix.substr(k));
+        ASSERT_EQ(page.GlobalDonnees(), suite) << "coupé à " << k;
+    }
+}
+
 TEST_F(TestUsb, DeconnecterArreteLAttente)
 {
     auto simule = PluginUsbSimule::Enregistrer();
@@ -105,6 +133,18 @@ TEST_F(TestUsb, DeconnecterArreteLAttente)
     page.Deconnexion();
     EXPECT_FALSE(page.AttenteEnCours());
     Frames(5, 1.0);
+}
+
+TEST_F(TestUsb, PluginLinuxSansPeripheriqueLeDit)
+{
+    PluginUsbSerieLinux::Enregistrer();
+    if (!PluginUsbSerieLinux::Peripheriques().empty())
+        GTEST_SKIP() << "a USB-serial device is plugged into this machine";
+    CanvasPeripheriquesUsb page;
+    page.Rechercher();
+    EXPECT_EQ(page.TxtListUsb(), "Aucun périphérique ");
+    EXPECT_FALSE(page.AttenteEnCours());
+    EXPECT_TRUE(page.BoutonsPeripheriques().empty());
 }
 
 TEST_F(TestUsb, PluginLinuxSurPseudoTerminal)
@@ -152,8 +192,12 @@ TEST_F(TestUsb, PluginLinuxSurPseudoTerminal)
         }));
     EXPECT_EQ(recu, "$CMD,540*57\r\n");
 
-    pty.Ecrire("INS_SOLUTION_GOOD\r\n");
-    EXPECT_TRUE(AttendreES([&] { return page.GlobalDonnees().find("INS_SOLUTION_GOOD") != std::string::npos; }));
+    // A read that ends inside a sentence keeps only its whole lines; the next one completes it.
+    const std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,4,12,0.9,545.4,M,46.9,M,1.0,0004*62\r\n";
+    pty.Ecrire("INS_SOLUTION_GOOD\r\n" + gga.substr(0, 30));
+    EXPECT_TRUE(AttendreES([&] { return page.GlobalDonnees() == "INS_SOLUTION_GOOD\r\n"; }));
+    pty.Ecrire(gga.substr(30));
+    EXPECT_TRUE(AttendreES([&] { return page.GlobalDonnees() == gga; })) << page.GlobalDonnees();
     page.Deconnexion();
     EXPECT_EQ(page.TxtListUsb(), "Déconnecté");
 }

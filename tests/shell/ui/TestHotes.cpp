@@ -1,13 +1,17 @@
 // The side menus' entries and the settings and advanced hosts: slots called, indexes out of
 // range ignored, back by origin, page activation, titles, root mode and the frame-rate meter.
 #include "AnimationMenuLatScript.h"
+#include "CanvasMaj.h"
 #include "CanvasParametres.h"
 #include "CanvasParametresAvance.h"
 #include "FenetreCoque.h"
+#include "LiensServices.h"
 #include "MenuDemarrage.h"
+#include "Scene.h"
 #include "UtilitairesSimules.h"
 #include "Vehicule.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +235,53 @@ TEST_F(Hotes, ReglagesAvancesEtProtocoleDeCetteOuverture)
     EXPECT_FALSE(Avance()->isVisible());
     EXPECT_FALSE(volant->isVisible());
     EXPECT_FALSE(Item("VolantVelmor", volant)->isVisible());
+    EXPECT_TRUE(Page("CanvasQuitter")->isVisible());
+}
+
+// However the update page is left, its poll stops; back from the advanced host the home page
+// has its own title again.
+TEST_F(Hotes, QuitterLaMiseAJourArreteSonPoll)
+{
+    UtilitairesSimules::Enregistrer(); // a rooted tablet: the page polls
+    Ouvrir();
+    LiensServices::Brancher();
+    auto* maj = qobject_cast<CanvasMaj*>(Scene::Trouver(CanvasMaj::NomScene));
+    ASSERT_NE(maj, nullptr);
+    struct Cas
+    {
+        const char* chemin;
+        std::function<void()> quitter;
+    };
+    const Cas cas[] = {
+        {"Avancé puis Retour",
+         [&] {
+             Appuyer("btnAvance", Parametres());
+             Appuyer("btnRetour", Avance());
+         }},
+        {"Avancé seul", [&] { Appuyer("btnAvance", Parametres()); }},
+        {"un autre onglet", [&] { Appuyer("btnWifi", Parametres()); }},
+        {"Menu", [&] { Appuyer("btnMenu", Parametres()); }},
+        {"Retour", [&] { Appuyer("btnRetour", Parametres()); }},
+        {"l'accueil des réglages ouvert d'ailleurs", [&] { Parametres()->ActiveCanvasMenuParametres(); }},
+    };
+    for (const Cas& c : cas)
+    {
+        Parametres()->ActiveCanvasMenuParametres();
+        Appuyer("btnMaj", Parametres());
+        Frames(3);
+        ASSERT_TRUE(maj->EnPoll()) << c.chemin;
+        ASSERT_EQ(Titre(), QStringLiteral("Mise à jour"));
+        c.quitter();
+        Frames(3);
+        EXPECT_FALSE(maj->EnPoll()) << c.chemin;
+        EXPECT_FALSE(Page("CanvasMaj")->isVisible() && !Avance()->isVisible()) << c.chemin;
+        Avance()->setVisible(false);
+    }
+    Parametres()->ActiveCanvasMenuParametres();
+    Appuyer("btnMaj", Parametres());
+    Appuyer("btnAvance", Parametres());
+    Appuyer("btnRetour", Avance());
+    EXPECT_EQ(Titre(), QStringLiteral("Menu paramètres"));
     EXPECT_TRUE(Page("CanvasQuitter")->isVisible());
 }
 

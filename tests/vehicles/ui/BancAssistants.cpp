@@ -143,6 +143,12 @@ public:
     {
         return CanvasOutils::outilActif ? CanvasOutils::outilActif->largeur : -1.0;
     }
+    // Neither a vehicle nor an implement active, as on a tablet where none was validated yet.
+    Q_INVOKABLE void sansActifs()
+    {
+        CanvasVehicule::vehiculeActif.reset();
+        CanvasOutils::outilActif.reset();
+    }
     // Opens a wizard on a new record at that page, as a list page does.
     Q_INVOKABLE void ouvrirVehicule(int page) { CanvasAjoutVehicule::Ouvrir(std::make_shared<Vehicule>(), page); }
     Q_INVOKABLE void ouvrirOutil(int page)

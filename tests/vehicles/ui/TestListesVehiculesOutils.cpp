@@ -358,12 +358,11 @@ TEST_F(ListesVehiculesOutils, RoutineGpio)
     auto liste = SauvegardesBinaireGenerique::ChargerListe<Vehicule>(Vehicule::Dossier, Vehicule::NomListe);
     liste[0].btnEngagementExterne = true;
     SauvegardesBinaireGenerique::SauvegardeListe(liste, Vehicule::Dossier, Vehicule::NomListe);
-    bool canPret = false, gpioMarche = false, demarrageReussit = false;
+    bool gpioMarche = false, demarrageReussit = false;
     int demarrages = 0, arrets = 0;
     std::function<void()> surCanInitialise;
     auto& l = CanvasVehicule::LiensSelection();
     l.canPresent = [] { return true; };
-    l.canPret = [&] { return canPret; };
     l.abonnerOnCanInitialise = [&](std::function<void()> f) {
         surCanInitialise = std::move(f);
         return 7;
@@ -390,13 +389,10 @@ TEST_F(ListesVehiculesOutils, RoutineGpio)
     ASSERT_TRUE(surCanInitialise);
     CanvasVehicule::ClicLigne(0);
     CanvasVehicule::Valider();
+    // Tried at once, the CAN link not up: the first try fails, the next comes 0.5 s later.
     EXPECT_TRUE(CanvasVehicule::RoutineGpioEnCours());
-    Frames(30, 0.01); // 0.3 s: CAN not ready, nothing started
-    EXPECT_EQ(demarrages, 0);
-    canPret = true;
-    Frames(25, 0.01); // the 0.5 s wait ends: one try, which fails
     EXPECT_EQ(demarrages, 1);
-    Frames(25, 0.01);
+    Frames(40, 0.01);
     EXPECT_EQ(demarrages, 1);
     demarrageReussit = true;
     Frames(30, 0.01);

@@ -47,6 +47,7 @@ Item {
         Label { text: "État"; color: "white"; font.pixelSize: 22 }
         Label {
             objectName: "textPortCan"
+            textFormat: Text.PlainText
             text: page.lien.textPortCan
             color: page.lien.connecte ? "#a5d6a7" : "#ffcc80"
             font.pixelSize: 26
@@ -57,6 +58,7 @@ Item {
         Label { text: "Dernière trame"; color: "white"; font.pixelSize: 22 }
         Label {
             objectName: "textInfoCan"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: page.lien.textInfoCan.length > 0 ? page.lien.textInfoCan : "Aucune trame reçue"
             color: "white"

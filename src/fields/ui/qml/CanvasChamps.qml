@@ -54,8 +54,8 @@ Item {
                 actif: modelData.actif
                 image: modelData.image
                 textes: [
-                    Text { objectName: "TextNom"; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
-                    Text { objectName: "TextSurface"; text: modelData.surface; color: rangee.couleurTexteSecondaire; font.pixelSize: 20 }
+                    Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
+                    Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: rangee.couleurTexteSecondaire; font.pixelSize: 20 }
                 ]
                 onAppuiCourt: canvasChamps.page.appuyer(index)
             }
@@ -79,8 +79,8 @@ Item {
                     color: "#33691e"
                 }
             }
-            Text { objectName: "textNom"; text: canvasChamps.page.textNom; color: "white"; font.pixelSize: 24 }
-            Text { objectName: "textSurface"; text: canvasChamps.page.textSurface; color: "white"; font.pixelSize: 20 }
+            Text { objectName: "textNom"; textFormat: Text.PlainText; text: canvasChamps.page.textNom; color: "white"; font.pixelSize: 24 }
+            Text { objectName: "textSurface"; textFormat: Text.PlainText; text: canvasChamps.page.textSurface; color: "white"; font.pixelSize: 20 }
         }
 
         Row {

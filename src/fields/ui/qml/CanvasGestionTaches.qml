@@ -27,8 +27,8 @@ Item {
             actif: modelData.actif
             image: modelData.image
             textes: [
-                Text { objectName: "TextNom"; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
-                Text { objectName: "TextDate"; text: modelData.date.replace("\r\n", " "); color: rangee.couleurTexteSecondaire; font.pixelSize: 18 }
+                Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
+                Text { objectName: "TextDate"; textFormat: Text.PlainText; text: modelData.date.replace("\r\n", " "); color: rangee.couleurTexteSecondaire; font.pixelSize: 18 }
             ]
             onAppuiCourt: canvasTaches.page.appuyerTache(index)
         }
@@ -51,12 +51,12 @@ Item {
                 color: "#33691e"
             }
         }
-        Text { objectName: "textNomTache"; text: canvasTaches.page ? canvasTaches.page.textNomTache : ""; color: "white"; font.pixelSize: 24 }
-        Text { objectName: "textDebutTache"; text: canvasTaches.page ? canvasTaches.page.textDebutTache.replace("\r\n", " ") : ""; color: "white"; font.pixelSize: 18 }
-        Text { objectName: "textSurfaceTravaille"; text: canvasTaches.page ? "Travaillé : " + canvasTaches.page.textSurfaceTravaille + " Ha" : ""; color: "white"; font.pixelSize: 20 }
-        Text { objectName: "textSurfaceTotalTache"; text: canvasTaches.page ? "Champ : " + canvasTaches.page.textSurfaceTotalTache : ""; color: "white"; font.pixelSize: 20 }
-        Text { objectName: "textPourcentageTravail"; text: canvasTaches.page ? canvasTaches.page.textPourcentageTravail : ""; color: "#69f0ae"; font.pixelSize: 32; font.bold: true }
-        Text { objectName: "textTempsTotalTache"; text: canvasTaches.page ? "Temps : " + canvasTaches.page.textTempsTotalTache : ""; color: "white"; font.pixelSize: 18 }
+        Text { objectName: "textNomTache"; textFormat: Text.PlainText; text: canvasTaches.page ? canvasTaches.page.textNomTache : ""; color: "white"; font.pixelSize: 24 }
+        Text { objectName: "textDebutTache"; textFormat: Text.PlainText; text: canvasTaches.page ? canvasTaches.page.textDebutTache.replace("\r\n", " ") : ""; color: "white"; font.pixelSize: 18 }
+        Text { objectName: "textSurfaceTravaille"; textFormat: Text.PlainText; text: canvasTaches.page ? "Travaillé : " + canvasTaches.page.textSurfaceTravaille + " Ha" : ""; color: "white"; font.pixelSize: 20 }
+        Text { objectName: "textSurfaceTotalTache"; textFormat: Text.PlainText; text: canvasTaches.page ? "Champ : " + canvasTaches.page.textSurfaceTotalTache : ""; color: "white"; font.pixelSize: 20 }
+        Text { objectName: "textPourcentageTravail"; textFormat: Text.PlainText; text: canvasTaches.page ? canvasTaches.page.textPourcentageTravail : ""; color: "#69f0ae"; font.pixelSize: 32; font.bold: true }
+        Text { objectName: "textTempsTotalTache"; textFormat: Text.PlainText; text: canvasTaches.page ? "Temps : " + canvasTaches.page.textTempsTotalTache : ""; color: "white"; font.pixelSize: 18 }
     }
     Row {
         anchors.bottom: parent.bottom

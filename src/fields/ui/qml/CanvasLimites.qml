@@ -25,8 +25,8 @@ Item {
             actif: modelData.actif
             image: modelData.image
             textes: [
-                Text { objectName: "TextSurface"; text: modelData.surface; color: "white"; font.pixelSize: 24 },
-                Text { objectName: "TextCote"; text: modelData.cote; color: "#cfd8dc"; font.pixelSize: 20 }
+                Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: "white"; font.pixelSize: 24 },
+                Text { objectName: "TextCote"; textFormat: Text.PlainText; text: modelData.cote; color: "#cfd8dc"; font.pixelSize: 20 }
             ]
             onAppuiCourt: canvasLimites.page.appuyerLimite(index)
         }

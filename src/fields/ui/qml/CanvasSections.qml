@@ -66,12 +66,14 @@ Item {
 
             Label {
                 objectName: "textProtocole"
+                textFormat: Text.PlainText
                 text: "Protocole de l'outil : " + (page.lien.protocole.length > 0 ? page.lien.protocole : "Aucun")
                 color: "white"
                 font.pixelSize: 22
             }
             Label {
                 objectName: "textEtatLien"
+                textFormat: Text.PlainText
                 text: page.lien.texteEtat
                 color: page.lien.init ? "#a5d6a7" : "#ffcc80"
                 font.pixelSize: 22

@@ -22,6 +22,8 @@ BoutonsClick {
     Text {
         id: label
         anchors.centerIn: parent
+        // Labels carry device, network and record names too: never read as markup.
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 22
     }

@@ -54,6 +54,7 @@ Rectangle {
                 delegate: Text {
                     required property int index
                     objectName: "ligne" + index
+                    textFormat: Text.PlainText
                     width: transformScrollViewContent.width
                     visible: index >= donnees.nombreLignes - donnees.nombreActives
                     text: donnees.textes[index] || ""
@@ -96,7 +97,7 @@ Rectangle {
         }
         Repeater {
             model: montrerGyro.checked ? donnees.textesGyro : []
-            delegate: Text { required property string modelData; text: modelData; color: "white"; font.pixelSize: 16 }
+            delegate: Text { required property string modelData; textFormat: Text.PlainText; text: modelData; color: "white"; font.pixelSize: 16 }
         }
     }
 

@@ -28,6 +28,7 @@ Item {
     Label {
         id: statut
         objectName: "txtListUsb"
+        textFormat: Text.PlainText
         anchors.top: actions.bottom; anchors.topMargin: 8
         anchors.left: parent.left; anchors.right: parent.right; anchors.margins: 12
         text: page.txtListUsb; color: "white"; font.pixelSize: 20

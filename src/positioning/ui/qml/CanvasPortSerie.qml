@@ -42,9 +42,10 @@ Item {
                     texte: port === 1 ? page.texteBoutonPort1 : page.texteBoutonPort2
                     onAppuiCourt: port === 1 ? page.clicBoutonPort1() : page.clicBoutonPort2()
                 }
-                Label { objectName: "textPort" + port; text: port === 1 ? page.textPort1 : page.textPort2; color: "white" }
+                Label { objectName: "textPort" + port; textFormat: Text.PlainText; text: port === 1 ? page.textPort1 : page.textPort2; color: "white" }
                 Label {
                     objectName: port === 1 ? "textInfo" : "textInfo2"
+                    textFormat: Text.PlainText
                     text: port === 1 ? page.textInfo : page.textInfo2
                     color: "#ff8a80"
                 }
@@ -59,6 +60,7 @@ Item {
 
         Label {
             objectName: "textInfoErreur"
+            textFormat: Text.PlainText
             text: page.textInfoErreur
             // A light red: firebrick reads at 2.3:1 on the dark page.
             color: "#ff8a80"

@@ -121,6 +121,7 @@ Rectangle {
             delegate: Text {
                 required property var modelData
                 text: modelData[0] + " : " + modelData[2]
+                textFormat: Text.PlainText
                 objectName: modelData[1]
                 Layout.columnSpan: 2
                 color: "white"
@@ -134,7 +135,7 @@ Rectangle {
             spacing: 12
             IconeQualite { objectName: "imageSat"; sprite: page.spriteSat }
             Text {
-                objectName: "textIndicateurQualiteRtk"; text: page.textIndicateurQualiteRtk
+                objectName: "textIndicateurQualiteRtk"; textFormat: Text.PlainText; text: page.textIndicateurQualiteRtk
                 color: "white"; font.pixelSize: 22; font.bold: true
             }
         }
@@ -144,11 +145,11 @@ Rectangle {
             spacing: 24
             Column {
                 Rectangle { objectName: "transformPitch"; width: 80; height: 8; color: "#90caf9"; rotation: page.rotationPitch }
-                Text { objectName: "textPitchImg"; text: page.textPitchImg; color: "white"; font.pixelSize: 16 }
+                Text { objectName: "textPitchImg"; textFormat: Text.PlainText; text: page.textPitchImg; color: "white"; font.pixelSize: 16 }
             }
             Column {
                 Rectangle { objectName: "transformRoll"; width: 80; height: 8; color: "#a5d6a7"; rotation: page.rotationRoll }
-                Text { objectName: "textRollImg"; text: page.textRollImg; color: "white"; font.pixelSize: 16 }
+                Text { objectName: "textRollImg"; textFormat: Text.PlainText; text: page.textRollImg; color: "white"; font.pixelSize: 16 }
             }
         }
         StatutPrincipal { Layout.columnSpan: 2 }

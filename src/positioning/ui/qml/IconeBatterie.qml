@@ -11,6 +11,8 @@ Item {
     Accessible.name: "Batterie " + texte
     Rectangle {
         id: corps
+        // No gauge without a level: an empty red battery would tell the driver it is flat.
+        visible: icone.texte !== ""
         width: 56; height: 28
         anchors.verticalCenter: parent.verticalCenter
         color: "transparent"; border.color: "white"; border.width: 2; radius: 4

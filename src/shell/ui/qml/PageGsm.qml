@@ -23,9 +23,9 @@ Item {
         anchors.margins: 12
         width: 300
         spacing: 10
-        Text { objectName: "labelOperateur"; text: gsm.labelOperateur; color: "white"; font.pixelSize: 20 }
-        Text { objectName: "labelEtatSim"; text: gsm.labelEtatSim; color: "white"; font.pixelSize: 20 }
-        Text { objectName: "labelTypeReseau"; text: gsm.labelTypeReseau; color: "white"; font.pixelSize: 20 }
+        Text { objectName: "labelOperateur"; textFormat: Text.PlainText; text: gsm.labelOperateur; color: "white"; font.pixelSize: 20 }
+        Text { objectName: "labelEtatSim"; textFormat: Text.PlainText; text: gsm.labelEtatSim; color: "white"; font.pixelSize: 20 }
+        Text { objectName: "labelTypeReseau"; textFormat: Text.PlainText; text: gsm.labelTypeReseau; color: "white"; font.pixelSize: 20 }
         Row {
             objectName: "imageSignal"
             spacing: 4

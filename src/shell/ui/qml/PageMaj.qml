@@ -18,9 +18,9 @@ Item {
         anchors.top: parent.top
         anchors.margins: 12
         spacing: 12
-        Text { objectName: "textVersion"; text: maj.textVersion; color: "white"; font.pixelSize: 22
+        Text { objectName: "textVersion"; textFormat: Text.PlainText; text: maj.textVersion; color: "white"; font.pixelSize: 22
                Accessible.role: Accessible.StaticText; Accessible.name: text }
-        Text { objectName: "textInfo"; text: maj.textInfo; color: "white"; font.pixelSize: 20
+        Text { objectName: "textInfo"; textFormat: Text.PlainText; text: maj.textInfo; color: "white"; font.pixelSize: 20
                width: parent.width; wrapMode: Text.WordWrap
                Accessible.role: Accessible.StaticText; Accessible.name: text }
     }

@@ -43,6 +43,7 @@ Item {
         }
         Text {
             objectName: "wifiActuel"
+            textFormat: Text.PlainText
             text: wifi.wifiActuel
             color: "white"
             font.pixelSize: 20
@@ -91,6 +92,7 @@ Item {
             }
             Text {
                 objectName: "TextSsid"
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 80
                 anchors.verticalCenter: parent.verticalCenter

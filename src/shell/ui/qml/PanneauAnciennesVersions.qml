@@ -40,7 +40,7 @@ Rectangle {
             border.color: modelData.beta ? "#ffb74d" : "#546e7a"
             Accessible.role: Accessible.Button
             Accessible.name: modelData.label
-            Text { objectName: "Label"; anchors.verticalCenter: parent.verticalCenter; x: 16; text: modelData.label
+            Text { objectName: "Label"; textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; x: 16; text: modelData.label
                    font.pixelSize: 20; color: index === anciennes.surbrillance ? "black" : "white" }
             MouseArea { anchors.fill: parent; onClicked: anciennes.ClicLigne(index) }
         }
@@ -50,8 +50,8 @@ Rectangle {
         y: 12
         width: parent.width - x - 12
         spacing: 8
-        Text { objectName: "textTitre"; text: anciennes.textTitre; color: "white"; font.pixelSize: 22; width: parent.width; wrapMode: Text.WordWrap }
-        Text { objectName: "textDescription"; text: anciennes.description; color: "white"; font.pixelSize: 18; width: parent.width; wrapMode: Text.WordWrap }
+        Text { objectName: "textTitre"; textFormat: Text.PlainText; text: anciennes.textTitre; color: "white"; font.pixelSize: 22; width: parent.width; wrapMode: Text.WordWrap }
+        Text { objectName: "textDescription"; textFormat: Text.PlainText; text: anciennes.description; color: "white"; font.pixelSize: 18; width: parent.width; wrapMode: Text.WordWrap }
     }
     Row {
         anchors.bottom: parent.bottom

@@ -34,7 +34,7 @@ Rectangle {
             border.color: "#546e7a"
             Accessible.role: Accessible.Button
             Accessible.name: modelData
-            Text { anchors.verticalCenter: parent.verticalCenter; x: 16; text: modelData; font.pixelSize: 20
+            Text { anchors.verticalCenter: parent.verticalCenter; x: 16; textFormat: Text.PlainText; text: modelData; font.pixelSize: 20
                    color: usb.surbrillance === index ? "black" : "white" }
             MouseArea { anchors.fill: parent; onClicked: usb.ClicLigne(index) }
         }

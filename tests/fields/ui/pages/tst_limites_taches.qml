@@ -64,6 +64,12 @@ Item {
             return n >= 3
         }
 
+        // A number with decimals, written with a comma and no point.
+        function enFrancais(texte, forme) {
+            verify(forme.test(texte), texte)
+            verify(texte.indexOf(".") < 0 && /[0-9],[0-9]/.test(texte), texte)
+        }
+
         function test_limitePuisTache() {
             champs.page.NouveauChamp()
             champs.page.inputNom = "Carre"
@@ -106,6 +112,8 @@ Item {
             tryCompare(conteneur.page.lignesLimites, "length", 1)
             compare(conteneur.page.lignesLimites[0].actif, true)
             compare(conteneur.page.lignesLimites[0].cote, "Droite")
+            // Areas in the tablet's format: a French tablet writes a decimal comma.
+            enFrancais(conteneur.page.lignesLimites[0].surface, / Hectare\(s\)$/)
             verify(conteneur.page.imageLimite !== "")
             waitForRendering(conteneur)
             var page = grabImage(conteneur)
@@ -137,7 +145,9 @@ Item {
             tryCompare(conteneur.page.lignesTaches, "length", 1)
             verify(BancPagesChamps.existe("Champs/Carre/Taches/Semis/Peintures/Semis_Mesh.bin"))
             verify(BancPagesChamps.existe("Champs/Carre/Taches/Semis/Peintures/img_Semis.png"))
-            verify(conteneur.page.textPourcentageTravail.indexOf("%") > 0)
+            enFrancais(conteneur.page.textPourcentageTravail, /^[0-9,]+%$/)
+            enFrancais(conteneur.page.textSurfaceTotalTache, /^[0-9,]+ Ha$/)
+            enFrancais(conteneur.page.textSurfaceTravaille, /^[0-9,]+$/)
             waitForRendering(conteneur)
             var taches = grabImage(conteneur)
             verify(dessine(taches), "the tasks tab draws")
@@ -148,6 +158,13 @@ Item {
             conteneur.page.ActiveCanvasTaches()
             compare(conteneur.page.lignesTaches[0].actif, true)
             conteneur.page.DesactiveCanvas()
+
+            // The field's area, from its boundary, in the same format.
+            champs.page.Initialisation()
+            tryCompare(champs.page.lignes, "length", 1)
+            enFrancais(champs.page.lignes[0].surface, /^[0-9,]+$/)
+            enFrancais(champs.page.textSurface, /^Surface : [0-9,]+ Hectares$/)
+            mouseClick(bouton(champs, "btnRetour"))
         }
     }
 }

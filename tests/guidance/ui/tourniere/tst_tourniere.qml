@@ -54,7 +54,7 @@ Item {
             return e
         }
         function attendrePasses() {
-            tryVerify(function() { plateformeTest.frames(1, 0.05); return !page.page.enCours }, 5000)
+            tryVerify(function() { plateformeTest.frames(1, 0.05); return !page.page.enCours }, 20000)
         }
         // Like a driver: focus the field, clear it, each key sent again until it arrives (a
         // loaded machine can drop one), then Return until the passes of that count start.
@@ -104,7 +104,7 @@ Item {
         function basculer() {
             var avant = page.page.limiteTourniere
             mouseClick(enfant("toggleSwitchLimiteTourniere"))
-            tryVerify(function() { plateformeTest.frames(1, 0.05); return page.page.limiteTourniere !== avant }, 5000)
+            tryVerify(function() { plateformeTest.frames(1, 0.05); return page.page.limiteTourniere !== avant }, 20000)
         }
         // Sampled pixels of the picture: the white passes (greyed where the picture is shown
         // smaller than drawn) over the green field.

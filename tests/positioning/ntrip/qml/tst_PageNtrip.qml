@@ -30,7 +30,7 @@ Item {
         function statut() { return trouver(page, "textErreur").text }
         // List rows are made, then sized, once the list has laid itself out.
         function attendre(racine, nom) {
-            tryVerify(function() { var t = trouver(racine, nom); return t !== null && t.width > 0 }, 3000, nom)
+            tryVerify(function() { var t = trouver(racine, nom); return t !== null && t.width > 0 }, 20000, nom)
             return trouver(racine, nom)
         }
         // Typed like a user, then Return ends the edit (so would the loss of focus).

@@ -11,8 +11,12 @@
 #include "WifiSimule.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 // What the pages' window test needs: the simulated services, what they were asked, and every
@@ -58,12 +62,43 @@ public:
                              dossier.filePath("cert.pem").toStdString(), "4821");
         return true;
     }
+    // Names and descriptions holding markup, from the network, the update list and the stick;
+    // the description's picture points at a local plain-http server that counts who calls it.
+    Q_INVOKABLE bool textesAvecBalises()
+    {
+        espion_ = std::make_unique<QTcpServer>();
+        if (!serveur_ || !espion_->listen(QHostAddress::LocalHost))
+            return false;
+        QObject::connect(espion_.get(), &QTcpServer::newConnection, espion_.get(), [this] {
+            while (auto* s = espion_->nextPendingConnection())
+            {
+                ++appelsEspion_;
+                s->deleteLater();
+            }
+        });
+        const QString image = QStringLiteral("<img src=\"http://127.0.0.1:%1/v.png\">").arg(espion_->serverPort());
+        QJsonArray items;
+        items.append(QJsonObject{{"nom", "tarnis_0.3.0.apk"}, {"date", ""}, {"description", "Guidage"}});
+        items.append(QJsonObject{{"nom", "tarnis_0.2.0.apk"}, {"date", ""}, {"description", image + "<b>Avant</b>"}});
+        serveur_->Repondre(200, QJsonDocument(QJsonObject{{"Items", items}}).toJson());
+        services_.wifi->disponibles = "<b>Piege</b>;3,Maison;2";
+        return true;
+    }
+    Q_INVOKABLE void fichiersUsb(const QStringList& noms)
+    {
+        services_.maj->usb.clear();
+        for (const QString& n : noms)
+            services_.maj->usb.push_back(n.toStdString());
+    }
+    Q_INVOKABLE int appelsEspion() const { return appelsEspion_; }
     Q_INVOKABLE int requetesServeur() const { return serveur_ ? serveur_->Requetes().size() : 0; }
     // Where a page's grab is kept for a look after the run: the build tree.
     Q_INVOKABLE QString capture(const QString& nom) const { return QStringLiteral(TARNIS_CAPTURES "/") + nom; }
 
 private:
     std::unique_ptr<ServeurHttpsFactice> serveur_;
+    std::unique_ptr<QTcpServer> espion_;
+    int appelsEspion_ = 0;
     const JournalAppels* Journal(const QString& s) const
     {
         if (s == QLatin1String("wifi"))

@@ -46,6 +46,7 @@ TEST(InfoVersions, VersionDuNomDePaquet)
         {"../../x/tarnis_9.9.9.apk", "", "", ""},
         {"dossier\\tarnis_9.9.9.apk", "", "", ""},
         {"tarnis\n_9.9.9.apk", "", "", ""},
+        {"tarnis.._9.9.9.apk", "", "", ""},
     };
     auto texte = [](const std::optional<Version>& v) {
         std::string t;

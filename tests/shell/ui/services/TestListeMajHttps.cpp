@@ -1,6 +1,8 @@
+#include "CanvasAncienneVersions.h"
 #include "CanvasChargement.h"
 #include "CanvasMaj.h"
 #include "InfoVersions.h"
+#include "MaJAndroid.h"
 #include "MajSimule.h"
 #include "ReglagesMaj.h"
 #include "ReinitialisationPlateforme.h"
@@ -100,6 +102,21 @@ protected:
         r->termine = requete->Terminee();
         return r;
     }
+
+    // The update page with its progress dialog, shown once and its poll stopped, ready to download.
+    struct PageMaj
+    {
+        PageMaj()
+        {
+            dialogue.textMessage = &message;
+            maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
+            maj.Afficher();
+            maj.Cacher();
+        }
+        CanvasChargement dialogue;
+        TexteTest message;
+        CanvasMaj maj;
+    };
 
     static inline QTemporaryDir* dossier_ = nullptr;
     static inline bool certificat_ = false;
@@ -201,13 +218,8 @@ TEST_F(ListeMajHttps, TelechargementUnAlaFoisJusquAuResultat)
     UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     maj.DemarrageTelechargement();
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(dialogue.LastMessage(), QStringLiteral("Téléchargement en cours..."));
@@ -239,13 +251,8 @@ TEST_F(ListeMajHttps, ServeurInjoignableLeDialogueSeFerme)
     UtilitairesSimules::Enregistrer();
     auto simule = MajSimule::Enregistrer();
     serveur_->Repondre(500, "");
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     maj.DemarrageTelechargement();
     EXPECT_TRUE(dialogue.isVisible());
     ASSERT_TRUE(Attendre([&] { return !dialogue.isVisible(); }));
@@ -258,18 +265,87 @@ TEST_F(ListeMajHttps, SansPluginLeTelechargementEchoueAussitot)
     // No update plug-in on this machine: the creation error is logged and "-2" closes the dialog.
     UtilitairesSimules::Enregistrer();
     serveur_->Repondre(200, ListeNouvelle);
-    CanvasChargement dialogue;
-    TexteTest message;
-    dialogue.textMessage = &message;
-    CanvasMaj maj;
-    maj.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
     Log::Vider();
-    maj.Afficher();
-    maj.Cacher();
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
     EXPECT_TRUE(Log::Contient("Erreur MajAndroid / majautoplugin = "));
     maj.DemarrageTelechargement();
     ASSERT_TRUE(Attendre([&] { return !dialogue.isVisible(); }, 0.01));
     EXPECT_EQ(maj.property("textInfo").toString(), QStringLiteral("Erreur fichier ou exception lors de la mise à jour."));
+}
+
+namespace
+{
+// The update plug-in's download bridge that takes the call and never answers, or refuses it.
+class PontMajMuet : public ClassePlugin
+{
+public:
+    ValeurPlugin AppelerStatique(const std::string&, const ArgumentsPlugin&) override
+    {
+        ++appels;
+        if (refuse)
+            throw ErreurPlugin("téléchargement refusé");
+        return {};
+    }
+    std::shared_ptr<ObjetPlugin> Creer(const ArgumentsPlugin&) override { return nullptr; }
+    bool refuse = false;
+    int appels = 0;
+};
+} // namespace
+
+// The one-download lock is not kept by a plug-in that falls silent or refuses: the pages say so
+// and a new press downloads again.
+TEST_F(ListeMajHttps, TelechargementMuetOuRefuseRendLaMain)
+{
+    UtilitairesSimules::Enregistrer();
+    MajSimule::Enregistrer();
+    auto pont = std::make_shared<PontMajMuet>();
+    Plugin::Enregistrer(MaJAndroid::ClasseBridge, pont);
+    serveur_->Repondre(200, ListeNouvelle);
+    PageMaj page;
+    auto& [dialogue, message, maj] = page;
+    const QString perdu = QString::fromUtf8(CanvasMaj::MessageDelaiTelechargement);
+
+    maj.DemarrageTelechargement();
+    ASSERT_TRUE(Attendre([&] { return pont->appels == 1; }));
+    // A progress text now and then keeps it alive past the time-out.
+    Frames(100, 1.0);
+    maj.progressCallback("10|50|1|40");
+    Frames(100, 1.0);
+    EXPECT_TRUE(CanvasMaj::telechargementEnCours);
+    EXPECT_TRUE(dialogue.isVisible());
+    maj.DemarrageTelechargement();
+    Frames(1);
+    EXPECT_EQ(pont->appels, 1);
+    // Silent for the whole time-out: let go, with a message.
+    Frames(21, 1.0);
+    EXPECT_FALSE(CanvasMaj::telechargementEnCours);
+    EXPECT_FALSE(dialogue.isVisible());
+    EXPECT_EQ(maj.property("textInfo").toString(), perdu);
+
+    // The bridge refuses the call: the error result closes the dialog and frees the lock.
+    pont->refuse = true;
+    maj.DemarrageTelechargement();
+    ASSERT_TRUE(Attendre([&] { return pont->appels == 2 && !dialogue.isVisible(); }, 0.01));
+    EXPECT_EQ(maj.property("textInfo").toString(), QStringLiteral("Erreur fichier ou exception lors de la mise à jour."));
+    EXPECT_FALSE(CanvasMaj::telechargementEnCours);
+    EXPECT_TRUE(Log::Contient("Erreur MajAndroid / telechargementApplication = "));
+
+    // The older-versions panel, silent too.
+    pont->refuse = false;
+    CanvasAncienneVersions panneau;
+    panneau.setProperty("canvasChargement", QVariant::fromValue(&dialogue));
+    panneau.Activer(true);
+    ASSERT_TRUE(Attendre([&] { return !panneau.lignes().isEmpty(); }, 0.01));
+    panneau.ClicLigne(0);
+    panneau.OnClickInstaller();
+    ASSERT_TRUE(Attendre([&] { return pont->appels == 3; }, 0.1));
+    Frames(121, 1.0);
+    EXPECT_FALSE(CanvasMaj::telechargementEnCours);
+    EXPECT_FALSE(dialogue.isVisible());
+    EXPECT_EQ(panneau.property("textTitre").toString(), perdu);
+    maj.DemarrageTelechargement();
+    ASSERT_TRUE(Attendre([&] { return pont->appels == 4; }));
 }
 
 TEST_F(ListeMajHttps, TextesDeProgressionEnFrancais)

@@ -365,6 +365,32 @@ TEST_F(PagesServices, CleUsbReponsesEtInstallation)
     EXPECT_EQ(ValeursPlugin::EnTexte(appel->arguments[0]), "tarnis_0.1.9.apk");
 }
 
+// The stick's names reach the installer: only plain package names are offered or installed.
+TEST_F(PagesServices, CleUsbNOffreQueDesNomsDePaquetSimples)
+{
+    auto maj = MajSimule::Enregistrer();
+    CanvasMajUsb usb;
+    maj->usb = {"../tarnis_0.3.0.apk", "sous/tarnis_0.3.0.apk", "sous\\tarnis_0.3.0.apk", "tarnis..x_0.3.0.apk",
+                "tarnis_0.3.0.apk\t", "tarnis\x01_0.3.0.apk", "installer.sh", "tarnis_0.3.0.apk.bak",
+                "tarnis_0.2.0.apk", "tarnis_B0.4.0.apk", "tarnis_0.1.9.APK"};
+    usb.OnClickRechercherUsb();
+    EXPECT_EQ(usb.lignes(), (QStringList{"tarnis_0.2.0.apk", "tarnis_B0.4.0.apk", "tarnis_0.1.9.APK"}));
+
+    // Nothing left: an alert (as for a stick without an application), and nothing to choose.
+    maj->usb = {"../../system/app.apk", "a/b_1.0.0.apk"};
+    Log::Vider();
+    usb.OnClickRechercherUsb();
+    EXPECT_TRUE(usb.lignes().isEmpty());
+    EXPECT_TRUE(Log::Contient("Attention !"));
+
+    // A name that was never offered is not installed either.
+    usb.AfficherInfos(QStringLiteral("../tarnis_0.3.0.apk"));
+    EXPECT_EQ(usb.property("labelRechercher").toString(), QStringLiteral("Rechercher"));
+    usb.BoutonRechercher();
+    Secondes(1.1);
+    EXPECT_EQ(maj->journal.Nombre("mettreAJourDepuisUsb"), 0);
+}
+
 TEST_F(PagesServices, UsbSansPluginNeTrouveRien)
 {
     CanvasMajUsb usb;

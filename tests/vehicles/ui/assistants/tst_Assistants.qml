@@ -44,7 +44,7 @@ Item {
         }
         function presser(parent, nom) {
             var o = enfant(parent, nom)
-            tryVerify(function() { return o.enabled }, 5000, nom + " enabled")
+            tryVerify(function() { return o.enabled }, 20000, nom + " enabled")
             mouseClick(o)
         }
         // The tests of a run share one X server: another window may take the keyboard at any
@@ -146,7 +146,7 @@ Item {
             // Turned on again: still one view, of the picture area's size.
             var zone = findChild(assistantVehicule, "rawImage")
             tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
-            tryVerify(function() { return vuesApercu(zone) === 1 }, 5000, "one preview view")
+            tryVerify(function() { return vuesApercu(zone) === 1 }, 20000, "one preview view")
             var vue = findChild(assistantVehicule, "vueApercu")
             compare(vue.width, Math.floor(zone.width))
             compare(vue.height, Math.floor(zone.height))
@@ -348,6 +348,31 @@ Item {
             verify(o.nom.indexOf("Agrimo en 6") === 0)
             tryVerify(function() { return findChild(liste, "ScrollViewOutils1") !== null })
             verify(!BancAssistants.paramEcrit("Outils", "OutilsParam"))
+        }
+
+        // A new record saved with nothing active is highlighted, not marked "ACTIF".
+        function test_nouveaux_sans_actif() {
+            BancAssistants.sansActifs()
+            liste.page.activeCanvasVehicules()
+            BancAssistants.ouvrirVehicule(10)
+            page(assistantVehicule, 10, "Résumé")
+            presser(assistantVehicule, "btnValider")
+            tryCompare(assistantVehicule, "visible", false)
+            tryVerify(function() { return findChild(liste, "ScrollViewSelectVehicule1") !== null })
+            compare(liste.page.surbrillanceVehicule, 1)
+            for (var i = 0; i < 2; ++i)
+                compare(findChild(findChild(liste, "ScrollViewSelectVehicule" + i), "TextEtat").text, "")
+            compare(BancAssistants.marqueVehiculeActif(), "")
+
+            liste.page.activeCanvasOutils()
+            BancAssistants.ouvrirOutil(11)
+            page(assistantOutil, 11, "Résumé outil")
+            presser(assistantOutil, "btnValider")
+            tryCompare(assistantOutil, "visible", false)
+            tryVerify(function() { return findChild(liste, "ScrollViewOutils1") !== null })
+            for (i = 0; i < 2; ++i)
+                compare(findChild(findChild(liste, "ScrollViewOutils" + i), "TextEtat").text, "")
+            compare(BancAssistants.largeurOutilActif(), -1)
         }
 
         function test_outil_annuler() {

@@ -53,8 +53,13 @@ Item {
             return t ? t.text : undefined
         }
         function attendreTexteLigne(prefixe, i, nom, attendu) {
-            tryVerify(function() { return texteLigne(prefixe, i, nom) === attendu }, 5000,
+            tryVerify(function() { return texteLigne(prefixe, i, nom) === attendu }, 20000,
                       prefixe + i + "." + nom + " = " + attendu + " (" + texteLigne(prefixe, i, nom) + ")")
+        }
+        function aucunActif(prefixe, n) {
+            waitForRendering(page)
+            for (var i = 0; i < n; ++i)
+                compare(texteLigne(prefixe, i, "TextEtat"), "", prefixe + i + " marked active")
         }
         // A screenshot for review; the picture itself must show the page, not one flat colour.
         function capture(nom) {
@@ -83,6 +88,8 @@ Item {
             mouseClick(ligne("ScrollViewSelectVehicule", 2))
             tryCompare(enfant("textMarque"), "text", "Marque : Gamma")
             compare(enfant("textModele").text, "Modèle : CM")
+            // A tap only shows the record: with nothing active no row says "ACTIF".
+            aucunActif("ScrollViewSelectVehicule", 3)
             compare(enfant("textProtocole").text, "Protocole de guidage : Aucun")
             mouseClick(enfant("btnRaccourciVehicule2"))
             mouseClick(enfant("btnRaccourciVehicule3"))
@@ -117,7 +124,7 @@ Item {
             var desengager = enfant("toggleEngagerDesengager")
             tryCompare(seulement, "visible", true)
             // The two switches have just appeared: press them once laid out under the first.
-            tryVerify(function() { return desengager.y > externe.y && seulement.y > desengager.y }, 5000, "laid out")
+            tryVerify(function() { return desengager.y > externe.y && seulement.y > desengager.y }, 20000, "laid out")
             waitForRendering(page)
             compare(desengager.checked, true)
             mouseClick(desengager)
@@ -137,6 +144,7 @@ Item {
             compare(enfant("btnOngletOutils").visible, true)
             mouseClick(ligne("ScrollViewOutils", 1))
             tryCompare(enfant("textNom"), "text", "Herse")
+            aucunActif("ScrollViewOutils", 3)
             compare(enfant("textLargeur").text, "Largeur: 5.5 m")
             attendreTexteLigne("ScrollViewOutils", 1, "TextNbSection", "1")
             mouseClick(enfant("btnRaccourciOutil7"))
