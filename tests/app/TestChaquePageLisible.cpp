@@ -12,6 +12,7 @@
 #include "CanvasSatellite.h"
 #include "CanvasVehicule.h"
 #include "Champ.h"
+#include "ContrastePixels.h"
 #include "DemarrageVehicules.h"
 #include "LiensPagesChamps.h"
 #include "Outil.h"
@@ -41,21 +42,6 @@ namespace
 {
 constexpr int Attente = 20000;
 
-// WCAG 2 relative luminance and contrast ratio.
-double Luminance(const QColor& c)
-{
-    auto canal = [](double v)
-    {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-}
-double Contraste(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 bool Proche(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -213,7 +199,7 @@ protected:
         const QColor couleurFond = QColor::fromRgb(fond);
         const QString qui = page + QStringLiteral(": '") + t.left(40) + QStringLiteral("' (") + item->objectName() +
                             QStringLiteral(")");
-        const double ratio = Contraste(couleur, couleurFond);
+        const double ratio = ContrastePixels::Rapport(couleur, couleurFond);
         if (commeLeTexte < 3)
             fautes_ << qui + QStringLiteral(" is not drawn: no pixel of its colour ") + couleur.name() +
                            QStringLiteral(" in its box over ") + couleurFond.name();

@@ -32,19 +32,8 @@ const std::vector<AssistantOutil::TypeTravailOutil>& AssistantOutil::TypesTravai
     return types;
 }
 
-AssistantOutil::AssistantOutil() : AssistantPages({std::begin(Titres), std::end(Titres)}) {}
+AssistantOutil::AssistantOutil() : AssistantEnregistrement({std::begin(Titres), std::end(Titres)}) {}
 
-void AssistantOutil::Ouvrir(std::shared_ptr<Outil> record, int page)
-{
-    if (!record)
-        return;
-    if (Ouvert())
-        Fermer();
-    outil_ = std::move(record);
-    AssistantPages::Ouvrir(page);
-}
-
-std::string AssistantOutil::Format(double v) const { return FormatNombre(liens_.formatNombre, v); }
 
 std::string AssistantOutil::TexteSigne(double v, const char* positif, const char* negatif, const char* neutre) const
 {
@@ -56,42 +45,31 @@ std::string AssistantOutil::TexteSigne(double v, const char* positif, const char
 void AssistantOutil::Avancer()
 {
     // Choices move on by themselves only for a new implement outside summary edit.
-    if (!outil_->Modifier() && !ModifResume())
-        Suivant();
-    else
-        Changement();
+    SuivantSi(!record_->Modifier() && !ModifResume());
 }
 
 void AssistantOutil::Redessiner()
 {
     if (liens_.initSectionOutil)
-        liens_.initSectionOutil(outil_);
+        liens_.initSectionOutil(record_);
 }
 
 void AssistantOutil::Renommer()
 {
-    outil_->nom = outil_->marque + " en " + Format(outil_->largeur) + " mètres";
+    record_->nom = record_->marque + " en " + Format(record_->largeur) + " mètres";
 }
 
 void AssistantOutil::Entree(int page)
 {
-    if (!outil_)
+    if (!record_)
         return;
-    Outil& o = *outil_;
+    Outil& o = *record_;
     auto& c = contenu_;
     switch (page)
     {
     case TypeTravail:
-    {
-        const auto& types = TypesTravail();
-        for (const auto& t : types)
-            c.choix.push_back({t.nom, t.image});
-        const bool choisi = DansListe(o.indexTypeTravail, types.size());
-        if (choisi)
-            Marquer(c.choix, o.indexTypeTravail);
-        ActiveBtn(choisi);
+        EntreeTypes(TypesTravail(), o.indexTypeTravail);
         break;
-    }
     case AttelageAvAr:
     case AttelagePorteTracte:
     {
@@ -114,33 +92,17 @@ void AssistantOutil::Entree(int page)
     }
     case TypeOutil:
     {
-        sImages_.clear();
-        bool choisi = false;
-        for (const auto& t : TypesTravail())
-            if (o.typeDeTravail == t.nom)
-            {
-                sImages_ = t.images;
-                for (const auto& nom : sImages_)
-                    c.choix.push_back({"", "Outils/" + nom});
-            }
         // A kept index outside this work type's pictures counts as not chosen.
-        if (DansListe(o.indexTypeOutilImg, sImages_.size()))
-        {
+        const bool choisi = EntreeImages(TypesTravail(), o.typeDeTravail, "Outils/", o.indexTypeOutilImg);
+        if (choisi)
             ChoixImage(o.indexTypeOutilImg, false);
-            choisi = true;
-        }
         ActiveBtn(choisi);
         break;
     }
     case Marque:
         ActiveBtn(true);
         ActivationDesactivationCamera(false);
-        if (o.marque.empty())
-        {
-            o.marque = "Marque";
-            o.modele = "Modèle";
-        }
-        c.champs = {{"Marque", o.marque}, {"Modèle", o.modele}};
+        EntreeMarque();
         break;
     case Protocole:
     {
@@ -261,10 +223,8 @@ void AssistantOutil::Entree(int page)
         }
         break;
     case Resume:
-        ActiveBtn(false);
         RemplirResume();
-        CanvasActuel(IndexResume());
-        ModifResume(false);
+        MontrerResume();
         MasquerValider();
         return;
     default:
@@ -294,7 +254,7 @@ void AssistantOutil::Sortie(int page)
 
 void AssistantOutil::InitInputLargeurSection(bool depuisRecord)
 {
-    Outil& o = *outil_;
+    Outil& o = *record_;
     auto& champs = contenu_.champs;
     champs.resize(PremierChampSection);
     const auto n = static_cast<std::size_t>(std::max(o.nbSection, 0));
@@ -311,7 +271,7 @@ void AssistantOutil::InitInputLargeurSection(bool depuisRecord)
 
 int AssistantOutil::TestNbMaxProtocole(int n)
 {
-    const auto* protocole = ListeProtocolesSections::GetProtocole(outil_->protocoleCoupureAuto);
+    const auto* protocole = ListeProtocolesSections::GetProtocole(record_->protocoleCoupureAuto);
     if (!protocole)
         return n;
     const auto& regle = protocole->RegleSections;
@@ -344,10 +304,10 @@ int AssistantOutil::TestNbMaxProtocole(int n)
 
 void AssistantOutil::Choisir(int index)
 {
-    if (!outil_ || !Ouvert() || !DansListe(index, contenu_.choix.size()) ||
+    if (!record_ || !Ouvert() || !DansListe(index, contenu_.choix.size()) ||
         !contenu_.choix[static_cast<std::size_t>(index)].actif)
         return;
-    Outil& o = *outil_;
+    Outil& o = *record_;
     auto& c = contenu_;
     switch (CanvasActuel())
     {
@@ -378,10 +338,7 @@ void AssistantOutil::Choisir(int index)
         c.titrePage = "Protocole " + o.protocoleCoupureAuto;
         Marquer(c.choix, index);
         // The count must fit the new protocol: a new implement goes on to the widths page.
-        if (!o.Modifier())
-            Suivant();
-        else
-            Changement();
+        SuivantSi(!o.Modifier());
         return;
     }
     default:
@@ -391,7 +348,7 @@ void AssistantOutil::Choisir(int index)
 
 void AssistantOutil::ChoixImage(int index, bool presse)
 {
-    Outil& o = *outil_;
+    Outil& o = *record_;
     Marquer(contenu_.choix, index);
     for (const auto& t : TypesTravail())
         if (o.typeDeTravail == t.nom)
@@ -405,15 +362,15 @@ void AssistantOutil::ChoixImage(int index, bool presse)
 
 void AssistantOutil::ChampModifie(int champ, const std::string& texte)
 {
-    if (!outil_ || !DansListe(champ, contenu_.champs.size()))
+    if (!record_ || !DansListe(champ, contenu_.champs.size()))
         return;
-    Outil& o = *outil_;
-    contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     if (CanvasActuel() == Marque)
     {
-        (champ == 0 ? o.marque : o.modele) = texte;
+        ChampMarque(champ, texte);
         return;
     }
+    Outil& o = *record_;
+    contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     if (CanvasActuel() != Largeur)
         return;
     if (champ == 1)
@@ -447,9 +404,9 @@ void AssistantOutil::ChampModifie(int champ, const std::string& texte)
 
 void AssistantOutil::ChampTermine(int champ, const std::string& texte)
 {
-    if (!outil_ || !DansListe(champ, contenu_.champs.size()))
+    if (!record_ || !DansListe(champ, contenu_.champs.size()))
         return;
-    Outil& o = *outil_;
+    Outil& o = *record_;
     contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     const auto x = SaisieNombre::LireDecimal(texte);
     switch (CanvasActuel())
@@ -503,9 +460,9 @@ void AssistantOutil::MarquerCote(int bouton)
 
 void AssistantOutil::BoutonCote(int bouton)
 {
-    if (!outil_)
+    if (!record_)
         return;
-    Outil& o = *outil_;
+    Outil& o = *record_;
     auto& c = contenu_;
     if (CanvasActuel() == Decalage && c.boutonsCote.size() == 3)
     {
@@ -548,17 +505,17 @@ void AssistantOutil::BoutonCote(int bouton)
 
 void AssistantOutil::Curseur(double valeur)
 {
-    if (!outil_ || CanvasActuel() != Chevauchement)
+    if (!record_ || CanvasActuel() != Chevauchement)
         return;
-    outil_->chevauchement = SaisieNombre::Entier(valeur);
+    record_->chevauchement = SaisieNombre::Entier(valeur);
     contenu_.curseurValeur = valeur;
-    contenu_.texteCurseur = Format(outil_->chevauchement) + " %";
+    contenu_.texteCurseur = Format(record_->chevauchement) + " %";
     Changement();
 }
 
 void AssistantOutil::RemplirResume()
 {
-    const Outil& o = *outil_;
+    const Outil& o = *record_;
     auto& c = contenu_;
     double decalage = o.distOutilCentreVehicule + o.largeur / 2.0;
     if (decalage == -o.largeur / 2.0 || std::isnan(decalage))
@@ -586,21 +543,14 @@ void AssistantOutil::RemplirResume()
 
 bool AssistantOutil::Sauvegarder(bool depuisResume)
 {
-    if (!outil_)
+    if (!record_)
         return false;
     if (!depuisResume && CanvasActuel() == Marque)
-        outil_->nom = outil_->marque;
+        record_->nom = record_->marque;
     // Renamed before writing, so the saved name matches the saved width.
     if (!depuisResume && CanvasActuel() == Largeur)
         Renommer();
     if (!liens_.enregistrer)
         return true;
-    return liens_.enregistrer(*outil_, !outil_->Modifier(), depuisResume ? Resume : CanvasActuel());
-}
-
-void AssistantOutil::Ferme()
-{
-    outil_.reset();
-    if (liens_.ferme)
-        liens_.ferme();
+    return liens_.enregistrer(*record_, !record_->Modifier(), depuisResume ? Resume : CanvasActuel());
 }

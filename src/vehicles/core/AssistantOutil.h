@@ -1,15 +1,30 @@
 #pragma once
-#include "AssistantPages.h"
+#include "AssistantEnregistrement.h"
 #include "Outil.h"
 
 #include <memory>
 
 class Vehicule;
 
+// What the implement wizard reaches in its host.
+struct LiensAssistantOutil
+{
+    // Writes the record into the list (a new one is appended and numbered); false when the
+    // list file could not be written, and the wizard stays open. `page` is where it was saved.
+    std::function<bool(Outil& record, bool nouveau, int page)> enregistrer;
+    // The preview binds the edited record's sections to the section display.
+    std::function<void(const std::shared_ptr<Outil>&)> initSectionOutil;
+    // Gives the section display a default vehicle when it has none.
+    std::function<void()> vehiculeParDefaut;
+    std::function<void(const std::string& titre, const std::string& texte)> alerte;
+    std::function<void()> ferme;
+    std::function<std::string(double)> formatNombre;
+};
+
 // The implement wizard's twelve pages: work type, hitch position and kind, picture, make and
 // model, section protocol, widths and sections, lateral offset, hitch distance, overlap,
 // anticipation and the summary. It edits the record it holds (the host hands it a copy).
-class AssistantOutil : public AssistantPages
+class AssistantOutil : public AssistantEnregistrement<Outil, LiensAssistantOutil>
 {
 public:
     enum Page { TypeTravail, AttelageAvAr, AttelagePorteTracte, TypeOutil, Marque, Protocole, Largeur,
@@ -27,25 +42,9 @@ public:
     };
     static const std::vector<TypeTravailOutil>& TypesTravail();
 
-    struct Liens
-    {
-        // Writes the record into the list (a new one is appended and numbered); false when the
-        // list file could not be written, and the wizard stays open. `page` is where it was saved.
-        std::function<bool(Outil& record, bool nouveau, int page)> enregistrer;
-        // The preview binds the edited record's sections to the section display.
-        std::function<void(const std::shared_ptr<Outil>&)> initSectionOutil;
-        // Gives the section display a default vehicle when it has none.
-        std::function<void()> vehiculeParDefaut;
-        std::function<void(const std::string& titre, const std::string& texte)> alerte;
-        std::function<void()> ferme;
-        std::function<std::string(double)> formatNombre;
-    };
+    using Liens = LiensAssistantOutil;
 
     AssistantOutil();
-
-    void Ouvrir(std::shared_ptr<Outil> record, int page);
-    const std::shared_ptr<Outil>& Record() const { return outil_; }
-    Liens& LiensAssistant() { return liens_; }
 
     void Choisir(int index) override;
     void ChampModifie(int champ, const std::string& texte) override;
@@ -63,12 +62,8 @@ protected:
     void Entree(int page) override;
     void Sortie(int page) override;
     bool Sauvegarder(bool depuisResume) override;
-    void Ferme() override;
-    bool Modifier() const override { return outil_ && outil_->Modifier(); }
-    bool AvecRecord() const override { return outil_ != nullptr; }
 
 private:
-    std::string Format(double v) const;
     void ChoixImage(int index, bool presse);
     void Avancer();
     void InitInputLargeurSection(bool depuisRecord);
@@ -77,9 +72,6 @@ private:
     void MarquerCote(int bouton);
     void RemplirResume();
 
-    std::shared_ptr<Outil> outil_;
-    Liens liens_;
-    std::vector<std::string> sImages_;
     std::vector<std::string> protocoles_;
     // Page 7: the distance last typed or shown, and whether the side buttons have their actions.
     double distance_ = 0.0;

@@ -26,19 +26,8 @@ const std::vector<AssistantVehicule::TypeVehicule>& AssistantVehicule::Types()
     return types;
 }
 
-AssistantVehicule::AssistantVehicule() : AssistantPages({std::begin(Titres), std::end(Titres)}) {}
+AssistantVehicule::AssistantVehicule() : AssistantEnregistrement({std::begin(Titres), std::end(Titres)}) {}
 
-void AssistantVehicule::Ouvrir(std::shared_ptr<Vehicule> record, int page)
-{
-    if (!record)
-        return;
-    if (Ouvert())
-        Fermer();
-    vehicule_ = std::move(record);
-    AssistantPages::Ouvrir(page);
-}
-
-std::string AssistantVehicule::Format(double v) const { return FormatNombre(liens_.formatNombre, v); }
 
 std::string AssistantVehicule::GetDecalageTexte(double valeur, const char* positif, const char* negatif,
                                                 const char* zero) const
@@ -50,41 +39,24 @@ std::string AssistantVehicule::GetDecalageTexte(double valeur, const char* posit
 
 void AssistantVehicule::Entree(int page)
 {
-    if (!vehicule_)
+    if (!record_)
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     auto& c = contenu_;
     switch (page)
     {
     case Type:
     {
-        const auto& types = Types();
-        for (const auto& t : types)
-            c.choix.push_back({t.nom, t.image});
-        const bool choisi = DansListe(v.indexTypeVehicule, types.size());
-        if (choisi)
-            Marquer(c.choix, v.indexTypeVehicule);
-        ActiveBtn(choisi);
+        EntreeTypes(Types(), v.indexTypeVehicule);
         // Page 0 never shows its validate button.
         MasquerValider();
         return;
     }
     case Image:
     {
-        sImages_.clear();
-        bool choisi = false;
-        for (const auto& t : Types())
-            if (v.typeVehicule == t.nom)
-            {
-                sImages_ = t.images;
-                for (const auto& nom : sImages_)
-                    c.choix.push_back({"", std::string("Vehicules/Tracteurs/") + nom});
-                if (DansListe(v.indexTypeVehiculeImg, sImages_.size()))
-                {
-                    ChoixImage(v.indexTypeVehiculeImg, false);
-                    choisi = true;
-                }
-            }
+        const bool choisi = EntreeImages(Types(), v.typeVehicule, "Vehicules/Tracteurs/", v.indexTypeVehiculeImg);
+        if (choisi)
+            ChoixImage(v.indexTypeVehiculeImg, false);
         ActiveBtn(choisi);
         break;
     }
@@ -92,12 +64,7 @@ void AssistantVehicule::Entree(int page)
         ActiveBtn(true);
         ActivationDesactivationCamera(false);
         DeplacementCamera(VueResetPos);
-        if (v.marque.empty())
-        {
-            v.marque = "Marque";
-            v.modele = "Modèle";
-        }
-        c.champs = {{"Marque", v.marque}, {"Modèle", v.modele}};
+        EntreeMarque();
         break;
     case DecalageGD:
     case DecalageAVAR:
@@ -180,10 +147,8 @@ void AssistantVehicule::Entree(int page)
         break;
     }
     case Resume:
-        ActiveBtn(false);
         RemplirResume();
-        CanvasActuel(IndexResume());
-        ModifResume(false);
+        MontrerResume();
         RegleValider(false);
         return;
     default:
@@ -239,9 +204,9 @@ void AssistantVehicule::Sortie(int page)
 
 void AssistantVehicule::Choisir(int index)
 {
-    if (!vehicule_ || !Ouvert())
+    if (!record_ || !Ouvert())
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     auto& c = contenu_;
     if (!DansListe(index, c.choix.size()))
         return;
@@ -260,10 +225,7 @@ void AssistantVehicule::Choisir(int index)
         v.protocoleAutoguidage = ProtocolesAutoGuidage::Noms()[static_cast<std::size_t>(index)];
         c.titrePage = "Protocole " + v.protocoleAutoguidage;
         Marquer(c.choix, index);
-        if (!v.Modifier())
-            Suivant();
-        else
-            Changement();
+        SuivantSi(!v.Modifier());
         return;
     default:
         return;
@@ -272,7 +234,7 @@ void AssistantVehicule::Choisir(int index)
 
 void AssistantVehicule::ChoixImage(int index, bool suivant)
 {
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     Marquer(contenu_.choix, index);
     v.cheminImage = std::string("Vehicules/Tracteurs/") + sImages_[static_cast<std::size_t>(index)];
     v.indexTypeVehiculeImg = index;
@@ -289,21 +251,15 @@ void AssistantVehicule::ChoixImage(int index, bool suivant)
 
 void AssistantVehicule::ChampModifie(int champ, const std::string& texte)
 {
-    if (!vehicule_ || CanvasActuel() != Marque)
-        return;
-    if (champ == 0)
-        vehicule_->marque = texte;
-    else if (champ == 1)
-        vehicule_->modele = texte;
-    if (DansListe(champ, contenu_.champs.size()))
-        contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
+    if (record_ && CanvasActuel() == Marque)
+        ChampMarque(champ, texte);
 }
 
 void AssistantVehicule::ChampTermine(int champ, const std::string& texte)
 {
-    if (!vehicule_ || !DansListe(champ, contenu_.champs.size()))
+    if (!record_ || !DansListe(champ, contenu_.champs.size()))
         return;
-    Vehicule& v = *vehicule_;
+    Vehicule& v = *record_;
     // The field keeps what was typed unless the page rewrites it.
     contenu_.champs[static_cast<std::size_t>(champ)].texte = texte;
     const auto x = SaisieNombre::LireDecimal(texte);
@@ -352,7 +308,7 @@ void AssistantVehicule::TesterValeur()
 
 void AssistantVehicule::BoutonCote(int bouton)
 {
-    if (!vehicule_ || bouton < 0 || bouton > 2)
+    if (!record_ || bouton < 0 || bouton > 2)
         return;
     if (CanvasActuel() == DecalageGD)
         CoteGD(bouton);
@@ -375,7 +331,7 @@ void AssistantVehicule::CoteGD(int bouton)
         decalage_ = 0.0;
         c.champs[0].texte = std::string(1, '0');
     }
-    vehicule_->decalageAntenne_Gauche_Droite = decalage_;
+    record_->decalageAntenne_Gauche_Droite = decalage_;
     antenneX_ = static_cast<float>(decalage_);
     Marquer(c.boutonsCote, bouton);
 }
@@ -389,7 +345,7 @@ void AssistantVehicule::CoteAVAR(int bouton)
         decalage_ = -decalage_;
     else if (bouton == 1)
         decalage_ = 0.0;
-    vehicule_->decalageAntenne_Avant_Arriere = decalage_;
+    record_->decalageAntenne_Avant_Arriere = decalage_;
     antenneZ_ = static_cast<float>(decalage_);
     c.champs[0].texte = SaisieNombre::F3(std::abs(decalage_));
     Marquer(c.boutonsCote, bouton);
@@ -397,7 +353,7 @@ void AssistantVehicule::CoteAVAR(int bouton)
 
 void AssistantVehicule::RemplirResume()
 {
-    const Vehicule& v = *vehicule_;
+    const Vehicule& v = *record_;
     auto& c = contenu_;
     c.imageResume = v.cheminImage;
     c.pageImageResume = Image;
@@ -425,17 +381,10 @@ void AssistantVehicule::RemplirResume()
 bool AssistantVehicule::Sauvegarder(bool depuisResume)
 {
     (void)depuisResume;
-    if (!vehicule_)
+    if (!record_)
         return false;
-    const bool nouveau = !vehicule_->Modifier();
+    const bool nouveau = !record_->Modifier();
     if (!liens_.enregistrer)
         return true;
-    return liens_.enregistrer(*vehicule_, nouveau);
-}
-
-void AssistantVehicule::Ferme()
-{
-    vehicule_.reset();
-    if (liens_.ferme)
-        liens_.ferme();
+    return liens_.enregistrer(*record_, nouveau);
 }

@@ -23,80 +23,20 @@ void CopierEnregistrement(T& actif, const T& enregistre)
 
 bool EnregistrerVehicule(Vehicule& v, bool nouveau)
 {
-    try
-    {
-        if (nouveau)
-        {
-            v.indexVehicule = CanvasVehicule::GetVehicule(false);
-            SauvegardesBinaireGenerique::SauvegardeObjet(v, Vehicule::Dossier, Vehicule::NomListe, false);
-        }
-        else
-            SauvegardesBinaireGenerique::ModifierObjetBinaire(v.indexVehicule, v, Vehicule::Dossier, Vehicule::NomListe);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Enregistrement du véhicule impossible : ") + e.what());
-        CanvasVehicule::GetVehicule(true);
-        return false;
-    }
-    const int n = CanvasVehicule::GetVehicule(true);
-    const int ligne = nouveau ? n - 1 : v.indexVehicule;
-    auto& actif = CanvasVehicule::vehiculeActif;
-    std::shared_ptr<Vehicule> affiche;
-    if (!nouveau && actif && actif->indexVehicule == v.indexVehicule)
-    {
-        CopierEnregistrement(*actif, v);
-        affiche = actif;
-    }
-    else if (ligne >= 0 && ligne < static_cast<int>(CanvasVehicule::Lignes().size()))
-        affiche = CanvasVehicule::Lignes()[static_cast<std::size_t>(ligne)].vehicule;
-    else
-        affiche = std::make_shared<Vehicule>(v);
-    CanvasVehicule::SelectVehiculeEnSurbrillance(ligne, true);
-    CanvasVehicule::AfficherInfosVehicule(affiche);
-    return true;
+    return CanvasVehicule::EnregistrerAssistant(v, nouveau, CopierEnregistrement<Vehicule>);
 }
 
 bool EnregistrerOutil(Outil& o, bool nouveau, int page)
 {
-    try
-    {
-        if (nouveau)
-        {
-            o.indexOutil = CanvasOutils::GetOutil(false);
-            SauvegardesBinaireGenerique::SauvegardeObjet(o, Outil::Dossier, Outil::NomListe, false);
-        }
-        else
-            SauvegardesBinaireGenerique::ModifierObjetBinaire(o.indexOutil, o, Outil::Dossier, Outil::NomListe);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Enregistrement de l'outil impossible : ") + e.what());
-        CanvasOutils::GetOutil(true);
-        return false;
-    }
-    const int n = CanvasOutils::GetOutil(true);
-    const int ligne = nouveau ? n - 1 : o.indexOutil;
-    auto& actif = CanvasOutils::outilActif;
-    std::shared_ptr<Outil> affiche;
-    if (!nouveau && actif && actif->indexOutil == o.indexOutil)
-    {
-        const auto gauche = actif->PositionGauche();
-        const auto droite = actif->PositionDroite();
-        CopierEnregistrement(*actif, o);
-        actif->PositionGauche(gauche);
-        actif->PositionDroite(droite);
-        affiche = actif;
-    }
-    else if (ligne >= 0 && ligne < static_cast<int>(CanvasOutils::Lignes().size()))
-        affiche = CanvasOutils::Lignes()[static_cast<std::size_t>(ligne)].outil;
-    else
-        affiche = std::make_shared<Outil>(o);
     // Every page highlights the saved row; the details panel then relabels the active one.
     (void)page;
-    CanvasOutils::SelectOutilEnSurbrillance(ligne, true);
-    CanvasOutils::AfficherInfosOutils(affiche);
-    return true;
+    return CanvasOutils::EnregistrerAssistant(o, nouveau, [](Outil& actif, const Outil& enregistre) {
+        const auto gauche = actif.PositionGauche();
+        const auto droite = actif.PositionDroite();
+        CopierEnregistrement(actif, enregistre);
+        actif.PositionGauche(gauche);
+        actif.PositionDroite(droite);
+    });
 }
 
 void RetourVehiculeActif()

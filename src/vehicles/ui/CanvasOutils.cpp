@@ -1,7 +1,6 @@
 #include "CanvasOutils.h"
 
 #include "FormatNombre.h"
-#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
@@ -10,35 +9,14 @@
 #include <cmath>
 #include <exception>
 
-namespace
-{
-std::vector<Outil> ChargerListe()
-{
-    return SauvegardesBinaireGenerique::ChargerListe<Outil>(Outil::Dossier, Outil::NomListe);
-}
-} // namespace
-
-GestionnaireRoutines& CanvasOutils::Routines()
-{
-    static GestionnaireRoutines routines;
-    return routines;
-}
-
-void CanvasOutils::Changement()
-{
-    if (liens.changement)
-        liens.changement();
-}
+int& CanvasOutils::IndexDe(Outil& o) { return o.indexOutil; }
+int CanvasOutils::IndexDe(const Outil& o) { return o.indexOutil; }
 
 void CanvasOutils::PageAffichee()
 {
     visible = true;
     GetOutil(true);
-    if (outilActif)
-    {
-        SelectOutilEnSurbrillance(outilActif->indexOutil, true);
-        AfficherInfosOutils(outilActif);
-    }
+    MontrerActif();
     Changement();
 }
 
@@ -48,37 +26,21 @@ void CanvasOutils::PageMasquee()
     Changement();
 }
 
-void CanvasOutils::NouveauMenuOutil()
-{
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(std::make_shared<Outil>(), 0);
-}
+void CanvasOutils::NouveauMenuOutil() { OuvrirNouveau(); }
 
 void CanvasOutils::ModificationOutil(const std::shared_ptr<Outil>& outil, bool etat)
 {
-    if (!outil)
-        return;
-    outil->Modifier(etat);
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(outil, 0);
+    if (outil)
+        OuvrirAssistant(outil, etat, 0);
 }
 
 void CanvasOutils::OnClickModifOutilRaccourcie(int page, const std::shared_ptr<Outil>& outil)
 {
-    if (!outil)
-        return;
-    outil->Modifier(true);
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(outil, page);
+    if (outil)
+        OuvrirAssistant(outil, true, page);
 }
 
-int CanvasOutils::PageRaccourci(int bouton)
-{
-    if (bouton >= 0 && bouton < static_cast<int>(PagesRaccourcis.size()))
-        return PagesRaccourcis[static_cast<std::size_t>(bouton)];
-    const int pages = liens.nombrePagesAssistant ? liens.nombrePagesAssistant() : NombrePagesAssistantDefaut;
-    return pages - 2;
-}
+int CanvasOutils::PageRaccourci(int bouton) { return Base::PageRaccourci(bouton); }
 
 void CanvasOutils::OnClickRaccourci(int bouton)
 {
@@ -92,22 +54,9 @@ void CanvasOutils::ClicModifier()
         ModificationOutil(outilSelect, true);
 }
 
-void CanvasOutils::ClicLigne(int position)
-{
-    if (position < 0 || position >= static_cast<int>(lignes.size()))
-        return;
-    auto& ligne = lignes[static_cast<std::size_t>(position)];
-    ligneSurbrillance = position;
-    ligne.outil->indexOutil = ligne.indexOutil;
-    AfficherInfosOutils(ligne.outil);
-}
+void CanvasOutils::ClicLigne(int position) { Base::ClicLigne(position); }
 
-int CanvasOutils::GetOutil(bool test)
-{
-    const int nombre = RechargerLignes<Outil>(lignes, ligneSurbrillance, test, "[Outils]", ChargerListe);
-    Changement();
-    return nombre;
-}
+int CanvasOutils::GetOutil(bool test) { return Recharger(test); }
 
 void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
 {
@@ -134,15 +83,9 @@ void CanvasOutils::AfficherInfosOutils(const std::shared_ptr<Outil>& o)
     Changement();
 }
 
-int CanvasOutils::LigneActive() { return outilActif ? outilActif->indexOutil : -1; }
+int CanvasOutils::LigneActive() { return Base::LigneActive(); }
 
-void CanvasOutils::SelectOutilEnSurbrillance(int index, bool surbrillance)
-{
-    // "ACTIF" follows the active record itself: a highlighted row is only the one shown.
-    if (surbrillance)
-        ligneSurbrillance = index;
-    Changement();
-}
+void CanvasOutils::SelectOutilEnSurbrillance(int index, bool surbrillance) { Surbrillance(index, surbrillance); }
 
 void CanvasOutils::OnTogglePeintureAutoAvecAutoguidageChanged(bool value, const std::shared_ptr<Outil>& outil)
 {
@@ -150,14 +93,7 @@ void CanvasOutils::OnTogglePeintureAutoAvecAutoguidageChanged(bool value, const 
         return;
     outil->peintureAvecAutoguidage = value;
     details.peintureAvecAutoguidage = value;
-    try
-    {
-        SauvegardesBinaireGenerique::ModifierObjetBinaire(outil->indexOutil, *outil, Outil::Dossier, Outil::NomListe);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Enregistrement de l'outil impossible : ") + e.what());
-    }
+    RemplacerDansListe(*outil);
     OutilSelect(outil);
 }
 
@@ -182,37 +118,13 @@ void CanvasOutils::OutilSelect(const std::shared_ptr<Outil>& outil)
         liens.desactiveSection();
     if (liens.initSections)
         liens.initSections();
-    // The implement is active either way; a failed copy only loses the restore at next start.
-    try
-    {
-        SauvegardesBinaireGenerique::SauvegardeObjet(*outil, Outil::Dossier, Outil::NomParam, true);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Enregistrement de l'outil actif impossible : ") + e.what());
-    }
+    EnregistrerCopieActif(*outil);
 }
 
 void CanvasOutils::InitDernierOutil()
 {
-    std::optional<Outil> copie;
-    std::vector<Outil> liste;
-    try
-    {
-        copie = SauvegardesBinaireGenerique::ChargerObjet<Outil>(Outil::Dossier, Outil::NomParam);
-        if (!copie)
-            return;
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Lecture du dernier outil impossible : ") + e.what());
-        return;
-    }
-    const int index = copie->indexOutil;
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return;
-    OutilSelect(std::make_shared<Outil>(std::move(liste[static_cast<std::size_t>(index)])));
+    if (auto outil = Dernier())
+        OutilSelect(outil);
 }
 
 // --- Validation ---
@@ -259,60 +171,16 @@ Routine CanvasOutils::RoutineValidation(std::shared_ptr<Outil> outil)
 
 // --- Deletion ---
 
-bool CanvasOutils::SupprimerOutil(int index) { return SupprimerEnregistrement(index, outilActif, &Outil::indexOutil); }
+bool CanvasOutils::SupprimerOutil(int index) { return Supprimer(index); }
 
 void CanvasOutils::SuppressionOutil()
 {
-    if (!outilSelect)
-        return;
-    Routines().Arreter(routineSuppression);
-    routineSuppression = Routines().Demarrer(RoutineSuppression(outilSelect));
-}
-
-Routine CanvasOutils::RoutineSuppression(std::shared_ptr<Outil> o)
-{
-    std::function<int()> reponse;
-    const std::string texte = "Voulez vous vraiment supprimer l'outil\r\n<< " + o->nom + " >> ?";
-    if (liens.question)
-        reponse = liens.question(TitreAlerte, texte);
-    if (!reponse)
-        co_return;
-    while (reponse() == 0)
-        co_await AttendreFrame{};
-    if (reponse() != 1)
-        co_return;
-    try
-    {
-        SupprimerOutil(o->indexOutil);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Outils] Suppression de l'outil impossible : ") + e.what());
-        co_return;
-    }
-    // The deleted record is never left shown: validating it would bring it back.
-    outilSelect.reset();
-    details = Details{};
-    ligneSurbrillance = -1;
-    GetOutil(true);
-    if (outilActif)
-    {
-        OutilSelect(outilActif);
-        SelectOutilEnSurbrillance(outilActif->indexOutil, true);
-        AfficherInfosOutils(outilActif);
-    }
-    Changement();
+    if (outilSelect)
+        DemarrerSuppression("Voulez vous vraiment supprimer l'outil\r\n<< " + outilSelect->nom + " >> ?");
 }
 
 void CanvasOutils::Reinitialiser()
 {
-    Routines().ArreterTout();
-    outilActif.reset();
-    outilSelect.reset();
-    lignes.clear();
-    details = Details{};
-    ligneSurbrillance = -1;
-    visible = false;
-    routineValidation = routineSuppression = 0;
-    liens = Liens{};
+    Base::Reinitialiser();
+    routineValidation = 0;
 }

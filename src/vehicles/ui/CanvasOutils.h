@@ -1,4 +1,5 @@
 #pragma once
+#include "PageEnregistrements.h"
 #include "Routine.h"
 
 #include <array>
@@ -31,7 +32,7 @@ struct DetailsOutil
 // wizard, deletion, validation against the current guidance line, and the active implement
 // read by every subsystem. Class-level, main thread only; plain C++ so that the plain layers
 // above can read the active implement. The page's QML binds to PageVehiculesEtOutils.
-class CanvasOutils
+class CanvasOutils : public PageEnregistrements<CanvasOutils, Outil>
 {
 public:
     CanvasOutils() = delete;
@@ -129,10 +130,19 @@ public:
     static void Reinitialiser();
 
 private:
-    static void Changement();
+    friend class PageEnregistrements<CanvasOutils, Outil>;
+    using Base = PageEnregistrements<CanvasOutils, Outil>;
+    static constexpr const char* Journal = "[Outils]";
+    static constexpr const char* DuRecord = "de l'outil";
+    static constexpr const char* NomRecord = "outil";
+    static std::shared_ptr<Outil>& Actif() { return outilActif; }
+    static std::shared_ptr<Outil>& Selection() { return outilSelect; }
+    static int& IndexDe(Outil& o);
+    static int IndexDe(const Outil& o);
+    static const std::shared_ptr<Outil>& RecordDe(const Ligne& l) { return l.outil; }
+    static void Afficher(const std::shared_ptr<Outil>& o) { AfficherInfosOutils(o); }
+    static void Selectionner(const std::shared_ptr<Outil>& o) { OutilSelect(o); }
     static Routine RoutineValidation(std::shared_ptr<Outil> outil);
-    static Routine RoutineSuppression(std::shared_ptr<Outil> outil);
-    static GestionnaireRoutines& Routines();
 
     static inline Liens liens;
     static inline std::shared_ptr<Outil> outilSelect;

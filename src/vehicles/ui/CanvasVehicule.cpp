@@ -4,7 +4,6 @@
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
 #include "CommandesRecepteur.h"
-#include "LignesEnregistrements.h"
 #include "Log.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -30,33 +29,14 @@ const std::array<CanvasVehicule::Couleurs3, CanvasVehicule::NombreJeuxCouleurs> 
     {Rgb(30, 30, 30), Rgb(200, 200, 200), Rgb(90, 90, 90)},    // grey
 }};
 
-std::vector<Vehicule> ChargerListe()
-{
-    return SauvegardesBinaireGenerique::ChargerListe<Vehicule>(Vehicule::Dossier, Vehicule::NomListe);
-}
-
-void RemplacerDansListe(const Vehicule& v)
-{
-    try
-    {
-        SauvegardesBinaireGenerique::ModifierObjetBinaire(v.indexVehicule, v, Vehicule::Dossier, Vehicule::NomListe);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Enregistrement du véhicule impossible : ") + e.what());
-    }
-}
 } // namespace
+
+int& CanvasVehicule::IndexDe(Vehicule& v) { return v.indexVehicule; }
+int CanvasVehicule::IndexDe(const Vehicule& v) { return v.indexVehicule; }
 
 const std::array<CanvasVehicule::Couleurs3, CanvasVehicule::NombreJeuxCouleurs>& CanvasVehicule::ColorContainer()
 {
     return JeuxCouleurs;
-}
-
-GestionnaireRoutines& CanvasVehicule::Routines()
-{
-    static GestionnaireRoutines routines;
-    return routines;
 }
 
 void CanvasVehicule::Alerte(const std::string& texte)
@@ -65,12 +45,6 @@ void CanvasVehicule::Alerte(const std::string& texte)
         liens.alerte(TitreAlerte, texte);
     else
         Log::Info(std::string("[Vehicules] ") + texte);
-}
-
-void CanvasVehicule::Changement()
-{
-    if (liens.changement)
-        liens.changement();
 }
 
 bool CanvasVehicule::EstActif(const Vehicule& v)
@@ -86,12 +60,8 @@ void CanvasVehicule::PageAffichee()
     if (liens.abonnerOnCanInitialise && abonnementCan == 0 && (!liens.canPresent || liens.canPresent()))
         abonnementCan = liens.abonnerOnCanInitialise([] { OnCanInitialise(); });
     GetVehicule(true);
-    if (vehiculeActif)
-    {
-        SelectVehiculeEnSurbrillance(vehiculeActif->indexVehicule, true);
-        AfficherInfosVehicule(vehiculeActif);
+    if (MontrerActif())
         SyncGpioAvecVehiculeActif();
-    }
     Changement();
 }
 
@@ -106,11 +76,7 @@ void CanvasVehicule::PageMasquee()
     Changement();
 }
 
-void CanvasVehicule::AjoutVehicule()
-{
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(std::make_shared<Vehicule>(), 0);
-}
+void CanvasVehicule::AjoutVehicule() { OuvrirNouveau(); }
 
 void CanvasVehicule::Valider()
 {
@@ -143,9 +109,7 @@ void CanvasVehicule::ModificationVehicule(const std::shared_ptr<Vehicule>& vehic
         Alerte(TexteAucuneSelectionner);
         return;
     }
-    vehicule->Modifier(etat);
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(vehicule, 0);
+    OuvrirAssistant(vehicule, etat, 0);
 }
 
 void CanvasVehicule::OnClickModifOutilRaccourcie(int page)
@@ -155,18 +119,10 @@ void CanvasVehicule::OnClickModifOutilRaccourcie(int page)
         Alerte(TexteAucunSelectionner);
         return;
     }
-    vehiculeSelect->Modifier(true);
-    if (liens.ouvrirAssistant)
-        liens.ouvrirAssistant(vehiculeSelect, page);
+    OuvrirAssistant(vehiculeSelect, true, page);
 }
 
-int CanvasVehicule::PageRaccourci(int bouton)
-{
-    if (bouton >= 0 && bouton < static_cast<int>(PagesRaccourcis.size()))
-        return PagesRaccourcis[static_cast<std::size_t>(bouton)];
-    const int pages = liens.nombrePagesAssistant ? liens.nombrePagesAssistant() : NombrePagesAssistantDefaut;
-    return pages - 2;
-}
+int CanvasVehicule::PageRaccourci(int bouton) { return Base::PageRaccourci(bouton); }
 
 void CanvasVehicule::OnClickRaccourci(int bouton)
 {
@@ -182,22 +138,9 @@ void CanvasVehicule::ClicModifier()
         ModificationVehicule(vehiculeSelect, true);
 }
 
-void CanvasVehicule::ClicLigne(int position)
-{
-    if (position < 0 || position >= static_cast<int>(lignes.size()))
-        return;
-    auto& ligne = lignes[static_cast<std::size_t>(position)];
-    ligneSurbrillance = position;
-    ligne.vehicule->indexVehicule = ligne.indexVehicule;
-    AfficherInfosVehicule(ligne.vehicule);
-}
+void CanvasVehicule::ClicLigne(int position) { Base::ClicLigne(position); }
 
-int CanvasVehicule::GetVehicule(bool test)
-{
-    const int nombre = RechargerLignes<Vehicule>(lignes, ligneSurbrillance, test, "[Vehicules]", ChargerListe);
-    Changement();
-    return nombre;
-}
+int CanvasVehicule::GetVehicule(bool test) { return Recharger(test); }
 
 void CanvasVehicule::ConfigurerModes(const Vehicule& v)
 {
@@ -227,15 +170,9 @@ void CanvasVehicule::AfficherInfosVehicule(const std::shared_ptr<Vehicule>& v)
         SyncGpioAvecVehiculeActif();
 }
 
-int CanvasVehicule::LigneActive() { return vehiculeActif ? vehiculeActif->indexVehicule : -1; }
+int CanvasVehicule::LigneActive() { return Base::LigneActive(); }
 
-void CanvasVehicule::SelectVehiculeEnSurbrillance(int index, bool surbrillance)
-{
-    // "ACTIF" follows the active record itself: a highlighted row is only the one shown.
-    if (surbrillance)
-        ligneSurbrillance = index;
-    Changement();
-}
+void CanvasVehicule::SelectVehiculeEnSurbrillance(int index, bool surbrillance) { Surbrillance(index, surbrillance); }
 
 // --- Active vehicle ---
 
@@ -250,38 +187,14 @@ void CanvasVehicule::VehiculeSelect(const std::shared_ptr<Vehicule>& vehicule)
     SelectVehiculeEnSurbrillance(vehicule->indexVehicule, true);
     if (liens.initialisationProtocoleVolant)
         liens.initialisationProtocoleVolant();
-    // The vehicle is active either way; a failed copy only loses the restore at next start.
-    try
-    {
-        SauvegardesBinaireGenerique::SauvegardeObjet(*vehicule, Vehicule::Dossier, Vehicule::NomParam, true);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Enregistrement du véhicule actif impossible : ") + e.what());
-    }
+    EnregistrerCopieActif(*vehicule);
     SyncGpioAvecVehiculeActif();
 }
 
 void CanvasVehicule::InitDernierVehicule()
 {
-    std::optional<Vehicule> copie;
-    std::vector<Vehicule> liste;
-    try
-    {
-        copie = SauvegardesBinaireGenerique::ChargerObjet<Vehicule>(Vehicule::Dossier, Vehicule::NomParam);
-        if (!copie)
-            return;
-        liste = ChargerListe();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Lecture du dernier véhicule impossible : ") + e.what());
-        return;
-    }
-    const int index = copie->indexVehicule;
-    if (index < 0 || static_cast<std::size_t>(index) >= liste.size())
-        return;
-    VehiculeSelect(std::make_shared<Vehicule>(std::move(liste[static_cast<std::size_t>(index)])));
+    if (auto vehicule = Dernier())
+        VehiculeSelect(vehicule);
 }
 
 void CanvasVehicule::ChoixCouleur(const std::shared_ptr<Vehicule>& v)
@@ -318,7 +231,7 @@ void CanvasVehicule::EnvoiCmds()
 
 // --- Deletion ---
 
-bool CanvasVehicule::SupprimerVehicule(int index) { return SupprimerEnregistrement(index, vehiculeActif, &Vehicule::indexVehicule); }
+bool CanvasVehicule::SupprimerVehicule(int index) { return Supprimer(index); }
 
 void CanvasVehicule::SuppressionVehicule()
 {
@@ -327,44 +240,8 @@ void CanvasVehicule::SuppressionVehicule()
         Alerte(TexteAucunSelectionner);
         return;
     }
-    Routines().Arreter(routineSuppression);
-    routineSuppression = Routines().Demarrer(RoutineSuppression(vehiculeSelect));
-}
-
-Routine CanvasVehicule::RoutineSuppression(std::shared_ptr<Vehicule> v)
-{
-    std::function<int()> reponse;
-    const std::string texte = "Voulez vous vraiment supprimer le véhicule\r\n<< " + v->marque + " " + v->modele + " >> ?";
-    if (liens.question)
-        reponse = liens.question(TitreAlerte, texte);
-    if (!reponse)
-        co_return;
-    while (reponse() == 0)
-        co_await AttendreFrame{};
-    if (reponse() != 1)
-        co_return;
-
-    try
-    {
-        SupprimerVehicule(v->indexVehicule);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Erreur(std::string("[Vehicules] Suppression du véhicule impossible : ") + e.what());
-        co_return;
-    }
-    // The deleted record is never left shown: validating it would bring it back.
-    vehiculeSelect.reset();
-    details = Details{};
-    ligneSurbrillance = -1;
-    GetVehicule(true);
-    if (vehiculeActif)
-    {
-        VehiculeSelect(vehiculeActif);
-        SelectVehiculeEnSurbrillance(vehiculeActif->indexVehicule, true);
-        AfficherInfosVehicule(vehiculeActif);
-    }
-    Changement();
+    DemarrerSuppression("Voulez vous vraiment supprimer le véhicule\r\n<< " + vehiculeSelect->marque + " " +
+                        vehiculeSelect->modele + " >> ?");
 }
 
 // --- External engage button ---
@@ -393,36 +270,23 @@ void CanvasVehicule::ToggleEngagementExterne(bool isOn)
         SyncGpioAvecVehiculeActif();
 }
 
-void CanvasVehicule::ToggleEngagerDesengager(bool isOn)
+void CanvasVehicule::ToggleEngagerDesengager(bool isOn) { ToggleMode(isOn, false); }
+
+void CanvasVehicule::ToggleEngagerSeulement(bool isOn) { ToggleMode(isOn, true); }
+
+void CanvasVehicule::ToggleMode(bool isOn, bool engagerSeulement)
 {
     if (!vehiculeSelect)
         return;
     if (!isOn)
     {
         // Exactly one mode is always on.
-        if (!details.engagerSeulement)
-            details.engagerDesengager = true;
+        if (!(engagerSeulement ? details.engagerDesengager : details.engagerSeulement))
+            (engagerSeulement ? details.engagerSeulement : details.engagerDesengager) = true;
         Changement();
         return;
     }
-    vehiculeSelect->btnEngagementExterneEngagerSeulement = false;
-    EnregistrerDrapeaux(*vehiculeSelect);
-    ConfigurerModes(*vehiculeSelect);
-    Changement();
-}
-
-void CanvasVehicule::ToggleEngagerSeulement(bool isOn)
-{
-    if (!vehiculeSelect)
-        return;
-    if (!isOn)
-    {
-        if (!details.engagerDesengager)
-            details.engagerSeulement = true;
-        Changement();
-        return;
-    }
-    vehiculeSelect->btnEngagementExterneEngagerSeulement = true;
+    vehiculeSelect->btnEngagementExterneEngagerSeulement = engagerSeulement;
     EnregistrerDrapeaux(*vehiculeSelect);
     ConfigurerModes(*vehiculeSelect);
     Changement();
@@ -496,14 +360,7 @@ Routine CanvasVehicule::RoutineGpio()
 
 void CanvasVehicule::Reinitialiser()
 {
-    Routines().ArreterTout();
-    vehiculeActif.reset();
-    vehiculeSelect.reset();
-    lignes.clear();
-    details = Details{};
-    ligneSurbrillance = -1;
-    visible = false;
-    routineGpio = routineSuppression = 0;
+    Base::Reinitialiser();
+    routineGpio = 0;
     abonnementCan = 0;
-    liens = Liens{};
 }

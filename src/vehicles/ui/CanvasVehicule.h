@@ -1,4 +1,5 @@
 #pragma once
+#include "PageEnregistrements.h"
 #include "Routine.h"
 
 #include <array>
@@ -35,7 +36,7 @@ struct DetailsVehicule
 // deletion, and the active vehicle read by every subsystem, with the external engage button
 // of that vehicle. Class-level, main thread only; plain C++ so that the plain layers above can
 // read the active vehicle. The page's QML binds to PageVehiculesEtOutils.
-class CanvasVehicule
+class CanvasVehicule : public PageEnregistrements<CanvasVehicule, Vehicule>
 {
 public:
     CanvasVehicule() = delete;
@@ -174,15 +175,27 @@ public:
     static void Reinitialiser();
 
 private:
+    friend class PageEnregistrements<CanvasVehicule, Vehicule>;
+    using Base = PageEnregistrements<CanvasVehicule, Vehicule>;
+    static constexpr const char* Journal = "[Vehicules]";
+    static constexpr const char* DuRecord = "du véhicule";
+    static constexpr const char* NomRecord = "véhicule";
+    static std::shared_ptr<Vehicule>& Actif() { return vehiculeActif; }
+    static std::shared_ptr<Vehicule>& Selection() { return vehiculeSelect; }
+    static int& IndexDe(Vehicule& v);
+    static int IndexDe(const Vehicule& v);
+    static const std::shared_ptr<Vehicule>& RecordDe(const Ligne& l) { return l.vehicule; }
+    static void Afficher(const std::shared_ptr<Vehicule>& v) { AfficherInfosVehicule(v); }
+    static void Selectionner(const std::shared_ptr<Vehicule>& v) { VehiculeSelect(v); }
+
     static void Alerte(const std::string& texte);
-    static void Changement();
     static void ConfigurerModes(const Vehicule& v);
     static void EnregistrerDrapeaux(const Vehicule& v);
+    // One of the two engagement-mode toggles: `engagerSeulement` names which.
+    static void ToggleMode(bool isOn, bool engagerSeulement);
     static bool EstActif(const Vehicule& v);
     static bool UtiliseBoutonExterne();
-    static Routine RoutineSuppression(std::shared_ptr<Vehicule> vehicule);
     static Routine RoutineGpio();
-    static GestionnaireRoutines& Routines();
 
     static inline Liens liens;
     static inline std::shared_ptr<Vehicule> vehiculeSelect;

@@ -1,16 +1,15 @@
 #include "AssistantOutil.h"
+#include "BancAssistant.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
-struct Banc
+struct Banc : BancAssistant<AssistantOutil, Outil>
 {
-    AssistantOutil a;
-    std::shared_ptr<Outil> o = std::make_shared<Outil>();
+    std::shared_ptr<Outil>& o = r;
     int enregistrements = 0;
     int dessins = 0;
     std::vector<std::string> alertes;
@@ -21,58 +20,21 @@ struct Banc
         l.enregistrer = [this](Outil&, bool, int) { return ++enregistrements, true; };
         l.initSectionOutil = [this](const std::shared_ptr<Outil>&) { ++dessins; };
         l.alerte = [this](const std::string&, const std::string& t) { alertes.push_back(t); };
-        l.formatNombre = [](double x) {
-            char t[64];
-            std::snprintf(t, sizeof t, "%g", x);
-            std::string s = t;
-            for (char& c : s)
-                if (c == '.')
-                    c = ',';
-            return s;
-        };
-    }
-    const std::string& Champ(int i) const { return a.Contenu().champs.at(static_cast<std::size_t>(i)).texte; }
-    int Marque(const std::vector<ChoixAssistant>& b) const
-    {
-        for (std::size_t i = 0; i < b.size(); ++i)
-            if (b[i].marque)
-                return static_cast<int>(i);
-        return -1;
     }
 };
 } // namespace
 
 TEST(AssistantOutil, TableDeNavigation)
 {
-    const struct
-    {
-        bool modifier;
-        int page;
-        bool suivant; // press Next once
-        int attendue;
-        const char* titre;
-        bool boutonSuivant;
-        AssistantPages::ActionValider valider;
-    } cas[] = {
-        {false, 0, false, 0, "Type de travail", false, AssistantPages::ActionValider::Aucune},
-        {true, 6, true, 7, "Décalage outil", true, AssistantPages::ActionValider::Sauvegarder},
-        {true, 1, false, 1, "Type d’attelage", false, AssistantPages::ActionValider::Sauvegarder},
-        {true, 2, false, 2, "Type d’attelage", false, AssistantPages::ActionValider::Sauvegarder},
-        {false, 4, true, 5, "Protocole coupure automatique", true, AssistantPages::ActionValider::Aucune},
-        {true, 10, true, 11, "Résumé outil", false, AssistantPages::ActionValider::Aucune},
-    };
-    for (const auto& c : cas)
-    {
-        Banc b;
-        b.o->Modifier(c.modifier);
-        b.a.Ouvrir(b.o, c.page);
-        if (c.suivant)
-            b.a.Suivant();
-        EXPECT_EQ(b.a.CanvasActuel(), c.attendue) << c.page;
-        EXPECT_EQ(b.a.TitreAffiche(), c.titre) << c.page;
-        EXPECT_EQ(b.a.BoutonSuivant(), c.boutonSuivant) << c.page;
-        EXPECT_EQ(b.a.ActionDuBoutonValider(), c.valider) << c.page;
-    }
+    using A = AssistantPages::ActionValider;
+    VerifierNavigation<Banc>({
+        {false, 0, CasNavigation::Rien, 0, "Type de travail", false, A::Aucune},
+        {true, 6, CasNavigation::Suivant, 7, "Décalage outil", true, A::Sauvegarder},
+        {true, 1, CasNavigation::Rien, 1, "Type d’attelage", false, A::Sauvegarder},
+        {true, 2, CasNavigation::Rien, 2, "Type d’attelage", false, A::Sauvegarder},
+        {false, 4, CasNavigation::Suivant, 5, "Protocole coupure automatique", true, A::Aucune},
+        {true, 10, CasNavigation::Suivant, 11, "Résumé outil", false, A::Aucune},
+    });
     Banc b;
     b.a.CanvasActuel(12);
     EXPECT_EQ(b.a.Titre(), "Erreur");

@@ -1,16 +1,15 @@
 #include "AssistantVehicule.h"
+#include "BancAssistant.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 namespace
 {
-// The wizard over a record, with its saves counted and a French number format.
-struct Banc
+// The wizard over a record, with its saves counted.
+struct Banc : BancAssistant<AssistantVehicule, Vehicule>
 {
-    AssistantVehicule a;
-    std::shared_ptr<Vehicule> v = std::make_shared<Vehicule>();
+    std::shared_ptr<Vehicule>& v = r;
     int enregistrements = 0;
     bool dernierNouveau = false;
     bool echec = false;
@@ -27,66 +26,25 @@ struct Banc
         };
         l.choixCouleur = [this](const Vehicule&) { ++couleurs; };
         l.ferme = [this] { ++fermetures; };
-        l.formatNombre = [](double x) {
-            char t[64];
-            std::snprintf(t, sizeof t, "%g", x);
-            std::string s = t;
-            for (char& c : s)
-                if (c == '.')
-                    c = ',';
-            return s;
-        };
     }
-    const std::string& Champ(int i) const { return a.Contenu().champs.at(static_cast<std::size_t>(i)).texte; }
-    int Marque() const
-    {
-        const auto& b = a.Contenu().boutonsCote;
-        for (std::size_t i = 0; i < b.size(); ++i)
-            if (b[i].marque)
-                return static_cast<int>(i);
-        return -1;
-    }
+    using BancAssistant::Marque;
+    int Marque() const { return Marque(a.Contenu().boutonsCote); }
 };
 } // namespace
 
 TEST(AssistantVehicule, TableDeNavigation)
 {
-    // Mode, page opened, action → page shown, title, Next, validate.
-    enum Action { Rien, Suivant, Precedent };
-    const struct
-    {
-        bool modifier;
-        int page;
-        Action action;
-        int attendue;
-        const char* titre;
-        bool suivant;
-        AssistantPages::ActionValider valider;
-    } cas[] = {
-        {false, 0, Rien, 0, "Type véhicule", false, AssistantPages::ActionValider::Aucune},
-        {false, 2, Suivant, 3, "Position latérale antenne", true, AssistantPages::ActionValider::Aucune},
-        {true, 0, Rien, 0, "Type véhicule", false, AssistantPages::ActionValider::Aucune},
-        {true, 2, Rien, 2, "Marque / Modèle", true, AssistantPages::ActionValider::Sauvegarder},
-        {true, 9, Precedent, 8, "Mesure essieu arrière → attelage", true, AssistantPages::ActionValider::Sauvegarder},
-        {true, 9, Rien, 9, "Protocoles", true, AssistantPages::ActionValider::Sauvegarder},
-        {true, 10, Rien, 10, "Résumé", false, AssistantPages::ActionValider::Aucune},
-        {false, 7, Suivant, 8, "Mesure essieu arrière → attelage", true, AssistantPages::ActionValider::Aucune},
-    };
-    for (const auto& c : cas)
-    {
-        Banc b;
-        b.v->Modifier(c.modifier);
-        b.a.Ouvrir(b.v, c.page);
-        if (c.action == Suivant)
-            b.a.Suivant();
-        else if (c.action == Precedent)
-            b.a.Precedent();
-        EXPECT_EQ(b.a.CanvasActuel(), c.attendue) << c.page;
-        EXPECT_TRUE(b.a.PageVisible(c.attendue));
-        EXPECT_EQ(b.a.TitreAffiche(), c.titre) << c.page;
-        EXPECT_EQ(b.a.BoutonSuivant(), c.suivant) << c.page;
-        EXPECT_EQ(b.a.ActionDuBoutonValider(), c.valider) << c.page;
-    }
+    using A = AssistantPages::ActionValider;
+    VerifierNavigation<Banc>({
+        {false, 0, CasNavigation::Rien, 0, "Type véhicule", false, A::Aucune},
+        {false, 2, CasNavigation::Suivant, 3, "Position latérale antenne", true, A::Aucune},
+        {true, 0, CasNavigation::Rien, 0, "Type véhicule", false, A::Aucune},
+        {true, 2, CasNavigation::Rien, 2, "Marque / Modèle", true, A::Sauvegarder},
+        {true, 9, CasNavigation::Precedent, 8, "Mesure essieu arrière → attelage", true, A::Sauvegarder},
+        {true, 9, CasNavigation::Rien, 9, "Protocoles", true, A::Sauvegarder},
+        {true, 10, CasNavigation::Rien, 10, "Résumé", false, A::Aucune},
+        {false, 7, CasNavigation::Suivant, 8, "Mesure essieu arrière → attelage", true, A::Aucune},
+    });
     // Page 9 opened directly, Previous: page 8 with its preview on.
     Banc b;
     b.v->Modifier(true);

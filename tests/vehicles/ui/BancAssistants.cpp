@@ -1,12 +1,11 @@
 // Real list files with one vehicle and one implement, both active, for the wizards' window
 // test, and the stored records read back from the files.
 #include "AssistantsVehiculesEtOutils.h"
+#include "BancDonneesVehicules.h"
 #include "ContrastePixels.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "DemarrageVehicules.h"
-#include "DossierApplication.h"
-#include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -21,7 +20,6 @@
 #include <QVariantMap>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 class BancAssistants : public QObject
@@ -33,11 +31,7 @@ public:
     Q_INVOKABLE void preparer()
     {
         terminer();
-        Log::Silencieux(true);
-        char modele[] = "/tmp/tarnis-assistants-XXXXXX";
-        dossier_ = mkdtemp(modele);
-        DossierApplication::Definir(dossier_.string());
-        SauvegardesBinaire::Reinitialiser();
+        donnees_.Creer("tarnis-assistants");
         Vehicule v;
         v.marque = "Alpha";
         v.modele = "AM";
@@ -125,7 +119,7 @@ public:
     Q_INVOKABLE QString empreinte(const QString& dossier, const QString& nom) const
     {
         const std::string type = dossier == QLatin1String("Vehicules") ? "Vehicule" : "Outil";
-        QFile f(QString::fromStdString((dossier_ / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin")).string()));
+        QFile f(QString::fromStdString((donnees_.dossier / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin")).string()));
         if (!f.open(QIODevice::ReadOnly))
             return QStringLiteral("absent");
         return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
@@ -133,7 +127,7 @@ public:
     Q_INVOKABLE bool paramEcrit(const QString& dossier, const QString& nom) const
     {
         const std::string type = dossier == QLatin1String("Vehicules") ? "Vehicule" : "Outil";
-        return std::filesystem::exists(dossier_ / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin"));
+        return std::filesystem::exists(donnees_.dossier / dossier.toStdString() / (nom.toStdString() + "_" + type + ".bin"));
     }
     Q_INVOKABLE QString marqueVehiculeActif() const
     {
@@ -193,44 +187,20 @@ public:
     Q_INVOKABLE double contraste(QQuickItem* item) const { return ContrastePixels::RapportItem(item); }
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
-    Q_INVOKABLE bool captureLisible(const QString& chemin) const
-    {
-        QImage image(chemin);
-        if (image.width() != 1280 || image.height() != 800)
-            return false;
-        const QRgb premier = image.pixel(0, 0);
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                if (image.pixel(x, y) != premier)
-                    return true;
-        return false;
-    }
+    Q_INVOKABLE bool captureLisible(const QString& chemin) const { return BancDonneesVehicules::CaptureLisible(chemin); }
     Q_INVOKABLE void terminer()
     {
         if (CanvasAjoutVehicule::Assistant().Ouvert())
             CanvasAjoutVehicule::Assistant().Annuler();
         if (CanvasAjoutOutils::Assistant().Ouvert())
             CanvasAjoutOutils::Assistant().Annuler();
-        auto lv = CanvasVehicule::LiensSelection();
-        auto lo = CanvasOutils::LiensSelection();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        CanvasVehicule::LiensSelection().changement = lv.changement;
-        CanvasVehicule::LiensSelection().desactiveCanvas = lv.desactiveCanvas;
-        CanvasOutils::LiensSelection().changement = lo.changement;
-        CanvasOutils::LiensSelection().desactiveCanvas = lo.desactiveCanvas;
-        if (!dossier_.empty())
-        {
-            SauvegardesBinaire::Reinitialiser();
-            DossierApplication::Reinitialiser();
-            std::filesystem::remove_all(dossier_);
-            dossier_.clear();
-        }
+        BancDonneesVehicules::ReinitialiserOnglets();
+        donnees_.Supprimer();
     }
 
 private:
     static QString Q(const std::string& s) { return QString::fromStdString(s); }
-    std::filesystem::path dossier_;
+    BancDonneesVehicules donnees_;
 };
 
 static void EnregistrerBancAssistants()

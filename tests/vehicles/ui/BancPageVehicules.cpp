@@ -1,11 +1,10 @@
 // Fresh data with three vehicles and three implements for the page's QML test, and what the
 // page asked of the other pages (wizard pages, tab host hidden).
+#include "BancDonneesVehicules.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "CanvasVehiculesEtOutils.h"
 #include "DemarrageVehicules.h"
-#include "DossierApplication.h"
-#include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -17,7 +16,6 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
-#include <cstdlib>
 #include <filesystem>
 
 class BancPageVehicules : public QObject
@@ -29,11 +27,7 @@ public:
     Q_INVOKABLE void preparer()
     {
         terminer();
-        Log::Silencieux(true);
-        char modele[] = "/tmp/tarnis-page-vehicules-XXXXXX";
-        dossier_ = mkdtemp(modele);
-        DossierApplication::Definir(dossier_.string());
-        SauvegardesBinaire::Reinitialiser();
+        donnees_.Creer("tarnis-page-vehicules");
         std::vector<Vehicule> vehicules(3);
         const char* marques[] = {"Alpha", "Beta", "Gamma"};
         std::vector<Outil> outils(3);
@@ -78,41 +72,17 @@ public:
     // Where the screenshots of the tabs go (the test's build folder).
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
-    Q_INVOKABLE bool captureLisible(const QString& chemin) const
-    {
-        QImage image(chemin);
-        if (image.width() != 1280 || image.height() != 800)
-            return false;
-        const QRgb premier = image.pixel(0, 0);
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                if (image.pixel(x, y) != premier)
-                    return true;
-        return false;
-    }
-    Q_INVOKABLE QString dossier() const { return QString::fromStdString(dossier_.string()); }
+    Q_INVOKABLE bool captureLisible(const QString& chemin) const { return BancDonneesVehicules::CaptureLisible(chemin); }
+    Q_INVOKABLE QString dossier() const { return QString::fromStdString(donnees_.dossier.string()); }
     Q_INVOKABLE void terminer()
     {
         // The page object lives across tests: its own slots survive the reset.
-        auto lv = CanvasVehicule::LiensSelection();
-        auto lo = CanvasOutils::LiensSelection();
-        CanvasVehicule::Reinitialiser();
-        CanvasOutils::Reinitialiser();
-        CanvasVehicule::LiensSelection().changement = lv.changement;
-        CanvasVehicule::LiensSelection().desactiveCanvas = lv.desactiveCanvas;
-        CanvasOutils::LiensSelection().changement = lo.changement;
-        CanvasOutils::LiensSelection().desactiveCanvas = lo.desactiveCanvas;
-        if (!dossier_.empty())
-        {
-            SauvegardesBinaire::Reinitialiser();
-            DossierApplication::Reinitialiser();
-            std::filesystem::remove_all(dossier_);
-            dossier_.clear();
-        }
+        BancDonneesVehicules::ReinitialiserOnglets();
+        donnees_.Supprimer();
     }
 
 private:
-    std::filesystem::path dossier_;
+    BancDonneesVehicules donnees_;
     QVariantList pages_;
 };
 
