@@ -11,19 +11,20 @@
 #include "CanvasLignes.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
+#include "Centiles.h"
 #include "ChaineTerminal.h"
 #include "Champ.h"
 #include "DecodeNMEA.h"
 #include "DisqueSimule.h"
-#include "EcrivainJournal.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
+#include "EcrivainJournal.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
 #include "Log.h"
-#include "Outil.h"
+#include "Outil12m.h"
 #include "PhrasesNmea.h"
 #include "SauvegardesBinaire.h"
 #include "Vehicule.h"
@@ -37,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,20 +93,7 @@ struct Terrain
         vehicule->distEssieuArAttelage = 1.0;
         vehicule->distanceEssieuArBrasRelevage = 1.0;
         CanvasVehicule::VehiculeSelect(vehicule);
-        auto outil = std::make_shared<Outil>();
-        outil->nom = "Pulvé 12 m";
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 6;
-        outil->sections.assign(6, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = LargeurPassage / 6;
-        outil->largeur = LargeurPassage;
-        outil->largeurTravail = LargeurPassage;
-        outil->distOutilCentreVehicule = -LargeurPassage / 2;
-        outil->distAttelagePtApplicataion = -2;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 1;
-        outil->anticipationCoupureFermeture = 1;
+        auto outil = Outil12m();
         CanvasOutils::OutilSelect(outil);
 
         // Paint the field pass by pass, sections forced on, before the field is opened so the
@@ -272,6 +261,15 @@ void FramesManuelles(benchmark::State& etat, double hectares)
 // With `cadence` each fix starts that long after the previous one began (after a top-up, the
 // pace starts again), so that the writer's syncs and folds run between fixes as they do in the
 // cab, and what a rollover leaves to the next fixes shows.
+// CPU time of the calling thread: beside the wall time, it tells the chain's own work from the
+// waits the machine imposes (another thread or process on the core).
+double CpuFilUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bool bascules = false,
                   std::chrono::microseconds cadence = std::chrono::microseconds(0))
 {
@@ -292,8 +290,19 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
     DisqueSimule disque;
     if (synchroLente)
         disque.DelaiSynchronisation(std::chrono::milliseconds(50));
-    std::vector<double> durees;
+    std::vector<double> durees, cpus;
     durees.reserve(static_cast<std::size_t>(etat.max_iterations));
+    cpus.reserve(static_cast<std::size_t>(etat.max_iterations));
+    // The slowest fixes by wall time, with what they did: which fix after the last rollover, and
+    // whether the sections closed a stretch on it.
+    struct Lent
+    {
+        double mur, cpu;
+        long depuisBascule;
+        bool finTroncon;
+    };
+    std::vector<Lent> lents;
+    long depuisBascule = -1;
     const auto& meshes = terrain.chaine.couverture.peinture.ListeMeshs();
     std::size_t nombreMeshes = meshes.size();
     int nombreBascules = 0;
@@ -320,11 +329,25 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
             std::this_thread::sleep_until(prochainDepart);
             prochainDepart += cadence;
         }
+        const bool finTroncon = terrain.neuf && (terrain.numero + 1) % FixesParTroncon == 0;
+        const double cpuDebut = CpuFilUs();
         const auto debut = std::chrono::steady_clock::now();
         terrain.Fix();
         const double duree = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+        const double cpu = CpuFilUs() - cpuDebut;
         durees.push_back(duree);
-        if (meshes.size() != nombreMeshes)
+        cpus.push_back(cpu);
+        if (depuisBascule >= 0)
+            ++depuisBascule;
+        const bool bascule = meshes.size() != nombreMeshes;
+        if (bascule)
+            depuisBascule = 0;
+        lents.push_back({duree, cpu, depuisBascule, finTroncon});
+        std::partial_sort(lents.begin(), lents.begin() + std::min<std::size_t>(lents.size(), 8), lents.end(),
+                          [](const Lent& a, const Lent& b) { return a.mur > b.mur; });
+        if (lents.size() > 8)
+            lents.resize(8);
+        if (bascule)
         {
             nombreMeshes = meshes.size();
             ++nombreBascules;
@@ -332,17 +355,21 @@ void Distribution(benchmark::State& etat, double hectares, bool synchroLente, bo
             remplir = bascules;
         }
     }
-    std::sort(durees.begin(), durees.end());
-    auto centile = [&](double p) {
-        return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
-    };
+    CompteursCentiles(etat, durees);
+    std::sort(cpus.begin(), cpus.end());
+    auto centile = [&](double p) { return Centile(durees, p); };
     // Also printed when the run is failed below, which hides the counters.
     std::fprintf(stderr, "p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us, %d bascules\n",
                  centile(0.5), centile(0.99), centile(0.999), durees.back(), nombreBascules);
-    etat.counters["p50_us"] = centile(0.5);
-    etat.counters["p99_us"] = centile(0.99);
-    etat.counters["p99.9_us"] = centile(0.999);
-    etat.counters["max_us"] = durees.back();
+    std::fprintf(stderr, "CPU du fil : p50 %.1f us, p99 %.1f us, p99.9 %.1f us, max %.1f us\n", Centile(cpus, 0.5),
+                 Centile(cpus, 0.99), Centile(cpus, 0.999), cpus.back());
+    for (const Lent& l : lents)
+        std::fprintf(stderr, "  fix lent : %.1f us (CPU %.1f us), %s%s\n", l.mur, l.cpu,
+                     l.depuisBascule < 0 ? "avant la première bascule"
+                                         : (std::to_string(l.depuisBascule) + " fixes après une bascule").c_str(),
+                     l.finTroncon ? ", fin de passage" : "");
+    etat.counters["cpu_p99.9_us"] = Centile(cpus, 0.999);
+    etat.counters["cpu_max_us"] = cpus.back();
     etat.counters["ha_peints"] = terrain.passages * LargeurPassage * LongueurPassage / 10000.0;
     etat.counters["bascules"] = nombreBascules;
     etat.counters["max_bascule_us"] = maxBascule;

@@ -8,6 +8,7 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
+#include "DemarrageCouverture.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
 #include "Horloge.h"
@@ -15,6 +16,7 @@
 #include "Localisation.h"
 #include "Log.h"
 #include "Outil.h"
+#include "Outil12m.h"
 #include "SauvegardesBinaire.h"
 #include "Vehicule.h"
 
@@ -42,25 +44,8 @@ struct Champ50
         Horloge::PiloterALaMain(true);
         Info::FrequenceNmeaHzDeplacementVehicule(10);
         Localisation::Vitesse(Pas * 10 * 3.6);
-        outil = std::make_shared<Outil>();
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 6;
-        outil->sections.assign(6, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = LargeurPassage / 6;
-        outil->largeur = LargeurPassage;
-        outil->distOutilCentreVehicule = -LargeurPassage / 2;
-        outil->distAttelagePtApplicataion = -2;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 1;
-        outil->anticipationCoupureFermeture = 1;
-        auto vehicule = std::make_shared<Vehicule>();
-        CanvasOutils::outilActif = outil;
-        CanvasVehicule::vehiculeActif = vehicule;
-        c.Demarrer();
-        BoucleFrame::Pas(0.1);
-        c.InitSectionOutil();
-        c.InitSectionVehicule(vehicule);
+        outil = Outil12m();
+        DemarrerCouverture(c, outil);
         // Paint the field pass by pass, sections forced on, strips closed at each end.
         passages = static_cast<int>(hectares * 10000 / (LargeurPassage * LongueurPassage) + 0.5);
         for (int p = 0; p < passages; ++p)

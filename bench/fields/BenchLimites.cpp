@@ -9,6 +9,7 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
+#include "DemarrageCouverture.h"
 #include "DossierApplication.h"
 #include "DossierBanc.h"
 #include "GeometrieRuban.h"
@@ -20,6 +21,7 @@
 #include "Log.h"
 #include "LogiqueCanvasLimites.h"
 #include "Outil.h"
+#include "Outil12m.h"
 #include "SauvegardesBinaire.h"
 #include "TraceLimite.h"
 #include "Vehicule.h"
@@ -49,24 +51,6 @@ void Preparer()
     Localisation::Vitesse(Pas * 10 * 3.6);
 }
 
-std::shared_ptr<Outil> Outil12m()
-{
-    auto outil = std::make_shared<Outil>();
-    outil->typeAttelage = "Porte";
-    outil->nbSection = 6;
-    outil->sections.assign(6, Sections{});
-    for (auto& s : outil->sections)
-        s.largeurSection = 2.0;
-    outil->largeur = 12;
-    outil->largeurTravail = 12;
-    outil->distOutilCentreVehicule = -6;
-    outil->distAttelagePtApplicataion = -2;
-    outil->chevauchement = 50;
-    outil->anticipationCoupureOuverture = 1;
-    outil->anticipationCoupureFermeture = 1;
-    return outil;
-}
-
 // A ring of n vertices, 400 m across, round the driven pass.
 std::shared_ptr<Limite> Cercle(int n)
 {
@@ -85,13 +69,7 @@ void Fixes(benchmark::State& etat, int sommetsLimite)
     Preparer();
     ComposantsCouverture c;
     auto outil = Outil12m();
-    auto vehicule = std::make_shared<Vehicule>();
-    CanvasOutils::outilActif = outil;
-    CanvasVehicule::vehiculeActif = vehicule;
-    c.Demarrer();
-    BoucleFrame::Pas(0.1);
-    c.InitSectionOutil();
-    c.InitSectionVehicule(vehicule);
+    DemarrerCouverture(c, outil);
     if (sommetsLimite > 0)
         CanvasLimites::LimitesActive(Cercle(sommetsLimite));
     Voisins::anneauLimite = [] { return LogiqueCanvasLimites::AnneauActif(); };

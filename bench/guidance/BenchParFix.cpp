@@ -2,6 +2,7 @@
 #include "AutoGuidage.h"
 #include "BarreDecalage.h"
 #include "CanvasLignes.h"
+#include "Centiles.h"
 #include "Info.h"
 #include "LignesCourbe.h"
 #include "LignesDroite.h"
@@ -201,18 +202,6 @@ struct ParcoursCourbeN
     }
 };
 
-void Centiles(benchmark::State& etat, std::vector<double> durees)
-{
-    std::sort(durees.begin(), durees.end());
-    auto centile = [&](double p) {
-        return durees[std::min(durees.size() - 1, static_cast<std::size_t>(p * static_cast<double>(durees.size())))];
-    };
-    etat.counters["p50_us"] = centile(0.5);
-    etat.counters["p99_us"] = centile(0.99);
-    etat.counters["p99.9_us"] = centile(0.999);
-    etat.counters["max_us"] = durees.back();
-}
-
 double Microsecondes(std::chrono::steady_clock::time_point debut)
 {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
@@ -233,7 +222,7 @@ static void BM_CourbeParFix(benchmark::State& etat)
         p.Pas();
         durees.push_back(Microsecondes(debut));
     }
-    Centiles(etat, std::move(durees));
+    CompteursCentiles(etat, durees);
 }
 // 20,000 fixes: over half an hour of driving at 10 Hz, so p99.9 rests on 20 fixes.
 BENCHMARK(BM_CourbeParFix)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(20000);
@@ -264,7 +253,7 @@ static void BM_CourbeChangementDePasse(benchmark::State& etat)
         p.Pas();
         durees.push_back(Microsecondes(debut));
     }
-    Centiles(etat, std::move(durees));
+    CompteursCentiles(etat, durees);
 }
 BENCHMARK(BM_CourbeChangementDePasse)
     ->Arg(100)

@@ -3,6 +3,7 @@
 // form as the baseline of the same run; and one fix of the pass choice among ten passes.
 #include "AfficheurNul.h"
 #include "CanvasLignes.h"
+#include "Centiles.h"
 #include "PolygonesTournieres.h"
 #include "Tournieres.h"
 
@@ -160,13 +161,7 @@ void PasseSeule(benchmark::State& etat)
             benchmark::DoNotOptimize(anneaux.data());
         }
     }
-    std::sort(durees.begin(), durees.end());
-    auto centile = [&](double q)
-    { return durees[std::min(durees.size() - 1, static_cast<std::size_t>(q * static_cast<double>(durees.size())))]; };
-    etat.counters["p50_ms"] = centile(0.5);
-    etat.counters["p99_ms"] = centile(0.99);
-    etat.counters["p99.9_ms"] = centile(0.999);
-    etat.counters["max_ms"] = durees.back();
+    CompteursCentiles(etat, durees, "ms");
     etat.counters["sommets_passe"] = static_cast<double>(sommets);
     etat.counters["sommets_simplifies"] = static_cast<double>(simplifies);
     etat.counters["max_simplification_ms"] = simplification;

@@ -10,6 +10,7 @@
 #include "AfficheurNul.h"
 #include "AireCouverture.h"
 #include "AutoGuidage.h"
+#include "BancChaine.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
 #include "Calcul.h"
@@ -26,6 +27,7 @@
 #include "Champ.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "DeuxPasses.h"
 #include "EtatsChaine.h"
 #include "FichiersCouverture.h"
 #include "GGA.h"
@@ -62,18 +64,10 @@
 
 namespace
 {
-constexpr double kDeg = 180.0 / std::numbers::pi;
-constexpr double kPasPhysique = 0.01; // s
-constexpr int kPasParFix = 10;        // 10 Hz fixes
-constexpr double kVitesseKmh = Tracteur::VitesseKmh;
-constexpr double kEmpattement = Tracteur::Empattement;
-constexpr double kAntenneAvant = Tracteur::AntenneAvant;
 constexpr double kEspacement = 4.0; // guidance spacing: one 2 m section of overlap
-// Painting on the pass between these antenna positions (north, m).
-constexpr double kDebutPeinture = 0.0;
-constexpr double kFinPeinture = 150.0;
-constexpr double kDebutDemiTour = 230.0;
-constexpr double kFinPasse2 = -30.0;
+constexpr double kFinPeinture = DeuxPasses::kFinPeinture;
+constexpr double kFinPasse2 = DeuxPasses::kFinPasse2;
+using Phase = DeuxPasses::Phase;
 
 struct Ecarts
 {
@@ -101,7 +95,7 @@ struct Bande
     double Longueur() const { return std::fabs(fin - debut); }
 };
 
-class ChaineComplete : public TestSauvegardes
+class ChaineComplete : public BancChaine
 {
 protected:
     void SetUp() override
@@ -130,67 +124,32 @@ protected:
     void Construire()
     {
         chaine = TravailChaine::DemarrerChaine();
-        chaine->deplacement.surPose = [this] { ++fixes; };
-        page = std::make_unique<CanvasPortSerie>();
-        page->vehicule = &chaine->deplacement;
-        page->Activer();
+        BrancherPage();
     }
 
     void PreparerTravail()
     {
         champ = TravailChaine::ActiverChamp("Parcelle");
         ASSERT_FALSE(HasFailure()) << "field not saved";
-
-        auto vehicule = std::make_shared<Vehicule>();
-        vehicule->marque = "Tracteur";
-        vehicule->empattement = kEmpattement;
-        vehicule->decalageAntenne_Avant_Arriere = kAntenneAvant;
-        vehicule->decalageAntenne_Gauche_Droite = 0;
-        vehicule->distEssieuArAttelage = 1.0;
-        vehicule->distanceEssieuArBrasRelevage = 1.0;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier, Vehicule::NomListe);
-        CanvasVehicule::VehiculeSelect(vehicule);
-
-        auto outil = std::make_shared<Outil>();
-        outil->nom = "Semoir 6 m";
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 3;
-        outil->sections.assign(3, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = 2.0;
-        outil->largeur = 6.0;
-        outil->largeurTravail = kEspacement;
-        outil->distOutilCentreVehicule = -3.0;
-        outil->distAttelagePtApplicataion = 0.0;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0.5;
-        outil->anticipationCoupureFermeture = 0.3;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
-        CanvasOutils::OutilSelect(outil);
-
+        Activer(VehiculeDuTracteur());
+        Activer(SemoirSixMetres(kEspacement));
         lignes = TravailChaine::ActiverLigneNord(&afficheur);
     }
 
-    // One fix of the tractor, written on the receiver's side of the pseudo-terminal.
-    void EnvoyerFix()
+    // One fix of the tractor; the mover places each one once.
+    void EnvoyerFixUnique()
     {
-        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
-        const Vector3d a = tracteur.Antenne();
-        const auto [lat, lon] = PhrasesNmea::VersGeo(repere, a.x, a.z);
-        const std::string bloc = PhrasesNmea::Vtg(tracteur.Route(), kVitesseKmh) + PhrasesNmea::Gga(lat, lon);
         const int avant = fixes;
-        const auto t0 = std::chrono::steady_clock::now();
-        recepteur.Ecrire(bloc);
-        ASSERT_TRUE(AttendreES([&] { return fixes > avant; })) << "fix " << envoyes;
-        attenteES += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        EnvoyerFix();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(fixes, avant + 1) << "fix " << envoyes;
-        ++envoyes;
     }
 
     // Ground position (north) of the implement's working line and the width lit now.
     struct EtatOutil
     {
-        double z = 0, largeurAllumee = 0;
+        double z = ZOutil(), largeurAllumee = 0;
         std::vector<bool> allumees;
         std::vector<double> centresX;
     };
@@ -200,7 +159,6 @@ protected:
         const auto& sections = CanvasOutils::outilActif->sections;
         for (const auto& s : sections)
         {
-            e.z += (s.pointGauche.z + s.pointDroit.z) / 2 / sections.size();
             e.allumees.push_back(s.sectionAllume);
             e.centresX.push_back((s.pointGauche.x + s.pointDroit.x) / 2);
             if (s.sectionAllume)
@@ -216,15 +174,6 @@ protected:
                std::isfinite(p.z) && std::isfinite(Info::hectare) && std::isfinite(Localisation::Cap());
     }
 
-    PseudoTerminal recepteur, corrections;
-    std::unique_ptr<ChaineTerminal> chaine;
-    std::unique_ptr<CanvasPortSerie> page;
-    std::shared_ptr<Champ> champ;
-    std::shared_ptr<LignesDroite> lignes;
-    AfficheurNul afficheur;
-    Tracteur tracteur;
-    int fixes = 0, envoyes = 0;
-    double attenteES = 0; // wall seconds spent waiting for the pseudo-terminal
 };
 
 std::size_t Triangles(const std::vector<MeshCouverture>& meshes)
@@ -244,17 +193,13 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     ASSERT_NE(chaine->couverture.controleDeSections.GetSections(), nullptr);
 
     // Starts 1 m right of the line, 5 degrees off, already rolling, steering engaged.
-    tracteur.x = 1.0;
-    tracteur.z = -60.0;
-    tracteur.cap = 5.0;
-    AutoGuidage::Autoguidage = true;
+    DeuxPasses parcours;
+    DeuxPasses::Placer(tracteur);
 
-    enum class Phase { Passe1, DemiTourGauche, DemiTourDroite, Passe2 } phase = Phase::Passe1;
     Ecarts passe1, passe2;
     Bande bande1, bande2;
     bool nombreIndefini = false, peintureAllumee = false;
     int lignePasse2 = 0;
-    double capDepartDemiTour = 0;
     Vector3d finDemiTour;
     // Second pass, by implement position: the overlapping section over the first pass and
     // beyond its start, the other sections over new ground.
@@ -266,9 +211,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     {
         const Vector3d a = tracteur.Antenne();
         // The operator's paint button at the ends of the painted stretch of each pass.
-        const bool dansLaZone = phase == Phase::Passe1 ? (a.z >= kDebutPeinture && a.z < kFinPeinture)
-                                : phase == Phase::Passe2 ? (a.z <= kFinPeinture && a.z > kFinPasse2 + 5)
-                                                         : false;
+        const bool dansLaZone = parcours.Peinture(a);
         if (dansLaZone != peintureAllumee)
         {
             chaine->couverture.peinture.ModeAutoManuel();
@@ -276,7 +219,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
             ASSERT_EQ(peintureAllumee, dansLaZone);
         }
 
-        EnvoyerFix();
+        EnvoyerFixUnique();
         if (HasFatalFailure())
             return;
         nombreIndefini = nombreIndefini || !ToutEstFini();
@@ -286,35 +229,14 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
         if (!std::isnan(zOutilPrec))
             aireIntegree += o.largeurAllumee * std::fabs(o.z - zOutilPrec);
         zOutilPrec = o.z;
+        const Phase phase = parcours.phase;
         if (o.largeurAllumee > 0)
             (phase == Phase::Passe1 ? bande1 : bande2).Ajouter(o.z);
 
-        switch (phase)
+        if (phase == Phase::Passe1 && a.z > 30 && a.z < DeuxPasses::kDebutDemiTour)
+            passe1.Ajouter(a.x);
+        if (phase == Phase::Passe2)
         {
-        case Phase::Passe1:
-            if (a.z > 30 && a.z < kDebutDemiTour)
-                passe1.Ajouter(a.x);
-            if (a.z >= kDebutDemiTour)
-            {
-                AutoGuidage::Autoguidage = false;
-                capDepartDemiTour = tracteur.cap;
-                phase = Phase::DemiTourGauche;
-            }
-            break;
-        case Phase::DemiTourGauche:
-            // Omega turn: away to the left, then round to the right onto the next line.
-            if (tracteur.cap <= capDepartDemiTour - 55.0)
-                phase = Phase::DemiTourDroite;
-            break;
-        case Phase::DemiTourDroite:
-            if (tracteur.cap >= capDepartDemiTour + 175.0)
-            {
-                AutoGuidage::Autoguidage = true;
-                phase = Phase::Passe2;
-                finDemiTour = a;
-            }
-            break;
-        case Phase::Passe2:
             lignePasse2 = CanvasLignes::NumeroLigne;
             if (a.z < kFinPeinture - 10 && a.z > kFinPasse2 + 5)
                 passe2.Ajouter(a.x - kEspacement);
@@ -342,19 +264,13 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
                     }
                 }
             }
-            break;
         }
-        if (phase == Phase::Passe2 && a.z <= kFinPasse2)
+        parcours.Suivre(tracteur);
+        if (phase != Phase::Passe2 && parcours.phase == Phase::Passe2)
+            finDemiTour = a;
+        if (parcours.Fini(a))
             break;
-
-        const double cibleManuelle = phase == Phase::DemiTourGauche ? -25.0 : 25.0;
-        const double cible =
-            (phase == Phase::Passe1 || phase == Phase::Passe2) ? AutoGuidage::Cible : cibleManuelle;
-        for (int k = 0; k < kPasParFix; ++k)
-        {
-            tracteur.Avancer(cible, kPasPhysique);
-            BoucleFrame::Pas(kPasPhysique);
-        }
+        RoulerUnFix(parcours.Cible());
     }
     Frames(120, 0.01); // the area counter's last second
 
@@ -375,7 +291,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
                 Info::hectare, aireIntegree, recouvrementEteinte, fixesRecouvrement, auDelaAllumee, fixesAuDela);
 
     EXPECT_FALSE(nombreIndefini);
-    ASSERT_EQ(phase, Phase::Passe2) << "the second pass was never reached";
+    ASSERT_EQ(parcours.phase, Phase::Passe2) << "the second pass was never reached";
     EXPECT_EQ(std::abs(lignePasse2), 1);
     // Noise-free fixes: first measured at 0.07 mm RMS and 0.2 mm at most on both passes.
     EXPECT_LE(passe1.Rms(), 0.001);
@@ -440,14 +356,10 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     int allumees = 0;
     for (int fix = 0; fix < 150 && !HasFatalFailure(); ++fix)
     {
-        EnvoyerFix();
+        EnvoyerFixUnique();
         for (bool b : EtatDeLOutil().allumees)
             allumees += b;
-        for (int k = 0; k < kPasParFix; ++k)
-        {
-            tracteur.Avancer(AutoGuidage::Cible, kPasPhysique);
-            BoucleFrame::Pas(kPasPhysique);
-        }
+        RoulerUnFix(AutoGuidage::Cible);
     }
     EXPECT_EQ(allumees, 0);
     EXPECT_EQ(Triangles(chaine->couverture.peinture.ListeMeshs()), triangles);
@@ -467,7 +379,7 @@ TEST_F(ChaineComplete, LimiteEnregistreeEnFaisantLeTourDUnCarre)
     auto& limites = chaine->pagesChamps.limites;
     tracteur.z = 10.0;
     limites.PageAffichee();
-    EnvoyerFix();
+    EnvoyerFixUnique();
     limites.OnClickAjoutLimite();
     Frames(1, kPasPhysique);
     ASSERT_TRUE(limites.Enregistrement());
@@ -496,7 +408,7 @@ TEST_F(ChaineComplete, LimiteEnregistreeEnFaisantLeTourDUnCarre)
             virage = false;
             ++coin;
         }
-        EnvoyerFix();
+        EnvoyerFixUnique();
         for (int k = 0; k < kPasParFix; ++k)
         {
             tracteur.Avancer(virage ? 25.0 : -(tracteur.cap - 90.0 * coin), kPasPhysique);

@@ -6,6 +6,7 @@
 #include "AfficheurNul.h"
 #include "AireCouverture.h"
 #include "AutoGuidage.h"
+#include "BancChaine.h"
 #include "BarreDecalage.h"
 #include "BoucleFrame.h"
 #include "CanvasAjChamp.h"
@@ -23,6 +24,7 @@
 #include "ControleurSectionsSimule.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
+#include "DeuxPasses.h"
 #include "EtatsChaine.h"
 #include "GGA.h"
 #include "Info.h"
@@ -54,17 +56,8 @@
 
 namespace
 {
-constexpr double kDeg = 180.0 / std::numbers::pi;
-constexpr double kPasPhysique = 0.01; // s
-constexpr int kPasParFix = 10;        // 10 Hz fixes
-constexpr double kVitesseKmh = Tracteur::VitesseKmh;
-constexpr double kEmpattement = Tracteur::Empattement;
-constexpr double kAntenneAvant = Tracteur::AntenneAvant;
 constexpr double kEspacement = 4.0; // one 2 m section of overlap between the passes
-constexpr double kDebutPeinture = 0.0;
-constexpr double kFinPeinture = 150.0;
-constexpr double kDebutDemiTour = 230.0;
-constexpr double kFinPasse2 = -30.0;
+using Phase = DeuxPasses::Phase;
 
 // What one drive measured.
 struct Parcours
@@ -76,7 +69,7 @@ struct Parcours
     int envoisAvantReponse = 0;
 };
 
-class ChaineSections : public TestSauvegardes
+class ChaineSections : public BancChaine
 {
 protected:
     void SetUp() override
@@ -108,10 +101,7 @@ protected:
         lien->Demarrer(chaine->couverture.peinture, chaine->couverture.controleDeSections);
         DemarrageVehicules::ProgrammerPremiereFrame();
         Frames(1, 0.1);
-        chaine->deplacement.surPose = [this] { ++fixes; };
-        page = std::make_unique<CanvasPortSerie>();
-        page->vehicule = &chaine->deplacement;
-        page->Activer();
+        BrancherPage();
     }
     void Detruire()
     {
@@ -128,47 +118,13 @@ protected:
         champ = TravailChaine::ActiverChamp(nomChamp);
         ASSERT_FALSE(HasFailure()) << "field not saved";
 
-        auto vehicule = std::make_shared<Vehicule>();
-        vehicule->empattement = kEmpattement;
-        vehicule->decalageAntenne_Avant_Arriere = kAntenneAvant;
-        vehicule->decalageAntenne_Gauche_Droite = 0;
-        vehicule->distEssieuArAttelage = 1.0;
-        vehicule->distanceEssieuArBrasRelevage = 1.0;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier,
-                                                     Vehicule::NomListe);
-        CanvasVehicule::VehiculeSelect(vehicule);
-
-        auto outil = std::make_shared<Outil>();
-        outil->nom = "Semoir 6 m";
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 3;
-        outil->sections.assign(3, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = 2.0;
-        outil->largeur = 6.0;
-        outil->largeurTravail = kEspacement;
-        outil->distOutilCentreVehicule = -3.0;
-        outil->distAttelagePtApplicataion = 0.0;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0.5;
-        outil->anticipationCoupureFermeture = 0.3;
+        Activer(VehiculeDuTracteur());
+        auto outil = SemoirSixMetres(kEspacement);
         outil->protocoleCoupureAuto = protocole;
         outil->retourInfoCoupure = retourInfo;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
-        CanvasOutils::OutilSelect(outil);
+        Activer(outil);
 
         lignes = TravailChaine::ActiverLigneNord(&afficheur);
-    }
-
-    void EnvoyerFix()
-    {
-        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
-        const Vector3d a = tracteur.Antenne();
-        const auto [lat, lon] = PhrasesNmea::VersGeo(repere, a.x, a.z);
-        const int avant = fixes;
-        recepteur.Ecrire(PhrasesNmea::Vtg(tracteur.Route(), kVitesseKmh) + PhrasesNmea::Gga(lat, lon));
-        ASSERT_TRUE(AttendreES([&] { return fixes > avant; })) << "fix " << envoyes;
-        ++envoyes;
     }
 
     // The drive of the integration test: pass north on the A-B line, painted from 0 to 150 m,
@@ -177,26 +133,14 @@ protected:
     Parcours Rouler()
     {
         Parcours r;
-        tracteur = Tracteur{};
-        tracteur.x = 1.0;
-        tracteur.z = -60.0;
-        tracteur.cap = 5.0;
-        AutoGuidage::Autoguidage = true;
-        enum class Phase
-        {
-            Passe1,
-            DemiTourGauche,
-            DemiTourDroite,
-            Passe2
-        } phase = Phase::Passe1;
+        DeuxPasses parcours;
+        DeuxPasses::Placer(tracteur);
         bool peinture = false;
-        double capDepart = 0, z1Debut = NAN;
+        double z1Debut = NAN;
         for (int fix = 0; fix < 6000 && !HasFatalFailure(); ++fix)
         {
             const Vector3d a = tracteur.Antenne();
-            const bool dansLaZone = phase == Phase::Passe1   ? (a.z >= kDebutPeinture && a.z < kFinPeinture)
-                                    : phase == Phase::Passe2 ? (a.z <= kFinPeinture && a.z > kFinPasse2 + 5)
-                                                             : false;
+            const bool dansLaZone = parcours.Peinture(a);
             if (dansLaZone != peinture)
             {
                 chaine->couverture.peinture.ModeAutoManuel();
@@ -214,76 +158,36 @@ protected:
                 r.envoisAvantReponse += controleur->Nombre("envoiDonneesSection");
 
             const auto& sections = CanvasOutils::outilActif->sections;
-            double zOutil = 0;
-            for (const auto& s : sections)
-                zOutil += (s.pointGauche.z + s.pointDroit.z) / 2 / static_cast<double>(sections.size());
-            if (phase == Phase::Passe1 && peinture && std::isnan(z1Debut))
+            const double zOutil = ZOutil();
+            if (parcours.phase == Phase::Passe1 && peinture && std::isnan(z1Debut))
                 z1Debut = zOutil;
-            switch (phase)
-            {
-            case Phase::Passe1:
-                if (a.z >= kDebutDemiTour)
+            if (parcours.phase == Phase::Passe2 && peinture && zOutil < DeuxPasses::kFinPeinture - 15)
+                for (const auto& s : sections)
                 {
-                    AutoGuidage::Autoguidage = false;
-                    capDepart = tracteur.cap;
-                    phase = Phase::DemiTourGauche;
-                }
-                break;
-            case Phase::DemiTourGauche:
-                if (tracteur.cap <= capDepart - 55.0)
-                    phase = Phase::DemiTourDroite;
-                break;
-            case Phase::DemiTourDroite:
-                if (tracteur.cap >= capDepart + 175.0)
-                {
-                    AutoGuidage::Autoguidage = true;
-                    phase = Phase::Passe2;
-                    r.passe2Atteinte = true;
-                }
-                break;
-            case Phase::Passe2:
-                if (peinture && zOutil < kFinPeinture - 15)
-                    for (const auto& s : sections)
+                    const bool recouvre = (s.pointGauche.x + s.pointDroit.x) / 2 < 3.0;
+                    if (recouvre && zOutil > z1Debut + 8)
                     {
-                        const bool recouvre = (s.pointGauche.x + s.pointDroit.x) / 2 < 3.0;
-                        if (recouvre && zOutil > z1Debut + 8)
-                        {
-                            ++r.fixesRecouvrement;
-                            r.recouvrementEteinte += !s.sectionAllume;
-                        }
-                        else if (!recouvre)
-                        {
-                            ++r.fixesNeufs;
-                            r.neufsAllumees += s.sectionAllume;
-                        }
+                        ++r.fixesRecouvrement;
+                        r.recouvrementEteinte += !s.sectionAllume;
                     }
+                    else if (!recouvre)
+                    {
+                        ++r.fixesNeufs;
+                        r.neufsAllumees += s.sectionAllume;
+                    }
+                }
+            parcours.Suivre(tracteur);
+            r.passe2Atteinte = parcours.phase == Phase::Passe2;
+            if (parcours.Fini(a))
                 break;
-            }
-            if (phase == Phase::Passe2 && a.z <= kFinPasse2)
-                break;
-            const double cible = phase == Phase::DemiTourGauche   ? -25.0
-                                 : phase == Phase::DemiTourDroite ? 25.0
-                                                                  : AutoGuidage::Cible;
-            for (int k = 0; k < kPasParFix; ++k)
-            {
-                tracteur.Avancer(cible, kPasPhysique);
-                BoucleFrame::Pas(kPasPhysique);
-            }
+            RoulerUnFix(parcours.Cible());
         }
         r.aire = Aire(chaine->couverture.peinture.ListeMeshs());
         return r;
     }
 
-    PseudoTerminal recepteur, corrections;
-    std::unique_ptr<ChaineTerminal> chaine;
     std::unique_ptr<CanvasSections> lien;
     std::unique_ptr<ControleurSectionsSimule> controleur;
-    std::unique_ptr<CanvasPortSerie> page;
-    std::shared_ptr<Champ> champ;
-    std::shared_ptr<LignesDroite> lignes;
-    AfficheurNul afficheur;
-    Tracteur tracteur;
-    int fixes = 0, envoyes = 0;
 };
 
 TEST_F(ChaineSections, DeuxPassesAvecUnControleurQuiRenvoieSesSections)

@@ -11,6 +11,7 @@
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "DemarrageVehicules.h"
+#include "FenetreTerminal.h"
 #include "FixesSimules.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "Terminal.h"
@@ -29,60 +30,22 @@
 
 namespace
 {
-constexpr int Attente = 20000;
-
-class ParcoursVolant : public TestSauvegardes
+class ParcoursVolant : public FenetreTerminal
 {
 protected:
     void SetUp() override
     {
-        TestSauvegardes::SetUp();
+        FenetreTerminal::SetUp();
         setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
-        Horloge::PiloterALaMain(false);
-        Application::Identite();
-        Application::FormatSurface();
     }
-    void TearDown() override
+    void RemettreEtats() override
     {
-        BoucleFrame::Arreter();
-        moteur_.reset();
-        terminal_.reset();
         CanvasVehicule::Reinitialiser();
         CanvasOutils::Reinitialiser();
         DemarrageVehicules::Reinitialiser();
         CanvasLignes::Reinitialiser();
         AutoGuidage::Reinitialiser();
-        unsetenv("TARNIS_PLUGINS_SIMULES");
-        TestSauvegardes::TearDown();
     }
-
-    QQuickItem* Item(const char* nom, QQuickItem* sous = nullptr)
-    {
-        auto* item = qobject_cast<QQuickItem*>(
-            ArbreScene::Controle(sous ? sous : fenetre_->contentItem(), QString::fromLatin1(nom)));
-        EXPECT_NE(item, nullptr) << nom;
-        return item;
-    }
-    void Cliquer(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item->isVisible() && item->isEnabled(); }, Attente))
-            << item->objectName().toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-    bool AttendreVisible(QQuickItem* item, bool visible = true)
-    {
-        return item && QTest::qWaitFor([&] { return item->isVisible() == visible; }, Attente);
-    }
-    bool AttendreTexte(QQuickItem* item, const QString& texte)
-    {
-        return item && QTest::qWaitFor([&] { return item->property("text").toString() == texte; }, Attente);
-    }
-
-    std::unique_ptr<Terminal> terminal_;
-    std::unique_ptr<QQmlApplicationEngine> moteur_;
-    QQuickWindow* fenetre_ = nullptr;
 };
 } // namespace
 
@@ -99,14 +62,9 @@ TEST_F(ParcoursVolant, PageCanAtteinteParLesReglagesAvances)
     SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{v}, Vehicule::Dossier, Vehicule::NomListe);
     SauvegardesBinaireGenerique::SauvegardeObjet(v, Vehicule::Dossier, Vehicule::NomParam, true);
 
-    terminal_ = std::make_unique<Terminal>();
-    moteur_ = std::make_unique<QQmlApplicationEngine>();
-    fenetre_ = Application::ConstruireFenetre(*moteur_, *terminal_);
-    ASSERT_NE(fenetre_, nullptr);
-    BoucleFrame::Demarrer();
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
     // The page is the subject here, not the receiver: it keeps a fix.
     FixesSimules fixes;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_));
     ASSERT_TRUE(QTest::qWaitFor([] { return CanvasVehicule::VehiculeActif() != nullptr; }, Attente));
 
     QQuickItem* message = Item("MessageSecurite");

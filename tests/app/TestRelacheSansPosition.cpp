@@ -7,6 +7,7 @@
 #include "AppelsVolant.h"
 #include "AutoGuidage.h"
 #include "AutoguidageProtocolesManager.h"
+#include "BancChaine.h"
 #include "CanvasAjChamp.h"
 #include "CanvasChamps.h"
 #include "CanvasLignes.h"
@@ -46,9 +47,9 @@ namespace
 {
 constexpr int kFramesParSeconde = 120;
 constexpr double kFrame = 1.0 / kFramesParSeconde;
-constexpr double kVitesseKmh = 8.0;
+constexpr double kVitesseKmh = Tracteur::VitesseKmh;
 
-class RelacheSansPosition : public TestSauvegardes
+class RelacheSansPosition : public BancChaine
 {
 protected:
     void SetUp() override
@@ -61,7 +62,6 @@ protected:
         canSimule = std::make_unique<Pelion2Bridge>();
 
         chaine = TravailChaine::DemarrerChaine();
-        chaine->deplacement.surPose = [this] { ++fixes; };
 
         // The steering objects as the terminal wires them.
         volant = std::make_unique<EnsembleVolant>();
@@ -73,10 +73,7 @@ protected:
         hote.sonDesactivation = [this] { sons.push_back("desactivation"); };
         hote.Demarrer();
 
-        page = std::make_unique<CanvasPortSerie>();
-        page->vehicule = &chaine->deplacement;
-        page->afficherAlerte = [](const std::string&, const std::string&) {};
-        page->Activer();
+        BrancherPage([](CanvasPortSerie& p) { p.afficherAlerte = [](const std::string&, const std::string&) {}; });
     }
     void TearDown() override
     {
@@ -118,9 +115,7 @@ protected:
             vehicule->positionCentreCapteurPreEquipe = 0;
         }
         vehicule->indexVehicule = 0;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{*vehicule}, Vehicule::Dossier,
-                                                     Vehicule::NomListe);
-        CanvasVehicule::VehiculeSelect(vehicule);
+        Activer(vehicule);
         ASSERT_EQ(volant->hote.NomPageActive(), protocole);
 
         auto outil = std::make_shared<Outil>();
@@ -129,8 +124,7 @@ protected:
         outil->sections.assign(1, Sections{});
         outil->sections[0].largeurSection = 6.0;
         outil->largeur = outil->largeurTravail = 6.0;
-        SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{*outil}, Outil::Dossier, Outil::NomListe);
-        CanvasOutils::OutilSelect(outil);
+        Activer(outil);
 
         lignes = TravailChaine::ActiverLigneNord(&afficheur);
     }
@@ -138,12 +132,9 @@ protected:
     // One fix written on the receiver's side, 0.5 m right of the line, moving north.
     void EnvoyerFix(int qualite = 4, const std::string& suite = "")
     {
-        const ConvertisseurPosition repere(champ->refLatitude, champ->refLongitude, 0.0);
-        const auto [lat, lon] = PhrasesNmea::VersGeo(repere, 0.5, z);
+        const double nord = z;
         z += kVitesseKmh / 3.6 * 0.1;
-        const int avant = fixes;
-        recepteur.Ecrire(PhrasesNmea::Vtg(0.0, kVitesseKmh) + PhrasesNmea::Gga(lat, lon, qualite) + suite);
-        ASSERT_TRUE(AttendreES([&] { return fixes > avant; })) << "fix at " << Horloge::Temps();
+        EcrireFix(0.5, nord, 0.0, qualite, suite);
     }
     // Fixes at that rate for that long (s), the frames running between them.
     void Rouler(double frequence, double duree, int qualite = 4)
@@ -200,17 +191,10 @@ protected:
                moteurSimule->Nombre(AppelsVolant::ModeAuto) + canSimule->Nombre(AppelsVolant::DirectionDecimal);
     }
 
-    PseudoTerminal recepteur, corrections;
     std::unique_ptr<VolantBridge> moteurSimule;
     std::unique_ptr<Pelion2Bridge> canSimule;
-    std::unique_ptr<ChaineTerminal> chaine;
     std::unique_ptr<EnsembleVolant> volant;
-    std::unique_ptr<CanvasPortSerie> page;
-    std::shared_ptr<Champ> champ;
-    std::shared_ptr<LignesDroite> lignes;
-    AfficheurNul afficheur;
     std::vector<std::string> alertes, sons;
-    int fixes = 0;
     double z = 0.0;
 };
 
@@ -266,7 +250,9 @@ TEST_P(RelacheParProtocole, FixesArretesPuisRepris)
     ASSERT_TRUE(AutoGuidage::Autoguidage) << "released between fixes";
     const int envoisEngage = Envois();
     if (std::string(c.protocole) != "Aucun")
+    {
         EXPECT_GT(envoisEngage, 0);
+    }
 
     EnvoyerFix();
     const double attendu = c.frequence >= 3 ? 1.0 : 3.0 / c.frequence;

@@ -1,6 +1,7 @@
 // List files: any bytes load or give the save layer's own error; and an append to whatever
 // loaded reads back as the last record, the earlier ones unchanged.
 #include "DossierApplication.h"
+#include "EnregistrementFuzz.h"
 #include "Log.h"
 #include "SauvegardesBinaireGenerique.h"
 
@@ -14,39 +15,6 @@
 
 namespace
 {
-struct SousFuzz : IBinaireSerializable
-{
-    double largeur = 1.0;
-    std::string etiquette;
-    TARNIS_ENREGISTREMENT
-};
-const DescriptionType& SousFuzz::DescriptionChamps()
-{
-    static const DescriptionType d = DescriptionType::De<SousFuzz>(
-        "SousFuzz", {ChampStocke("largeur", &SousFuzz::largeur), ChampStocke("etiquette", &SousFuzz::etiquette)});
-    return d;
-}
-
-struct EnregistrementFuzz : IBinaireSerializable
-{
-    std::string nom;
-    std::int32_t entier = 0;
-    float flottant = 0;
-    bool actif = false;
-    Vector3d point;
-    std::vector<SousFuzz> sections;
-    TARNIS_ENREGISTREMENT
-};
-const DescriptionType& EnregistrementFuzz::DescriptionChamps()
-{
-    static const DescriptionType d = DescriptionType::De<EnregistrementFuzz>(
-        "EnregistrementFuzz",
-        {ChampStocke("nom", &EnregistrementFuzz::nom), ChampStocke("entier", &EnregistrementFuzz::entier),
-         ChampStocke("flottant", &EnregistrementFuzz::flottant), ChampStocke("actif", &EnregistrementFuzz::actif),
-         ChampStocke("point", &EnregistrementFuzz::point), ChampStocke("sections", &EnregistrementFuzz::sections)});
-    return d;
-}
-
 using G = SauvegardesBinaireGenerique;
 
 std::vector<std::uint8_t> Octets(const EnregistrementFuzz& e)

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 const char* const CalibrationVehicule::TexteInfoCapteur =
     "Pour calibrer le véhicule, roulez à plus de 5 km/h, tournez à fond à gauche, notez les valeurs de l’angle de roue "
@@ -103,19 +105,17 @@ void CalibrationVehicule::ParFrame()
     }
 }
 
-bool CalibrationVehicule::OnInputAngleRoueMaxGaucheChange(const std::string& texte)
+bool CalibrationVehicule::Saisir(const std::string& texte, const std::function<const char*(int)>& refus,
+                                 const std::function<std::optional<double>(const Vehicule&, int)>& valeurStockee,
+                                 double Vehicule::*champ, std::string& input)
 {
     const auto n = NombreLocal::Entier(texte);
     if (!n)
         return false;
-    if (std::abs(static_cast<long>(*n)) > 90)
+    // The limits are checked before the vehicle, so a wrong entry says why even without one.
+    if (const char* message = refus(*n))
     {
-        Alerte(TexteBraquage);
-        return false;
-    }
-    if (*n == 0)
-    {
-        Alerte(TexteBraquageNul);
+        Alerte(message);
         return false;
     }
     Vehicule* v = PageVolant::VehiculeActif();
@@ -124,44 +124,51 @@ bool CalibrationVehicule::OnInputAngleRoueMaxGaucheChange(const std::string& tex
         Alerte(TexteSansVehicule);
         return false;
     }
-    const int valeur = *n > 0 ? -*n : *n;
-    v->rotationRoueMaxGauche = valeur;
-    inputAngleRoueMaxGauche = N(valeur);
+    const auto valeur = valeurStockee(*v, *n);
+    if (!valeur)
+        return false;
+    v->*champ = *valeur;
+    input = N(*valeur);
     StockerValeurCalibration();
     return true;
 }
 
+namespace
+{
+const char* BraquageRefuse(long n, long max)
+{
+    if (n > max)
+        return CalibrationVehicule::TexteBraquage;
+    return n == 0 ? CalibrationVehicule::TexteBraquageNul : nullptr;
+}
+
+const char* VolantRefuse(int n)
+{
+    return std::abs(static_cast<long>(n)) < 100 ? CalibrationVehicule::TexteVolantFaible : nullptr;
+}
+} // namespace
+
+bool CalibrationVehicule::OnInputAngleRoueMaxGaucheChange(const std::string& texte)
+{
+    return Saisir(
+        texte, [](int n) { return BraquageRefuse(std::abs(static_cast<long>(n)), 90); },
+        [](const Vehicule&, int n) -> std::optional<double> { return n > 0 ? -n : n; }, &Vehicule::rotationRoueMaxGauche,
+        inputAngleRoueMaxGauche);
+}
+
 bool CalibrationVehicule::OnInputAngleRoueMaxDroiteChange(const std::string& texte)
 {
-    const auto n = NombreLocal::Entier(texte);
-    if (!n)
-        return false;
-    if (*n > 90)
-    {
-        Alerte(TexteBraquage);
-        return false;
-    }
-    if (*n == 0)
-    {
-        Alerte(TexteBraquageNul);
-        return false;
-    }
-    // A negative right stop puts both stops on one side: every conversion would turn the wrong way.
-    if (*n < 0)
-    {
-        Alerte(TexteDroiteNegative);
-        return false;
-    }
-    Vehicule* v = PageVolant::VehiculeActif();
-    if (!v)
-    {
-        Alerte(TexteSansVehicule);
-        return false;
-    }
-    v->rotationRoueMaxDroite = *n;
-    inputAngleRoueMaxDroite = N(*n);
-    StockerValeurCalibration();
-    return true;
+    return Saisir(
+        texte,
+        [](int n) -> const char*
+        {
+            if (const char* message = BraquageRefuse(n, 90))
+                return message;
+            // A negative right stop puts both stops on one side: every conversion would turn the wrong way.
+            return n < 0 ? TexteDroiteNegative : nullptr;
+        },
+        [](const Vehicule&, int n) -> std::optional<double> { return n; }, &Vehicule::rotationRoueMaxDroite,
+        inputAngleRoueMaxDroite);
 }
 
 bool CalibrationVehicule::CapteurDistinct(double valeur, double autre1, double autre2)
@@ -174,79 +181,51 @@ bool CalibrationVehicule::CapteurDistinct(double valeur, double autre1, double a
     return true;
 }
 
+std::optional<double> CalibrationVehicule::ValeurVolant(const Vehicule& v, int n, bool gauche)
+{
+    if (ProtocoleCapteur(v.protocoleAutoguidage))
+    {
+        // A sensor stop on the centre or the other stop leaves no steering range.
+        const double autre = gauche ? v.rotationVolantMaxDroite : v.rotationVolantMaxGauche;
+        if (!CapteurDistinct(n, autre, v.positionCentreCapteurPreEquipe))
+            return std::nullopt;
+        return n;
+    }
+    if (gauche)
+        return n > 0 ? -static_cast<double>(n) : n;
+    if (n < 0)
+    {
+        Alerte(TexteDroiteNegative);
+        return std::nullopt;
+    }
+    return n;
+}
+
 bool CalibrationVehicule::OnInputAngleVolantMaxGaucheChange(const std::string& texte)
 {
-    const auto n = NombreLocal::Entier(texte);
-    if (!n)
-        return false;
-    if (std::abs(static_cast<long>(*n)) < 100)
-    {
-        Alerte(TexteVolantFaible);
-        return false;
-    }
-    Vehicule* v = PageVolant::VehiculeActif();
-    if (!v)
-    {
-        Alerte(TexteSansVehicule);
-        return false;
-    }
-    const bool capteur = ProtocoleCapteur(v->protocoleAutoguidage);
-    const double valeur = !capteur && *n > 0 ? -static_cast<double>(*n) : *n;
-    if (capteur && !CapteurDistinct(valeur, v->rotationVolantMaxDroite, v->positionCentreCapteurPreEquipe))
-        return false;
-    v->rotationVolantMaxGauche = valeur;
-    inputAngleVolantMaxGauche = N(valeur);
-    StockerValeurCalibration();
-    return true;
+    return Saisir(
+        texte, VolantRefuse, [this](const Vehicule& v, int n) { return ValeurVolant(v, n, true); },
+        &Vehicule::rotationVolantMaxGauche, inputAngleVolantMaxGauche);
 }
 
 bool CalibrationVehicule::OnInputAngleVolantMaxDroiteChange(const std::string& texte)
 {
-    const auto n = NombreLocal::Entier(texte);
-    if (!n)
-        return false;
-    if (std::abs(static_cast<long>(*n)) < 100)
-    {
-        Alerte(TexteVolantFaible);
-        return false;
-    }
-    Vehicule* v = PageVolant::VehiculeActif();
-    if (!v)
-    {
-        Alerte(TexteSansVehicule);
-        return false;
-    }
-    const bool capteur = ProtocoleCapteur(v->protocoleAutoguidage);
-    if (!capteur && *n < 0)
-    {
-        Alerte(TexteDroiteNegative);
-        return false;
-    }
-    if (capteur && !CapteurDistinct(*n, v->rotationVolantMaxGauche, v->positionCentreCapteurPreEquipe))
-        return false;
-    v->rotationVolantMaxDroite = *n;
-    inputAngleVolantMaxDroite = N(*n);
-    StockerValeurCalibration();
-    return true;
+    return Saisir(
+        texte, VolantRefuse, [this](const Vehicule& v, int n) { return ValeurVolant(v, n, false); },
+        &Vehicule::rotationVolantMaxDroite, inputAngleVolantMaxDroite);
 }
 
 bool CalibrationVehicule::OnInputVolantCentreChange(const std::string& texte)
 {
-    const auto n = NombreLocal::Entier(texte);
-    if (!n)
-        return false;
-    Vehicule* v = PageVolant::VehiculeActif();
-    if (!v)
-    {
-        Alerte(TexteSansVehicule);
-        return false;
-    }
-    if (!CapteurDistinct(*n, v->rotationVolantMaxGauche, v->rotationVolantMaxDroite))
-        return false;
-    v->positionCentreCapteurPreEquipe = *n;
-    inputAngleVolantCentre = N(*n);
-    StockerValeurCalibration();
-    return true;
+    return Saisir(
+        texte, [](int) -> const char* { return nullptr; },
+        [this](const Vehicule& v, int n) -> std::optional<double>
+        {
+            if (!CapteurDistinct(n, v.rotationVolantMaxGauche, v.rotationVolantMaxDroite))
+                return std::nullopt;
+            return n;
+        },
+        &Vehicule::positionCentreCapteurPreEquipe, inputAngleVolantCentre);
 }
 
 void CalibrationVehicule::StockerValeurCalibration()

@@ -1,5 +1,8 @@
 #pragma once
+#include "Vehicule.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 class CanvasVolant;
@@ -56,6 +59,13 @@ private:
     // Sensor protocols keep their stops as sensor values.
     static bool ProtocoleCapteur(const std::string& protocole);
     bool CapteurDistinct(double valeur, double autre1, double autre2);
+    // A steering-wheel stop as stored: motor degrees signed by their side, sensor values as typed.
+    std::optional<double> ValeurVolant(const Vehicule& v, int n, bool gauche);
+    // One stop entry: a whole number, its limits (the refusal text or none), the value to store
+    // for the active vehicle (none when refused), then the record, the input and the save.
+    bool Saisir(const std::string& texte, const std::function<const char*(int)>& refus,
+                const std::function<std::optional<double>(const Vehicule&, int)>& valeurStockee,
+                double Vehicule::*champ, std::string& input);
 };
 
 // The hand-force release threshold of the steering motor, on a slider of 1 to 127.

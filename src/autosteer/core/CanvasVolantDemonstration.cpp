@@ -1,7 +1,6 @@
 #include "CanvasVolantDemonstration.h"
 
 #include "AutoGuidage.h"
-#include "Localisation.h"
 #include "NombreLocal.h"
 #include "VehiculeAutoguidage.h"
 
@@ -48,7 +47,7 @@ void CanvasVolantDemonstration::GuidageAutonome(const Vector3d& positionLocale)
     AutoGuidage::AngleDesRoues = AutoGuidage::ConvertirValeurDecimalEnDegres(sliderValeur_);
     cible = AutoGuidage::ConvertirEnValeurDegresEnDecimal(cibleRoue);
     const Vehicule* v = VehiculeActif();
-    if (v && std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage && AutoGuidage::Autoguidage)
+    if (v && VitesseSuffisante(*v) && AutoGuidage::Autoguidage)
         SetDirection(cible);
     else
     {

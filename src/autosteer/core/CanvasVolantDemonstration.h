@@ -24,9 +24,10 @@ public:
     void Desactiver() override;
 
     // Manual slider commands.
-    void Droite(const std::string& texteDegres);
-    void Gauche(const std::string& texteDegres);
+    void Droite(const std::string& texteDegres) override;
+    void Gauche(const std::string& texteDegres) override;
     void OnDegresRoue();
+    void Centre() override { OnDegresRoue(); }
 
     // The slider (sensor value within the vehicle's sensor stops); the screen writes a drag
     // through DeplacerSlider and the press through SliderCliquer.
@@ -36,7 +37,6 @@ public:
     void DeplacerSlider(double valeur);
     bool sliderCliquer = false;
     bool sliderVisible = false;
-    bool canvasDessine = false;
     std::string textDegres;
 
 private:

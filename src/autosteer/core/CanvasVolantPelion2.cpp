@@ -1,15 +1,11 @@
 #include "CanvasVolantPelion2.h"
 
-#include "AppelsVolant.h"
 #include "AutoGuidage.h"
-#include "AutoguidageProtocolesManager.h"
 #include "IPelion2.h"
 #include "LectureNombre.h"
 #include "LignesEtatVolant.h"
-#include "Localisation.h"
 #include "Log.h"
 #include "NombreLocal.h"
-#include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
 #include "VolantVelmor.h"
 
@@ -22,11 +18,6 @@ namespace
 const std::set<std::string> EntreesCan = {"inputSeuil", "inputAgressiviteCourbe", "inputAgressiviteDevers",
                                           "inputGainAnticipationVirage", "inputDistMinPtVise"};
 
-bool ProtocoleConnu(const Vehicule* v)
-{
-    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
-}
-
 bool EgalSansCasse(const std::optional<std::string>& t, const char* mot)
 {
     return t && strcasecmp(t->c_str(), mot) == 0;
@@ -35,18 +26,12 @@ bool EgalSansCasse(const std::optional<std::string>& t, const char* mot)
 
 CanvasVolantPelion2::CanvasVolantPelion2() : PageVolant(Nom)
 {
-    // The driver answers on this page's own scene object.
-    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
-}
-
-CanvasVolantPelion2::~CanvasVolantPelion2()
-{
-    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+    EcouterPilote([this](std::string_view t) { OnVolantUpdate(t); });
 }
 
 IPelion2* CanvasVolantPelion2::Pilote() const
 {
-    return dynamic_cast<IPelion2*>(AutoguidageProtocolesManager::Instance().GetProtocole().get());
+    return PiloteDe<IPelion2>();
 }
 
 std::string CanvasVolantPelion2::MessageEtat(const std::optional<std::string>& etat)
@@ -73,14 +58,7 @@ void CanvasVolantPelion2::InitCanvas(CanvasVolant& hote)
     ChargementParamAutoguidage();
     hote.AfficherVolantBtn(true);
     hote.TestVolantActif = false;
-    init = false;
-    const Vehicule* v = VehiculeActif();
-    if (!v)
-        return;
-    AutoguidageProtocolesManager::Instance().SelectionnerProtocole(v->protocoleAutoguidage);
-    if (IPelion2* pilote = Pilote())
-        init = pilote->Initialisation(NomObjet(), AppelsVolant::Rappel);
-    hote.Signaler();
+    init = ConnecterPilote<IPelion2>(hote);
 }
 
 void CanvasVolantPelion2::DeconnexionVolant()
@@ -99,15 +77,8 @@ std::optional<std::string> CanvasVolantPelion2::EtatPorte() const
 bool CanvasVolantPelion2::ActivationAutoguidage()
 {
     const Vehicule* v = VehiculeActif();
-    if (!ProtocoleConnu(v))
+    if (!PeutEngager(v, Pilote() && init))
         return false;
-    if (RefuserConduiteManuelle())
-        return false;
-    if (!Pilote() || !init)
-    {
-        canvasVolant->Alerte(TexteNonConnecte);
-        return false;
-    }
     // Steering between stops in the wrong order, or a centre on a stop, turns to full lock.
     if (!(v->rotationVolantMaxGauche < v->positionCentreCapteurPreEquipe &&
           v->positionCentreCapteurPreEquipe < v->rotationVolantMaxDroite))
@@ -142,8 +113,7 @@ void CanvasVolantPelion2::GuidageAutonome(const Vector3d& positionLocale)
     if (!(AutoGuidage::Autoguidage && init))
         return;
     const Vehicule* v = VehiculeActif();
-    // A speed that is not a number counts as standing.
-    if (v && std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage)
+    if (v && VitesseSuffisante(*v))
         SetDirection(AutoGuidage::ConvertirEnValeurDegresEnDecimal(cible));
     else
         AttenteFC();
@@ -227,22 +197,25 @@ void CanvasVolantPelion2::Envoyer(double valeurDecimale)
         pilote->Direction(*v);
 }
 
-void CanvasVolantPelion2::DirectionDroite(const std::string& texteDegres)
+void CanvasVolantPelion2::EnvoyerDegres(const std::string& texteDegres, bool gauche)
 {
     const auto v = NombreLocal::Decimal(texteDegres);
     if (!v || !std::isfinite(*v))
         return;
-    degresEnvoyer = *v;
-    Envoyer(AutoGuidage::ConvertirEnValeurDegresEnDecimal(std::fabs(*v)));
+    const double degres = gauche ? -std::fabs(*v) : std::fabs(*v);
+    // The right button shows the number as typed, the left one its negative size.
+    degresEnvoyer = gauche ? degres : *v;
+    Envoyer(AutoGuidage::ConvertirEnValeurDegresEnDecimal(degres));
+}
+
+void CanvasVolantPelion2::DirectionDroite(const std::string& texteDegres)
+{
+    EnvoyerDegres(texteDegres, false);
 }
 
 void CanvasVolantPelion2::DirectionGauche(const std::string& texteDegres)
 {
-    const auto v = NombreLocal::Decimal(texteDegres);
-    if (!v || !std::isfinite(*v))
-        return;
-    degresEnvoyer = -std::fabs(*v);
-    Envoyer(AutoGuidage::ConvertirEnValeurDegresEnDecimal(-std::fabs(*v)));
+    EnvoyerDegres(texteDegres, true);
 }
 
 void CanvasVolantPelion2::DirectionCentre()
@@ -260,11 +233,7 @@ void CanvasVolantPelion2::ParFrame()
         canvasVolant->DesactivationAutoguidage();
     else if (etat && *etat == "16")
     {
-        if (!(canvasVolant->couleurBtnEngagement == CanvasVolant::Blanc))
-        {
-            canvasVolant->couleurBtnEngagement = CanvasVolant::Blanc;
-            canvasVolant->Signaler();
-        }
+        Colorer(canvasVolant->couleurBtnEngagement, CanvasVolant::Blanc);
         // Only the alert this page raised goes: other pages' alerts stay up.
         if (alerteAffichee_ && canvasVolant->masquerAlerte)
             canvasVolant->masquerAlerte();
@@ -272,11 +241,7 @@ void CanvasVolantPelion2::ParFrame()
     }
     else if (!etat || *etat != "20")
     {
-        if (!(canvasVolant->couleurBtnEngagement == CanvasVolant::Gris))
-        {
-            canvasVolant->couleurBtnEngagement = CanvasVolant::Gris;
-            canvasVolant->Signaler();
-        }
+        Colorer(canvasVolant->couleurBtnEngagement, CanvasVolant::Gris);
         // An error code, silence or touch driving: the controller steers no more.
         if (AutoGuidage::Autoguidage)
             canvasVolant->DesactivationAutoguidage();

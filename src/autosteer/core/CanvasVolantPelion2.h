@@ -24,7 +24,6 @@ public:
         "activé.";
 
     CanvasVolantPelion2();
-    ~CanvasVolantPelion2() override;
 
     void InitCanvas(CanvasVolant& canvasVolant) override;
     void DeconnexionVolant() override;
@@ -41,6 +40,9 @@ public:
     void DirectionDroite(const std::string& texteDegres);
     void DirectionGauche(const std::string& texteDegres);
     void DirectionCentre();
+    void Droite(const std::string& texteDegres) override { DirectionDroite(texteDegres); }
+    void Gauche(const std::string& texteDegres) override { DirectionGauche(texteDegres); }
+    void Centre() override { DirectionCentre(); }
 
     // The message of a state code other than "0", "16", "20" (none: nothing received).
     static std::string MessageEtat(const std::optional<std::string>& etat);
@@ -54,8 +56,6 @@ public:
     double DegresEnvoyer() const { return degresEnvoyer; }
     std::int32_t ValeurDecimaleEnvoyer() const { return valeurDecimaleEnvoyer; }
 
-    // Whether the page's canvas is drawn (the screen says so); the labels follow only then.
-    bool canvasDessine = false;
     std::string angle, etatAutoguidage, engagementPoignee, textDebugAngle, textEnvoi;
 
 private:
@@ -65,6 +65,7 @@ private:
     bool PageDuVehiculeActif() const;
     void Affichage();
     void Envoyer(double valeurDecimale);
+    void EnvoyerDegres(const std::string& texteDegres, bool gauche);
 
     bool init = false;
     double cible = 0.0;

@@ -1,18 +1,15 @@
 #include "CanvasVolantVelmor.h"
 
-#include "AppelsVolant.h"
 #include "AutoGuidage.h"
-#include "AutoguidageProtocolesManager.h"
 #include "Info.h"
 #include "InterfaceVolantVelmor.h"
 #include "LignesEtatVolant.h"
-#include "Localisation.h"
 #include "NombreLocal.h"
-#include "RappelsNommes.h"
 #include "VehiculeAutoguidage.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -24,11 +21,6 @@ const std::set<std::string> EntreesMoteur = {"inputKp",
                                              "inputGainAnticipationVirage",
                                              "inputDistMinPtVise",
                                              "inputFacteurButee"};
-
-bool ProtocoleConnu(const Vehicule* v)
-{
-    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
-}
 
 void Ecrire(std::string& label, std::string texte, CanvasVolant* hote)
 {
@@ -42,18 +34,12 @@ void Ecrire(std::string& label, std::string texte, CanvasVolant* hote)
 
 CanvasVolantVelmor::CanvasVolantVelmor() : PageVolant(Nom)
 {
-    // The driver answers on this page's own scene object.
-    RappelsNommes::Enregistrer(Nom, AppelsVolant::Rappel, [this](const std::string& t) { OnVolantUpdate(t); });
-}
-
-CanvasVolantVelmor::~CanvasVolantVelmor()
-{
-    RappelsNommes::Desinscrire(Nom, AppelsVolant::Rappel);
+    EcouterPilote([this](std::string_view t) { OnVolantUpdate(t); });
 }
 
 InterfaceVolantVelmor* CanvasVolantVelmor::Pilote() const
 {
-    return dynamic_cast<InterfaceVolantVelmor*>(AutoguidageProtocolesManager::Instance().GetProtocole().get());
+    return PiloteDe<InterfaceVolantVelmor>();
 }
 
 double CanvasVolantVelmor::RoundToOne(double x)
@@ -86,14 +72,7 @@ void CanvasVolantVelmor::InitCanvas(CanvasVolant& hote)
     ChargementParamAutoguidage();
     hote.couleurBtnEngagement = CanvasVolant::Blanc;
     hote.TestVolantActif = true;
-    init = false;
-    const Vehicule* v = VehiculeActif();
-    if (!v)
-        return;
-    AutoguidageProtocolesManager::Instance().SelectionnerProtocole(v->protocoleAutoguidage);
-    if (InterfaceVolantVelmor* pilote = Pilote())
-        init = pilote->Initialisation(NomObjet(), AppelsVolant::Rappel);
-    hote.Signaler();
+    init = ConnecterPilote<InterfaceVolantVelmor>(hote);
 }
 
 void CanvasVolantVelmor::DeconnexionVolant()
@@ -104,33 +83,28 @@ void CanvasVolantVelmor::DeconnexionVolant()
 
 bool CanvasVolantVelmor::ActivationAutoguidage()
 {
-    const Vehicule* v = VehiculeActif();
-    if (!ProtocoleConnu(v))
+    if (!PeutEngager(VehiculeActif(), Pilote() && init))
         return false;
-    if (RefuserConduiteManuelle())
-        return false;
-    if (!Pilote() || !init)
-    {
-        canvasVolant->Alerte(TexteNonConnecte);
-        return false;
-    }
     if (Silencieux())
     {
         canvasVolant->Alerte(TexteSilence);
         return false;
     }
     routines_.Arreter(engagement_);
-    engagement_ = routines_.Demarrer(Engagement());
+    engagement_ = routines_.Demarrer(Requetes({&InterfaceVolantVelmor::RequeteResetPosition, &InterfaceVolantVelmor::ModeAuto}));
     return true;
 }
 
-Routine CanvasVolantVelmor::Engagement()
+Routine CanvasVolantVelmor::Requetes(std::vector<Requete> requetes)
 {
-    if (InterfaceVolantVelmor* pilote = Pilote())
-        pilote->RequeteResetPosition();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* pilote = Pilote())
-        pilote->ModeAuto();
+    // The motor takes one request at a time, AttenteRoutine apart.
+    for (std::size_t i = 0; i < requetes.size(); ++i)
+    {
+        if (i > 0)
+            co_await AttendreSecondes{AttenteRoutine};
+        if (InterfaceVolantVelmor* pilote = Pilote())
+            (pilote->*requetes[i])();
+    }
 }
 
 bool CanvasVolantVelmor::DesactivationAutoguidage()
@@ -166,8 +140,7 @@ void CanvasVolantVelmor::GuidageAutonome(const Vector3d& positionLocale)
         return;
     const double correction = pID.CorrectonPid(cible, mesure, periode);
     double delta = AutoGuidage::ConvertirAngleRoueEnVolant(correction);
-    // A speed that is not a number counts as standing.
-    if (!(std::fabs(Localisation::Vitesse()) >= v->seuilVitesseMinimunAutoguidage))
+    if (!VitesseSuffisante(*v))
         delta = 0.0;
     if (!std::isfinite(delta))
     {
@@ -235,19 +208,8 @@ void CanvasVolantVelmor::OnVolantUpdate(std::string_view ligne)
 
 void CanvasVolantVelmor::ActualiserInfo()
 {
-    routines_.Demarrer(Informations());
-}
-
-Routine CanvasVolantVelmor::Informations()
-{
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteCourant();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteTemperature();
-    co_await AttendreSecondes{AttenteRoutine};
-    if (InterfaceVolantVelmor* p = Pilote())
-        p->RequeteVersion();
+    routines_.Demarrer(Requetes({&InterfaceVolantVelmor::RequeteCourant, &InterfaceVolantVelmor::RequeteTemperature,
+                                 &InterfaceVolantVelmor::RequeteVersion}));
 }
 
 bool CanvasVolantVelmor::ResetPositionVolant()
@@ -261,20 +223,22 @@ bool CanvasVolantVelmor::ResetPositionVolant()
     return p != nullptr;
 }
 
-void CanvasVolantVelmor::Droite(const std::string& texteDegres)
+void CanvasVolantVelmor::Tourner(const std::string& texteDegres, void (InterfaceVolantVelmor::*sens)(double))
 {
     const auto v = NombreLocal::Decimal(texteDegres);
     if (v && *v > 0.0)
         if (InterfaceVolantVelmor* p = Pilote())
-            p->Droite(*v);
+            (p->*sens)(*v);
+}
+
+void CanvasVolantVelmor::Droite(const std::string& texteDegres)
+{
+    Tourner(texteDegres, &InterfaceVolantVelmor::Droite);
 }
 
 void CanvasVolantVelmor::Gauche(const std::string& texteDegres)
 {
-    const auto v = NombreLocal::Decimal(texteDegres);
-    if (v && *v > 0.0)
-        if (InterfaceVolantVelmor* p = Pilote())
-            p->Gauche(*v);
+    Tourner(texteDegres, &InterfaceVolantVelmor::Gauche);
 }
 
 void CanvasVolantVelmor::ParFrame()
@@ -284,11 +248,7 @@ void CanvasVolantVelmor::ParFrame()
         return;
     if (!Pilote())
     {
-        if (!(lastColor == CanvasVolant::Gris))
-        {
-            lastColor = CanvasVolant::Gris;
-            canvasVolant->Signaler();
-        }
+        Colorer(lastColor, CanvasVolant::Gris);
         return;
     }
     force = ClasseForce(detection, v->testDesengagement);

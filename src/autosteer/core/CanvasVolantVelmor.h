@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class InterfaceVolantVelmor;
 
@@ -19,7 +20,6 @@ public:
     static constexpr double AttenteRoutine = 0.05; // s between two commands of a routine
 
     CanvasVolantVelmor();
-    ~CanvasVolantVelmor() override;
 
     void InitCanvas(CanvasVolant& canvasVolant) override;
     void DeconnexionVolant() override;
@@ -36,8 +36,8 @@ public:
     // The motor's reset-position request; false while engaged or without a motor driver.
     bool ResetPositionVolant();
     // Manual test buttons, reading the typed degrees.
-    void Droite(const std::string& texteDegres);
-    void Gauche(const std::string& texteDegres);
+    void Droite(const std::string& texteDegres) override;
+    void Gauche(const std::string& texteDegres) override;
 
     // 0 for 0 (or a non-number), at least one degree either side, else halves away from zero.
     static double RoundToOne(double x);
@@ -65,9 +65,10 @@ protected:
     void ApresReglage(const std::string& entree) override;
 
 private:
-    Routine Engagement();
-    Routine Informations();
+    using Requete = void (InterfaceVolantVelmor::*)();
+    Routine Requetes(std::vector<Requete> requetes);
     void Affichage();
+    void Tourner(const std::string& texteDegres, void (InterfaceVolantVelmor::*sens)(double));
 
     bool init = false;
     PID pID;

@@ -6,6 +6,7 @@
 #include "Localisation.h"
 #include "Log.h"
 #include "NombreLocal.h"
+#include "RappelsNommes.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "VehiculeAutoguidage.h"
 
@@ -45,7 +46,58 @@ PageVolant::PageVolant(std::string nomObjet) : nomObjet_(std::move(nomObjet))
 
 PageVolant::~PageVolant()
 {
+    if (ecoute_)
+        RappelsNommes::Desinscrire(nomObjet_, AppelsVolant::Rappel);
     routines_.ArreterTout();
+}
+
+void PageVolant::EcouterPilote(std::function<void(std::string_view)> recu)
+{
+    RappelsNommes::Enregistrer(nomObjet_, AppelsVolant::Rappel,
+                               [recu = std::move(recu)](const std::string& t) { recu(t); });
+    ecoute_ = true;
+}
+
+bool PageVolant::SelectionnerPilote()
+{
+    const Vehicule* v = VehiculeActif();
+    if (!v)
+        return false;
+    AutoguidageProtocolesManager::Instance().SelectionnerProtocole(v->protocoleAutoguidage);
+    return true;
+}
+
+bool PageVolant::ProtocoleConnu(const Vehicule* v)
+{
+    return v && AutoguidageProtocolesManager::EstProtocole(v->protocoleAutoguidage);
+}
+
+bool PageVolant::VitesseSuffisante(const Vehicule& v)
+{
+    return std::fabs(Localisation::Vitesse()) >= v.seuilVitesseMinimunAutoguidage;
+}
+
+bool PageVolant::PeutEngager(const Vehicule* v, bool piloteOuvert) const
+{
+    if (!ProtocoleConnu(v))
+        return false;
+    if (RefuserConduiteManuelle())
+        return false;
+    if (!piloteOuvert)
+    {
+        canvasVolant->Alerte(TexteNonConnecte);
+        return false;
+    }
+    return true;
+}
+
+void PageVolant::Colorer(CanvasVolant::Couleur& couleur, CanvasVolant::Couleur nouvelle)
+{
+    if (couleur == nouvelle)
+        return;
+    couleur = nouvelle;
+    if (canvasVolant)
+        canvasVolant->Signaler();
 }
 
 Vehicule* PageVolant::VehiculeActif()
@@ -117,38 +169,31 @@ bool PageVolant::FinEdition(const std::string& nomEntree, const std::string& tex
     return false;
 }
 
-void PageVolant::PointDeVise(double pas)
+void PageVolant::Regler(double Vehicule::*champ, std::string& texte, double pas)
 {
     Vehicule* v = VehiculeActif();
     if (!v)
         return;
-    v->pointDeVise = std::max(v->pointDeVise + pas, MinReglage);
+    v->*champ = std::max(v->*champ + pas, MinReglage);
     Sauvegarder(*v);
-    textPointDeVise_ = NombreLocal::Texte(v->pointDeVise);
+    texte = NombreLocal::Texte(v->*champ);
     if (canvasVolant)
         canvasVolant->Signaler();
+}
+
+void PageVolant::PointDeVise(double pas)
+{
+    Regler(&Vehicule::pointDeVise, textPointDeVise_, pas);
 }
 
 void PageVolant::AngleDeReprise(double pas)
 {
-    Vehicule* v = VehiculeActif();
-    if (!v)
-        return;
-    v->facteruErreurPointDeVise = std::max(v->facteruErreurPointDeVise + pas, MinReglage);
-    Sauvegarder(*v);
-    textAngleDeReprise_ = NombreLocal::Texte(v->facteruErreurPointDeVise);
-    if (canvasVolant)
-        canvasVolant->Signaler();
+    Regler(&Vehicule::facteruErreurPointDeVise, textAngleDeReprise_, pas);
 }
 
 void PageVolant::CouleurEngagement()
 {
-    const CanvasVolant::Couleur c = AutoGuidage::Autoguidage ? CanvasVolant::Vert : CanvasVolant::Gris;
-    if (c == lastColor)
-        return;
-    lastColor = c;
-    if (canvasVolant)
-        canvasVolant->Signaler();
+    Colorer(lastColor, AutoGuidage::Autoguidage ? CanvasVolant::Vert : CanvasVolant::Gris);
 }
 
 void PageVolant::Diagnostic(const std::string& protocole)

@@ -1,11 +1,15 @@
 #pragma once
+#include "AppelsVolant.h"
+#include "AutoguidageProtocolesManager.h"
 #include "CanvasVolant.h"
 #include "ICanvasVolant.h"
 #include "Routine.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 class Vehicule;
 
@@ -50,6 +54,10 @@ public:
     // The repeat buttons: ±0.5, never below 0.5.
     void PointDeVise(double pas);
     void AngleDeReprise(double pas);
+    // The manual test buttons, reading the typed degrees; a page without them ignores them.
+    virtual void Droite(const std::string&) {}
+    virtual void Gauche(const std::string&) {}
+    virtual void Centre() {}
     const std::string& TextPointDeVise() const { return textPointDeVise_; }
     const std::string& TextAngleDeReprise() const { return textAngleDeReprise_; }
     const std::string& TextDistPtVise() const { return textDistPtVise_; }
@@ -64,7 +72,34 @@ public:
 
     void Desactiver() override;
 
+    // Whether the page's canvas is drawn (the screen says so); the labels follow only then.
+    bool canvasDessine = false;
+
 protected:
+    // The driver's named callback answers on this page's own scene object.
+    void EcouterPilote(std::function<void(std::string_view)> recu);
+    // The selected driver, when it is of this kind.
+    template <class Pilote> static Pilote* PiloteDe()
+    {
+        return dynamic_cast<Pilote*>(AutoguidageProtocolesManager::Instance().GetProtocole().get());
+    }
+    // Selects the active vehicle's driver and opens it; false without a vehicle or driver.
+    template <class Pilote> bool ConnecterPilote(CanvasVolant& hote)
+    {
+        if (!SelectionnerPilote())
+            return false;
+        Pilote* pilote = PiloteDe<Pilote>();
+        const bool ouvert = pilote && pilote->Initialisation(NomObjet(), AppelsVolant::Rappel);
+        hote.Signaler();
+        return ouvert;
+    }
+    static bool ProtocoleConnu(const Vehicule* v);
+    // A speed that is not a number counts as standing.
+    static bool VitesseSuffisante(const Vehicule& v);
+    // What a controller page checks before engaging: a known protocol, no touch driving, a live driver.
+    bool PeutEngager(const Vehicule* v, bool piloteOuvert) const;
+    // Sets a button colour, redrawing only on a change.
+    void Colorer(CanvasVolant::Couleur& couleur, CanvasVolant::Couleur nouvelle);
     void InitCommun(CanvasVolant& hote, std::set<std::string> entreesVisibles);
     void ChargerEntrees();
     void CouleurEngagement();
@@ -82,7 +117,12 @@ protected:
     bool actif_ = false;
 
 private:
+    // Selects the active vehicle's driver; false without a vehicle.
+    static bool SelectionnerPilote();
+    void Regler(double Vehicule::*champ, std::string& texte, double pas);
+
     std::string nomObjet_;
+    bool ecoute_ = false;
     std::map<std::string, std::string> entrees_;
     std::set<std::string> visibles_;
     std::string textPointDeVise_, textAngleDeReprise_, textDistPtVise_;

@@ -135,35 +135,22 @@ void PageProtocoleVolant::engager()
 
 void PageProtocoleVolant::droite(const QString& texte)
 {
-    PageVolant* p = Page();
-    if (auto* m = dynamic_cast<CanvasVolantVelmor*>(p))
-        m->Droite(texte.toStdString());
-    else if (auto* c = dynamic_cast<CanvasVolantPelion2*>(p))
-        c->DirectionDroite(texte.toStdString());
-    else if (auto* d = dynamic_cast<CanvasVolantDemonstration*>(p))
-        d->Droite(texte.toStdString());
+    if (PageVolant* p = Page())
+        p->Droite(texte.toStdString());
     Actualiser();
 }
 
 void PageProtocoleVolant::gauche(const QString& texte)
 {
-    PageVolant* p = Page();
-    if (auto* m = dynamic_cast<CanvasVolantVelmor*>(p))
-        m->Gauche(texte.toStdString());
-    else if (auto* c = dynamic_cast<CanvasVolantPelion2*>(p))
-        c->DirectionGauche(texte.toStdString());
-    else if (auto* d = dynamic_cast<CanvasVolantDemonstration*>(p))
-        d->Gauche(texte.toStdString());
+    if (PageVolant* p = Page())
+        p->Gauche(texte.toStdString());
     Actualiser();
 }
 
 void PageProtocoleVolant::centre()
 {
-    PageVolant* p = Page();
-    if (auto* c = dynamic_cast<CanvasVolantPelion2*>(p))
-        c->DirectionCentre();
-    else if (auto* d = dynamic_cast<CanvasVolantDemonstration*>(p))
-        d->OnDegresRoue();
+    if (PageVolant* p = Page())
+        p->Centre();
     Actualiser();
 }
 
@@ -194,9 +181,6 @@ void PageProtocoleVolant::sliderPresse(bool presse)
 
 void PageProtocoleVolant::dessine(bool dessine)
 {
-    PageVolant* p = Page();
-    if (auto* c = dynamic_cast<CanvasVolantPelion2*>(p))
-        c->canvasDessine = dessine;
-    else if (auto* d = dynamic_cast<CanvasVolantDemonstration*>(p))
-        d->canvasDessine = dessine;
+    if (PageVolant* p = Page())
+        p->canvasDessine = dessine;
 }

@@ -44,11 +44,28 @@ EcrivainJournal::~EcrivainJournal()
 void EcrivainJournal::Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets,
                               std::vector<std::int32_t> indices, std::optional<std::size_t> premierSommet)
 {
+    Ajouter(std::make_shared<const std::filesystem::path>(std::move(fichier)),
+            Tampons{std::move(sommets), std::move(indices)}, premierSommet);
+}
+
+void EcrivainJournal::Ajouter(std::shared_ptr<const std::filesystem::path> fichier, Tampons tampons,
+                              std::optional<std::size_t> premierSommet)
+{
     {
         std::lock_guard<std::mutex> g(verrou_);
-        file_.push_back({std::move(fichier), std::move(sommets), std::move(indices), premierSommet, std::nullopt});
+        file_.push_back({std::move(fichier), std::move(tampons), premierSommet, std::nullopt});
     }
     travail_.notify_one();
+}
+
+EcrivainJournal::Tampons EcrivainJournal::PrendreTampons()
+{
+    std::lock_guard<std::mutex> g(verrou_);
+    if (rendus_.empty())
+        return {};
+    Tampons t = std::move(rendus_.back());
+    rendus_.pop_back();
+    return t;
 }
 
 void EcrivainJournal::Plier(std::string dossier, std::string nomListe, std::string nomJournal, std::size_t debut,
@@ -175,10 +192,11 @@ void EcrivainJournal::Boucle()
     {
         if (!file_.empty())
         {
-            std::deque<Morceau> lot;
-            lot.swap(file_);
+            lot_.swap(file_);
             l.unlock();
-            for (Morceau& m : lot)
+            std::vector<Tampons> rendus;
+            rendus.reserve(lot_.size());
+            for (Morceau& m : lot_)
             {
                 if (m.pliage)
                 {
@@ -187,17 +205,29 @@ void EcrivainJournal::Boucle()
                 }
                 try
                 {
-                    SauvegardesBinaire::AjouterAuJournal(m.fichier, m.sommets, m.indices, false, m.premierSommet);
-                    if (std::find(aSynchroniser.begin(), aSynchroniser.end(), m.fichier) == aSynchroniser.end())
-                        aSynchroniser.push_back(m.fichier);
+                    const std::filesystem::path& fichier = *m.fichier;
+                    SauvegardesBinaire::AjouterAuJournal(fichier, m.tampons.sommets, m.tampons.indices, false,
+                                                         m.premierSommet);
+                    if (std::find(aSynchroniser.begin(), aSynchroniser.end(), fichier) == aSynchroniser.end())
+                        aSynchroniser.push_back(fichier);
                 }
                 catch (const std::exception& e)
                 {
                     Noter(e.what());
                 }
                 ++ecrits_;
+                m.tampons.sommets.clear();
+                m.tampons.indices.clear();
+                rendus.push_back(std::move(m.tampons));
             }
             l.lock();
+            for (Tampons& t : rendus)
+                if (rendus_.size() < MaxRendus)
+                    rendus_.push_back(std::move(t));
+            // What is left over goes now, under the lock, so that the caller reuses the rest.
+            rendus.clear();
+            // Emptied but kept: its room goes back to file_ at the next swap.
+            lot_.clear();
             continue;
         }
         const bool demande = demandes_ > servies_;

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,9 +47,24 @@ public:
     EcrivainJournal(const EcrivainJournal&) = delete;
     EcrivainJournal& operator=(const EcrivainJournal&) = delete;
 
+    // The arrays of one chunk. Written chunks hand theirs back, emptied, to be filled again by
+    // the caller: freed on the writer's thread they would go back to the caller's heap, whose
+    // lock the two threads would then fight over (fixes of several ms after each batch).
+    struct Tampons
+    {
+        std::vector<Vector3> sommets;
+        std::vector<std::int32_t> indices;
+    };
+    // Arrays handed back (empty, with their room), or new ones when none are.
+    Tampons PrendreTampons();
+
     // Queues one chunk for the journal file `fichier` (full path, its folder made already);
     // returns at once. premierSommet: see SauvegardesBinaire::AjouterAuJournal.
     void Ajouter(std::filesystem::path fichier, std::vector<Vector3> sommets, std::vector<std::int32_t> indices,
+                 std::optional<std::size_t> premierSommet = std::nullopt);
+    // The same with a path the caller keeps (nothing of it is freed on the writer's thread) and
+    // arrays from PrendreTampons.
+    void Ajouter(std::shared_ptr<const std::filesystem::path> fichier, Tampons tampons,
                  std::optional<std::size_t> premierSommet = std::nullopt);
     // Queues the fold of the journal into the mesh list (PliageJournal::Plier), run in order
     // with the chunks; returns at once. The writer keeps its own copy of the list: its first
@@ -82,9 +97,8 @@ public:
 private:
     struct Morceau
     {
-        std::filesystem::path fichier;
-        std::vector<Vector3> sommets;
-        std::vector<std::int32_t> indices;
+        std::shared_ptr<const std::filesystem::path> fichier;
+        Tampons tampons;
         std::optional<std::size_t> premierSommet;
         struct Pliage
         {
@@ -103,7 +117,12 @@ private:
     std::mutex verrou_;
     std::condition_variable travail_;
     std::condition_variable fini_;
-    std::deque<Morceau> file_;
+    // A vector swapped with the writer's batch and back, so that its room is never freed there.
+    std::vector<Morceau> file_;
+    std::vector<Morceau> lot_; // the writer's batch
+    // Emptied arrays of written chunks, for PrendreTampons; at most this many are kept.
+    std::vector<Tampons> rendus_;
+    static constexpr std::size_t MaxRendus = 1024;
     std::uint64_t demandes_ = 0; // Vider calls so far
     std::uint64_t servies_ = 0;  // Vider calls answered
     bool arret_ = false;

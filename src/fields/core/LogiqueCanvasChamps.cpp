@@ -9,6 +9,7 @@
 #include "Limite.h"
 #include "Log.h"
 #include "SauvegardesBinaire.h"
+#include "SurbrillanceLigne.h"
 #include "TriListeAlphabetique.h"
 
 #include <exception>
@@ -93,11 +94,7 @@ void LogiqueCanvasChamps::SelectChampEnSurbrillance(const std::string& nom, bool
         if (ligne.champ->nom != nom)
             continue;
         if (surbrillance)
-        {
-            for (auto& autre : lignes_)
-                autre.surbrillance = false;
-            ligne.surbrillance = true;
-        }
+            SurlignerLigne(lignes_, ligne);
         if (actif.value_or(false))
         {
             for (auto& autre : lignes_)
@@ -125,12 +122,8 @@ void LogiqueCanvasChamps::AfficherInfosChamp(int indexLigne)
 
 void LogiqueCanvasChamps::Appuyer(int indexLigne)
 {
-    if (indexLigne < 0 || static_cast<std::size_t>(indexLigne) >= lignes_.size())
-        return;
-    for (auto& autre : lignes_)
-        autre.surbrillance = false;
-    lignes_[static_cast<std::size_t>(indexLigne)].surbrillance = true;
-    AfficherInfosChamp(indexLigne);
+    if (SurlignerLigne(lignes_, indexLigne))
+        AfficherInfosChamp(indexLigne);
 }
 
 int LogiqueCanvasChamps::IndexSelect() const

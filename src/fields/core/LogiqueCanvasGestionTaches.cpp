@@ -18,6 +18,7 @@
 #include "Log.h"
 #include "Points.h"
 #include "SauvegardesBinaire.h"
+#include "SurbrillanceLigne.h"
 #include "Tache.h"
 #include "TriListeAlphabetique.h"
 
@@ -351,9 +352,7 @@ void LogiqueCanvasGestionTaches::SelectTravailEnSurbrillance(const std::shared_p
             continue;
         if (surbrillance)
         {
-            for (auto& autre : lignes_)
-                autre.surbrillance = false;
-            ligne.surbrillance = true;
+            SurlignerLigne(lignes_, ligne);
             tacheSelect_ = ligne.tache;
             dossierSelect_ = ligne.dossier;
         }
@@ -485,13 +484,8 @@ Routine LogiqueCanvasGestionTaches::OnSupprimerTravail()
 
 void LogiqueCanvasGestionTaches::Appuyer(int indexLigne)
 {
-    if (indexLigne < 0 || static_cast<std::size_t>(indexLigne) >= lignes_.size())
-        return;
-    for (auto& autre : lignes_)
-        autre.surbrillance = false;
-    auto& ligne = lignes_[static_cast<std::size_t>(indexLigne)];
-    ligne.surbrillance = true;
-    AfficherInfosTravail(ligne.tache);
+    if (auto* ligne = SurlignerLigne(lignes_, indexLigne))
+        AfficherInfosTravail(ligne->tache);
 }
 
 bool LogiqueCanvasGestionTaches::NomDejaPris(const std::string& nom) const

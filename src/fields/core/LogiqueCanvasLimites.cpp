@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
+#include "SurbrillanceLigne.h"
 #include "Voisins.h"
 
 #include <cmath>
@@ -424,11 +425,7 @@ void LogiqueCanvasLimites::SelectLimiteEnSurbrillance(int index, bool surbrillan
         return;
     auto& ligne = lignes_[static_cast<std::size_t>(index)];
     if (surbrillance)
-    {
-        for (auto& autre : lignes_)
-            autre.surbrillance = false;
-        ligne.surbrillance = true;
-    }
+        SurlignerLigne(lignes_, ligne);
     for (auto& autre : lignes_)
         autre.actif = false;
     ligne.actif = actif;
@@ -461,14 +458,11 @@ void LogiqueCanvasLimites::OnClickRetour()
 
 void LogiqueCanvasLimites::Appuyer(int indexLigne)
 {
-    if (indexLigne < 0 || static_cast<std::size_t>(indexLigne) >= lignes_.size())
+    auto* ligne = SurlignerLigne(lignes_, indexLigne);
+    if (!ligne)
         return;
-    for (auto& autre : lignes_)
-        autre.surbrillance = false;
-    auto& ligne = lignes_[static_cast<std::size_t>(indexLigne)];
-    ligne.surbrillance = true;
-    limiteSelect_ = ligne.limite;
-    dossierSelect_ = ligne.dossier;
+    limiteSelect_ = ligne->limite;
+    dossierSelect_ = ligne->dossier;
     Notifier();
 }
 

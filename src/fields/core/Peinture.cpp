@@ -201,7 +201,7 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
             if (!chemin)
                 return;
             AccesFichier::CreerDossier(chemin->parent_path());
-            fichierJournal_ = *chemin;
+            fichierJournal_ = std::make_shared<const std::filesystem::path>(*chemin);
             dossierJournal_ = dossier;
         }
         catch (const std::exception& e)
@@ -212,8 +212,12 @@ void Peinture::ApplyMesh(std::size_t avant, const std::vector<int>& nouveaux)
     }
     // Where the chunk starts in the journal file: the current mesh may begin in asides of it.
     const std::size_t dansLeFichier = avant >= sommetsAvantJournal_ ? avant - sommetsAvantJournal_ : avant;
-    Ecrivain().Ajouter(fichierJournal_, std::vector<Vector3>(sommets.begin() + static_cast<long>(avant), sommets.end()),
-                       nouveaux, dansLeFichier);
+    EcrivainJournal& ecrivain = Ecrivain();
+    // Arrays the writer handed back: a chunk allocates nothing in the steady state.
+    EcrivainJournal::Tampons tampons = ecrivain.PrendreTampons();
+    tampons.sommets.assign(sommets.begin() + static_cast<long>(avant), sommets.end());
+    tampons.indices.assign(nouveaux.begin(), nouveaux.end());
+    ecrivain.Ajouter(fichierJournal_, std::move(tampons), dansLeFichier);
     SignalerErreursJournal();
 }
 
@@ -333,7 +337,9 @@ void Peinture::NouvelleListe()
         listeDePoints_.push_back(g);
         listeDePoints_.push_back(d);
         MeshToutesSections();
-        listeDeListesPt_.push_back(listeDePoints_);
+        // Moved, not copied: a whole pass's strip allocated at a section switch costs that fix
+        // milliseconds in the allocator.
+        listeDeListesPt_.push_back(std::move(listeDePoints_));
         listeDePoints_.clear();
         lastPointIndex_ = 0;
         lastIndex_ = listeDeListesPt_.size();

@@ -152,7 +152,8 @@ private:
     // The journal goes through a writer thread: the per-fix chain only queues its chunks.
     std::unique_ptr<EcrivainJournal> ecrivain_;
     std::string dossierJournal_;
-    std::filesystem::path fichierJournal_;
+    // Shared with the queued chunks: the writer never frees it.
+    std::shared_ptr<const std::filesystem::path> fichierJournal_;
     // Vertices of the current mesh that sit in asides of the journal, before its own (a fold
     // cut short and not yet redone).
     std::size_t sommetsAvantJournal_ = 0;

@@ -1,22 +1,13 @@
 #pragma once
+#include "ControleurVelmor.h"
 #include "InterfaceRouteurVelmor.h"
-#include "PontSectionsVelmor.h"
 
-// The own-brand section controller, through its plug-in class.
-class RouteurVelmor : public InterfaceRouteurVelmor
+// The own-brand section router, through its plug-in class.
+class RouteurVelmor : public ControleurVelmor<InterfaceRouteurVelmor>
 {
 public:
     static constexpr const char* Java = "com.lumetra.canplugin.protocoles.sectionprotocole.routeur.RouteurBridge";
     static constexpr const char* Prefixe = "[Routeur] ";
 
-    RouteurVelmor() : pont_(Java, Prefixe) {}
-
-    bool Init(const std::string& go, const std::string& cb) override { return pont_.Init(go, cb); }
-    void Envoi(const std::vector<int>& etats) override { pont_.Envoi(etats); }
-    void ModeAuto() override { pont_.ModeAuto(); }
-    void ModeManuel() override { pont_.ModeManuel(); }
-    void Deconnexion() override { pont_.Deconnexion(); }
-
-private:
-    PontSectionsVelmor pont_;
+    RouteurVelmor() : ControleurVelmor(Java, Prefixe) {}
 };

@@ -1,22 +1,13 @@
 #pragma once
+#include "ControleurVelmor.h"
 #include "InterfaceSdmVelmor.h"
-#include "PontSectionsVelmor.h"
 
 // The own-brand section controller, through its plug-in class.
-class SdmVelmor : public InterfaceSdmVelmor
+class SdmVelmor : public ControleurVelmor<InterfaceSdmVelmor>
 {
 public:
     static constexpr const char* Java = "com.lumetra.canplugin.protocoles.sectionprotocole.sdmvelmor.SdmVelmorBridge";
     static constexpr const char* Prefixe = "[SDM] ";
 
-    SdmVelmor() : pont_(Java, Prefixe) {}
-
-    bool Init(const std::string& go, const std::string& cb) override { return pont_.Init(go, cb); }
-    void Envoi(const std::vector<int>& etats) override { pont_.Envoi(etats); }
-    void ModeAuto() override { pont_.ModeAuto(); }
-    void ModeManuel() override { pont_.ModeManuel(); }
-    void Deconnexion() override { pont_.Deconnexion(); }
-
-private:
-    PontSectionsVelmor pont_;
+    SdmVelmor() : ControleurVelmor(Java, Prefixe) {}
 };

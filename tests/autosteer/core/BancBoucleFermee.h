@@ -13,14 +13,21 @@
 #include "CanvasLignes.h"
 #include "DeplacementVehicules.h"
 #include "Horloge.h"
+#include "LignesDroite.h"
 #include "Localisation.h"
+#include "OutilGuidage.h"
 #include "Vehicule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace banc
 {
@@ -148,5 +155,124 @@ void Rouler(Vehicule& vehicule, double vitesseKmh, double x, double z, double ca
         z += v * avant.z * kPasPhysique;
         cap += v / kEmpattement * std::tan(roue / kDeg) * kDeg * kPasPhysique;
     }
+}
+
+// What no run may ever see: a number that is not one, a target beyond the wheel stops.
+struct Anomalies
+{
+    bool nombreIndefini = false;
+    bool horsButees = false;
+    void Verifier(const Fix& f, const Vehicule& vehicule)
+    {
+        if (!std::isfinite(f.cible) || !std::isfinite(f.antenne.x) || !std::isfinite(BarreDecalage::Decalage))
+            nombreIndefini = true;
+        if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
+            horsButees = true;
+    }
+};
+
+// Squared errors of a stretch, for its RMS and its largest.
+struct Erreurs
+{
+    double somme = 0.0, max = 0.0;
+    int n = 0;
+    void Ajouter(double e)
+    {
+        somme += e * e;
+        max = std::max(max, std::fabs(e));
+        ++n;
+    }
+    double Rms() const { return n ? std::sqrt(somme / n) : 0.0; }
+};
+
+// Distance on the ground (x, z) from p to the polyline.
+inline double DistancePolyligne(const std::vector<Vector3d>& l, const Vector3d& p)
+{
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < l.size(); ++i)
+    {
+        const double vx = l[i + 1].x - l[i].x, vz = l[i + 1].z - l[i].z, l2 = vx * vx + vz * vz;
+        double t = l2 > 0 ? ((p.x - l[i].x) * vx + (p.z - l[i].z) * vz) / l2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        d = std::min(d, std::hypot(p.x - (l[i].x + t * vx), p.z - (l[i].z + t * vz)));
+    }
+    return d;
+}
+
+// A start on the straight pass heading north.
+struct Scenario
+{
+    const char* nom;
+    double vitesseKmh;
+    double ecartInitial;   // rear axle, m to the right of A-B
+    double capInitial;     // degrees, A-B heads north (0)
+    double duree;          // s
+    double convergenceMax; // s by which the error must stay within 5 cm
+    Recepteur recepteur = {};
+};
+
+// A test name from a scenario's: letters and digits, the rest '_'.
+inline std::string NomDeTest(const char* nom)
+{
+    std::string t;
+    for (const char* c = nom; *c; ++c)
+        t += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return t;
+}
+
+// Steady state: from this time on.
+constexpr double kDebutRegime = 30.0; // s
+
+struct Resultat : Anomalies
+{
+    double rms = 0.0;
+    double max = 0.0;
+    double ecartMaxDepart = 0.0;
+    double tempsConvergence = 0.0; // s, from which the error stays within 5 cm
+    double cibleMax = 0.0;         // largest target wheel angle, degrees
+};
+
+// The straight line from the origin heading north for a 6 m implement, armed and valid.
+inline std::shared_ptr<LignesDroite> LigneDroiteNord(IAfficheurDeLignes& afficheur, Outil& outil)
+{
+    outil.largeurTravail = 6.0;
+    OutilGuidage::outilActif = [&outil]() -> const Outil* { return &outil; };
+    auto lignes = std::make_shared<LignesDroite>(&afficheur);
+    lignes->PointA(Vector3d(0, 0, 0));
+    lignes->PointB(Vector3d(0, 0, 300));
+    lignes->InitialisationLignes();
+    CanvasLignes::lignesDroite = lignes;
+    CanvasLignes::LigneValide = true;
+    return lignes;
+}
+
+// One run of the scenario on the straight pass from 10 m south of A, the antenna's cross-track
+// error measured at each fix; apresFix(t) after each.
+inline Resultat RoulerLigneDroite(Vehicule& vehicule, const Scenario& s, const Actionneur& actionneur = {},
+                                  const std::function<void(double)>& apresFix = {})
+{
+    Resultat r;
+    Erreurs regime;
+    Rouler(
+        vehicule, s.vitesseKmh, s.ecartInitial, -10.0, s.capInitial, s.duree,
+        [&](const Fix& f)
+        {
+            const double ecart = f.antenne.x;
+            r.Verifier(f, vehicule);
+            if (f.t >= kDebutRegime)
+                regime.Ajouter(ecart);
+            else
+                r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
+            if (std::fabs(ecart) > 0.05)
+                r.tempsConvergence = f.t + kPasPhysique * kPasParFix;
+            r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
+            if (apresFix)
+                apresFix(f.t);
+            return true;
+        },
+        s.recepteur, actionneur);
+    r.rms = regime.Rms();
+    r.max = regime.max;
+    return r;
 }
 } // namespace banc

@@ -1,118 +1,45 @@
 // Closed loop: the rig's tractor steered by the real per-fix chain along a straight A-B pass.
 #include "AfficheurNul.h"
 #include "BancBoucleFermee.h"
-#include "DeplacementVehicules.h"
-#include "FixtureAutoguidage.h"
-#include "Horloge.h"
+#include "FixtureBoucleFermee.h"
 #include "LignesDroite.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <numbers>
 #include <ostream>
-#include <vector>
 
 namespace
 {
-constexpr double kLargeurOutil = 6.0;
+using banc::Resultat;
+using banc::Scenario;
 
-struct Scenario
-{
-    const char* nom;
-    double vitesseKmh;
-    double ecartInitial; // rear axle, m to the right of A-B
-    double capInitial;   // degrees, A-B heads north (0)
-    double duree;        // s
-    double convergenceMax; // s by which the error must stay within 5 cm
-    banc::Recepteur recepteur = {};
-};
-
-// Steady state: from this time on, once every start is back within 5 cm.
-constexpr double kDebutRegime = 30.0; // s
-constexpr double kSeuilRms = 0.0025;  // m
+constexpr double kSeuilRms = 0.0025;  // m, from banc::kDebutRegime on, once every start is back within 5 cm
 constexpr double kSeuilMax = 0.007;   // m
 // With a real receiver (RecepteurReelSurLaLigneDroite): first measured at 9.1 mm RMS and
 // 25.9 mm at most at 8 km/h.
 constexpr double kSeuilRmsReel = 0.012; // m
 constexpr double kSeuilMaxReel = 0.035; // m
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.nom; }
-
-struct Resultat
-{
-    bool nombreIndefini = false;
-    bool horsButees = false;
-    double rms = 0.0;
-    double max = 0.0;
-    double ecartFinal = 0.0;
-    double ecartMaxDepart = 0.0;
-    double tempsConvergence = 0.0; // s, from which the error stays within 5 cm
-    double cibleMax = 0.0;         // largest target wheel angle, degrees
-};
-
-class TestBoucleFermee : public FixtureAutoguidage, public ::testing::WithParamInterface<Scenario>
+class TestBoucleFermee : public FixtureBoucleFermee, public ::testing::WithParamInterface<Scenario>
 {
 protected:
-    void SetUp() override
-    {
-        FixtureAutoguidage::SetUp();
-        Horloge::Reinitialiser();
-        Horloge::PiloterALaMain(true);
-    }
-    void TearDown() override
-    {
-        FixtureAutoguidage::TearDown();
-        Horloge::Reinitialiser();
-    }
-
+    // Engaged from the start, so the latch is clear and the first steps acquire the line.
     Resultat Rouler(const Scenario& s)
     {
-        outil.largeurTravail = kLargeurOutil;
-        OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
-
-        // A straight line from the origin heading north, armed and valid; engaged from the start,
-        // so the latch is clear and the first steps acquire the line.
-        AfficheurNul afficheur;
-        auto lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(0, 0, 0));
-        lignes->PointB(Vector3d(0, 0, 300));
-        lignes->InitialisationLignes();
-        CanvasLignes::lignesDroite = lignes;
-        CanvasLignes::LigneValide = true;
-
-        Resultat r;
-        double somme = 0.0;
-        int n = 0;
-        banc::Rouler(vehicule, s.vitesseKmh, s.ecartInitial, -10.0, s.capInitial, s.duree, [&](const banc::Fix& f) {
-            const double ecart = f.antenne.x; // cross-track error of the antenna from A-B
-            if (!std::isfinite(f.cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
-                r.nombreIndefini = true;
-            if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
-                r.horsButees = true;
-            if (f.t >= kDebutRegime)
-            {
-                somme += ecart * ecart;
-                ++n;
-                r.max = std::max(r.max, std::fabs(ecart));
-            }
-            else
-                r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
-            r.ecartFinal = ecart;
-            if (std::fabs(ecart) > 0.05)
-                r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
-            r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
-            return true;
-        }, s.recepteur);
-        r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
-        return r;
+        lignes = banc::LigneDroiteNord(afficheur, outil);
+        return banc::RoulerLigneDroite(vehicule, s);
     }
 
     Outil outil;
-
+    AfficheurNul afficheur;
+    std::shared_ptr<LignesDroite> lignes;
 };
 } // namespace
+
+namespace banc
+{
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.nom; }
+} // namespace banc
 
 TEST_P(TestBoucleFermee, SuitLaLigneDroite)
 {
@@ -159,9 +86,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{"3 km/h a 30 degres", 3, 0, 30, 90, 23.0},
                       Scenario{"8 km/h a 30 degres", 8, 0, 30, 90, 15.0},
                       Scenario{"15 km/h a 30 degres", 15, 0, 30, 60, 15.0}),
-    [](const ::testing::TestParamInfo<Scenario>& info) {
-        std::string nom;
-        for (const char* c = info.param.nom; *c; ++c)
-            nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return nom;
-    });
+    [](const ::testing::TestParamInfo<Scenario>& info) { return banc::NomDeTest(info.param.nom); });

@@ -4,14 +4,12 @@
 #include "AfficheurNul.h"
 #include "BancBoucleFermee.h"
 #include "Calcul.h"
-#include "FixtureAutoguidage.h"
-#include "Horloge.h"
+#include "FixtureBoucleFermee.h"
 #include "LignesCourbe.h"
 #include "OutilGuidage.h"
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -54,43 +52,16 @@ struct Scenario
 
 void PrintTo(const Scenario& s, std::ostream* os) { *os << "passe " << s.passe << " a " << s.ecartInitial << " m"; }
 
-struct Erreurs
-{
-    double somme = 0.0, max = 0.0;
-    int n = 0;
-    void Ajouter(double e)
-    {
-        somme += e * e;
-        max = std::max(max, std::fabs(e));
-        ++n;
-    }
-    double Rms() const { return n ? std::sqrt(somme / n) : 0.0; }
-};
+using banc::Erreurs;
 
-double DistancePolyligne(const std::vector<Vector3d>& l, const Vector3d& p)
-{
-    double d = std::numeric_limits<double>::infinity();
-    const Vector3d q(p.x, 0.2, p.z);
-    for (std::size_t i = 0; i + 1 < l.size(); ++i)
-        d = std::min(d, Calcul::DistancePointToSegmentSqr(q, l[i], l[i + 1]));
-    return std::sqrt(d);
-}
-
-class TestBoucleFermeeCourbe : public FixtureAutoguidage, public ::testing::WithParamInterface<Scenario>
+class TestBoucleFermeeCourbe : public FixtureBoucleFermee, public ::testing::WithParamInterface<Scenario>
 {
 protected:
     void SetUp() override
     {
-        FixtureAutoguidage::SetUp();
-        Horloge::Reinitialiser();
-        Horloge::PiloterALaMain(true);
+        FixtureBoucleFermee::SetUp();
         outil.largeurTravail = kLargeurOutil;
         OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
-    }
-    void TearDown() override
-    {
-        FixtureAutoguidage::TearDown();
-        Horloge::Reinitialiser();
     }
 
     // Drives the U once, 1.85 cm a frame (8 km/h at 120 frames a second), with the implement's
@@ -140,12 +111,10 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
 
     const double x0 = kLargeurOutil * sc.passe + sc.ecartInitial;
     Erreurs branches, arc;
-    bool indefini = false, horsButees = false, acquise = false, changee = false, arrivee = false;
+    banc::Anomalies anomalies;
+    bool acquise = false, changee = false, arrivee = false;
     banc::Rouler(vehicule, kVitesseKmh, x0, kDepart, 0.0, 400.0, [&](const banc::Fix& f) {
-        if (!std::isfinite(f.cible) || !std::isfinite(f.antenne.x) || !std::isfinite(BarreDecalage::Decalage))
-            indefini = true;
-        if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
-            horsButees = true;
+        anomalies.Verifier(f, vehicule);
         if (CanvasLignes::LigneEnCours.NumeroLigne == sc.passe && !CanvasLignes::LigneEnCours.Points.empty())
             acquise = true;
         else if (acquise)
@@ -167,7 +136,7 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
             changee = true;
             return true;
         }
-        const double e = DistancePolyligne(passe->Points, f.antenne);
+        const double e = banc::DistancePolyligne(passe->Points, f.antenne);
         (f.antenne.z > kBranche ? arc : branches).Ajouter(e);
         return true;
     });
@@ -175,8 +144,8 @@ TEST_P(TestBoucleFermeeCourbe, SuitLaPasseSurBranchesEtArc)
                 "max %.4f m\n",
                 sc.passe, sc.ecartInitial, branches.Rms(), branches.max, arc.Rms(), arc.max);
     EXPECT_TRUE(arrivee);
-    EXPECT_FALSE(indefini);
-    EXPECT_FALSE(horsButees);
+    EXPECT_FALSE(anomalies.nombreIndefini);
+    EXPECT_FALSE(anomalies.horsButees);
     EXPECT_TRUE(acquise);
     EXPECT_FALSE(changee) << "NumeroLigne a change apres l'acquisition";
     EXPECT_LE(branches.Rms(), kRmsBranches);

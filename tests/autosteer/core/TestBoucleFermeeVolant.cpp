@@ -11,37 +11,8 @@
 
 namespace
 {
-struct Scenario
-{
-    const char* nom;
-    double vitesseKmh;
-    double ecartInitial;   // rear axle, m to the right of A-B
-    double capInitial;     // degrees, A-B heads north (0)
-    double duree;          // s
-    double convergenceMax; // s by which the error must stay within 5 cm
-};
-
-// Steady state: from this time on.
-constexpr double kDebutRegime = 30.0; // s
-
-std::string NomDeTest(const Scenario& s)
-{
-    std::string nom;
-    for (const char* c = s.nom; *c; ++c)
-        nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return nom;
-}
-
-struct Resultat
-{
-    bool nombreIndefini = false;
-    bool horsButees = false;
-    double rms = 0.0;
-    double max = 0.0;
-    double ecartMaxDepart = 0.0;
-    double tempsConvergence = 0.0; // s, from which the error stays within 5 cm
-    double cibleMax = 0.0;         // largest target wheel angle, degrees
-};
+using banc::Resultat;
+using banc::Scenario;
 
 struct CasVolant
 {
@@ -82,14 +53,7 @@ protected:
             vehicule->kd = 0.0;
         }
         vehicule->empattement = banc::kEmpattement;
-        outil.largeurTravail = 6.0;
-        OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
-        lignes = std::make_shared<LignesDroite>(&afficheur);
-        lignes->PointA(Vector3d(0, 0, 0));
-        lignes->PointB(Vector3d(0, 0, 300));
-        lignes->InitialisationLignes();
-        CanvasLignes::lignesDroite = lignes;
-        CanvasLignes::LigneValide = true;
+        lignes = banc::LigneDroiteNord(afficheur, outil);
         Demarrer(protocole);
         hote->AppuiCourtBtnEngagement();
         Frames(12);
@@ -107,39 +71,9 @@ protected:
         return a;
     }
 
-    // One run; apresFix(t) after each fix.
     Resultat Rouler(const Scenario& sc, const banc::Actionneur& a, const std::function<void(double)>& apresFix = {})
     {
-        Resultat r;
-        double somme = 0.0;
-        int n = 0;
-        banc::Rouler(
-            *vehicule, sc.vitesseKmh, sc.ecartInitial, -10.0, sc.capInitial, sc.duree,
-            [&](const banc::Fix& f)
-            {
-                const double ecart = f.antenne.x;
-                if (!std::isfinite(f.cible) || !std::isfinite(ecart) || !std::isfinite(BarreDecalage::Decalage))
-                    r.nombreIndefini = true;
-                if (f.cible < vehicule->rotationRoueMaxGauche || f.cible > vehicule->rotationRoueMaxDroite)
-                    r.horsButees = true;
-                if (f.t >= kDebutRegime)
-                {
-                    somme += ecart * ecart;
-                    ++n;
-                    r.max = std::max(r.max, std::fabs(ecart));
-                }
-                else
-                    r.ecartMaxDepart = std::max(r.ecartMaxDepart, std::fabs(ecart));
-                if (std::fabs(ecart) > 0.05)
-                    r.tempsConvergence = f.t + banc::kPasPhysique * banc::kPasParFix;
-                r.cibleMax = std::max(r.cibleMax, std::fabs(f.cible));
-                if (apresFix)
-                    apresFix(f.t);
-                return true;
-            },
-            banc::Recepteur{}, a);
-        r.rms = n > 0 ? std::sqrt(somme / n) : 0.0;
-        return r;
+        return banc::RoulerLigneDroite(*vehicule, sc, a, apresFix);
     }
 
     // The guidance and position state as the fixture leaves it before a run.
@@ -170,14 +104,7 @@ TEST_P(TestBoucleFermeeVolant, SuitLaLigneDroite)
     // Then the bare steering law behind the rig's own actuator, from a fresh state, for the
     // figures side by side.
     RemettreEtatGuidage();
-    outil.largeurTravail = 6.0;
-    OutilGuidage::outilActif = [this]() -> const Outil* { return &outil; };
-    auto nues = std::make_shared<LignesDroite>(&afficheur);
-    nues->PointA(Vector3d(0, 0, 0));
-    nues->PointB(Vector3d(0, 0, 300));
-    nues->InitialisationLignes();
-    CanvasLignes::lignesDroite = nues;
-    CanvasLignes::LigneValide = true;
+    lignes = banc::LigneDroiteNord(afficheur, outil);
     const Resultat nu = Rouler(c.scenario, banc::Actionneur{});
     std::printf("[boucle fermee volant] %-12s %-22s regime : RMS %.6f m (loi seule %.6f), max %.6f m (%.6f) ; sous 5 "
                 "cm apres %.1f s (%.1f), cible max %.1f deg\n",
@@ -217,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasVolant{{"15 km/h a 30 degres", 15, 0, 30, 60, 15}, "Pelion2", 0.001, 0.002},
                       CasVolant{{"8 km/h a 2 m", 8, 2, 0, 90, 13}, "Aucun", 5e-4, 1e-3}),
     [](const ::testing::TestParamInfo<CasVolant>& i)
-    { return std::string(i.param.protocole) + "_" + NomDeTest(i.param.scenario); });
+    { return std::string(i.param.protocole) + "_" + banc::NomDeTest(i.param.scenario.nom); });
 
 // Mid-pass events on a steady pass: each releases within its delay, and from then on only the
 // release command (manual mode, wait mode) reaches the controller.

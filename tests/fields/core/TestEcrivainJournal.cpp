@@ -4,7 +4,9 @@
 #include "SauvegardesBinaire.h"
 #include "TestSauvegardes.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -85,3 +87,46 @@ TEST_F(JournalDiffere, EchecsRapportesSansArreterLesSuivants)
     EXPECT_EQ(fs::file_size(Racine() / "Autre_Mesh.bin"), 4u + 12u + 4u);
 }
 } // namespace
+
+// The arrays of written chunks come back to the caller, emptied with their room, and filled
+// again they write what they now hold: nothing of a chunk is freed on the writer's thread, nor
+// is the path the caller keeps.
+TEST_F(JournalDiffere, TableauxRendusEtReutilises)
+{
+    EcrivainJournal ecrivain(std::chrono::hours(1));
+    const auto fichier = std::make_shared<const fs::path>(Fichier());
+    constexpr int N = 20;
+    std::vector<const Vector3*> donnes;
+    int suivant = 0;
+    for (int tour = 0; tour < 2; ++tour)
+    {
+        for (int k = 0; k < N; ++k, ++suivant)
+        {
+            EcrivainJournal::Tampons t = ecrivain.PrendreTampons();
+            if (tour == 1)
+            {
+                // Each one handed back, empty, with the room it had: none allocated anew.
+                EXPECT_TRUE(t.sommets.empty() && t.indices.empty());
+                EXPECT_GE(t.sommets.capacity(), 64u);
+                EXPECT_NE(std::find(donnes.begin(), donnes.end(), t.sommets.data()), donnes.end());
+            }
+            const float x = static_cast<float>(suivant);
+            t.sommets.assign(64, Vector3{x, 0, 0});
+            for (int i = 0; i < 64; ++i)
+                t.indices.push_back(64 * suivant + i);
+            if (tour == 0)
+                donnes.push_back(t.sommets.data());
+            ecrivain.Ajouter(fichier, std::move(t));
+        }
+        ecrivain.Vider();
+    }
+    EXPECT_EQ(fichier.use_count(), 1);
+    std::vector<Vector3> sommets;
+    std::vector<std::int32_t> indices;
+    SauvegardesBinaire::LoadMeshFromBinary(Racine().string(), "PeinturesTemp", sommets, indices);
+    ASSERT_EQ(sommets.size(), 64u * 2 * N);
+    for (int k = 0; k < 2 * N; ++k)
+        ASSERT_EQ(sommets[64 * k + 63].x, static_cast<float>(k)) << k;
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        ASSERT_EQ(indices[i], static_cast<std::int32_t>(i));
+}

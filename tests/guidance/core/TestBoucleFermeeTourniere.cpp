@@ -2,15 +2,13 @@
 // (a 94 m square 3 m inside the boundary) round a whole lap at 8 km/h, starting on the pass.
 #include "AfficheurNul.h"
 #include "BancBoucleFermee.h"
-#include "FixtureAutoguidage.h"
-#include "Horloge.h"
+#include "FixtureBoucleFermee.h"
 #include "PolygonesTournieres.h"
 #include "Tournieres.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 
 namespace
@@ -26,46 +24,11 @@ constexpr double kAvantCoin = 15.0;
 // RMS and under 2 mm at most; south 2.6 mm RMS and 6 mm at most (its turn overshoots most).
 constexpr double kRms = 0.0035, kMax = 0.008;
 
-struct Erreurs
-{
-    double somme = 0.0, max = 0.0;
-    int n = 0;
-    void Ajouter(double e)
-    {
-        somme += e * e;
-        max = std::max(max, std::fabs(e));
-        ++n;
-    }
-    double Rms() const { return n ? std::sqrt(somme / n) : 0.0; }
-};
+using banc::Erreurs;
 
-double DistancePolyligne(const std::vector<Vector3d>& l, const Vector3d& p)
-{
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < l.size(); ++i)
-    {
-        const double vx = l[i + 1].x - l[i].x, vz = l[i + 1].z - l[i].z, l2 = vx * vx + vz * vz;
-        double t = l2 > 0 ? ((p.x - l[i].x) * vx + (p.z - l[i].z) * vz) / l2 : 0.0;
-        t = std::clamp(t, 0.0, 1.0);
-        d = std::min(d, std::hypot(p.x - (l[i].x + t * vx), p.z - (l[i].z + t * vz)));
-    }
-    return d;
-}
-
-class TestBoucleFermeeTourniere : public FixtureAutoguidage
+class TestBoucleFermeeTourniere : public FixtureBoucleFermee
 {
 protected:
-    void SetUp() override
-    {
-        FixtureAutoguidage::SetUp();
-        Horloge::Reinitialiser();
-        Horloge::PiloterALaMain(true);
-    }
-    void TearDown() override
-    {
-        FixtureAutoguidage::TearDown();
-        Horloge::Reinitialiser();
-    }
     AfficheurNul afficheur;
 };
 } // namespace
@@ -94,7 +57,8 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
                                         Vector3d{23, 0, 33}};
     const char* noms[4] = {"ouest", "nord", "est", "sud"};
     std::array<Erreurs, 4> cotes;
-    bool indefini = false, horsButees = false, autrePasse = false, tourFini = false;
+    banc::Anomalies anomalies;
+    bool autrePasse = false, tourFini = false;
     double parcouru = 0.0;
     Vector3d precedent{};
     bool premier = true;
@@ -102,11 +66,7 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
     banc::Rouler(vehicule, kVitesseKmh, 23.0, 50.0, 0.0, 200.0,
                  [&](const banc::Fix& f)
                  {
-                     if (!std::isfinite(f.cible) || !std::isfinite(f.antenne.x) ||
-                         !std::isfinite(BarreDecalage::Decalage))
-                         indefini = true;
-                     if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
-                         horsButees = true;
+                     anomalies.Verifier(f, vehicule);
                      if (CanvasLignes::NumeroLigne != 0 || CanvasLignes::LigneEnCours.NumeroLigne != 0)
                          autrePasse = true;
                      if (!premier)
@@ -128,7 +88,7 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
                      if (std::hypot(f.antenne.x - debut.x, f.antenne.z - debut.z) < kApresCoin ||
                          std::hypot(f.antenne.x - fin.x, f.antenne.z - fin.z) < kAvantCoin)
                          return true;
-                     cotes[static_cast<std::size_t>(cote)].Ajouter(DistancePolyligne(passe0, f.antenne));
+                     cotes[static_cast<std::size_t>(cote)].Ajouter(banc::DistancePolyligne(passe0, f.antenne));
                      return true;
                  });
     for (int c = 0; c < 4; ++c)
@@ -136,8 +96,8 @@ TEST_F(TestBoucleFermeeTourniere, SuitLaPasseZeroDuCarre)
                     cotes[static_cast<std::size_t>(c)].Rms(), cotes[static_cast<std::size_t>(c)].max,
                     cotes[static_cast<std::size_t>(c)].n);
     EXPECT_TRUE(tourFini);
-    EXPECT_FALSE(indefini);
-    EXPECT_FALSE(horsButees);
+    EXPECT_FALSE(anomalies.nombreIndefini);
+    EXPECT_FALSE(anomalies.horsButees);
     EXPECT_FALSE(autrePasse) << "NumeroLigne left 0";
     for (const Erreurs& e : cotes)
     {
