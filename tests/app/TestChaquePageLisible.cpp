@@ -105,9 +105,10 @@ protected:
         } remettre{attente_};
         if (!item || !Attendre([&] { return item->isVisible() && item->isEnabled() && item->width() > 0; }))
             return false;
+        // A house button bound from C++ acts once its page has bound it (in a first frame); one
+        // wired by its QML handler has no C++ action to wait for.
         if (auto* bouton = qobject_cast<BoutonsClick*>(item))
-            if (!Attendre([&] { return bool(bouton->FonctionAppuiCourt); }))
-                return false;
+            QTest::qWaitFor([&] { return bool(bouton->FonctionAppuiCourt); }, 1000);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         QTest::qWait(1);
@@ -379,15 +380,19 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     if (Cliquer(Trouver("btnParamNtrip", recepteur)))
     {
         Lire(QStringLiteral("NTRIP"));
-        Cliquer(Trouver("btnQuitter", Trouver("ParamNtrip")));
+        // Drawn over the receiver page: it must close before the receiver page takes a touch.
+        QQuickItem* ntrip = Item("PageNtrip");
+        ASSERT_TRUE(Cliquer(Trouver("btnQuitter", ntrip)));
+        ASSERT_TRUE(AttendreVisible(ntrip, false));
     }
     if (!recepteur->isVisible())
         Cliquer("btnRecepteur");
     if (Cliquer(Trouver("btnCanvasDonnees", recepteur)))
     {
         Lire(QStringLiteral("raw data"));
-        if (QQuickItem* donnees = Trouver("CanvasDonnees"))
-            Cliquer(Trouver("btnRetour", donnees));
+        // Its back button is named "btnQuitter", labelled "Retour".
+        if (QQuickItem* donnees = Trouver("PageCanvasDonnees"))
+            Cliquer(Trouver("btnQuitter", donnees));
     }
     if (recepteur->isVisible())
         Cliquer(Trouver("btnRetour", recepteur));

@@ -246,6 +246,7 @@ Item {
                     }
 
                     RowLayout {
+                        objectName: "resume"
                         visible: modele.resume
                         spacing: 16
                         // Each line is a shortcut to its page: a finger-high button, light text
