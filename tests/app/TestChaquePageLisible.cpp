@@ -10,6 +10,7 @@
 #include "CanvasSatellite.h"
 #include "CanvasVehicule.h"
 #include "Champ.h"
+#include "ContrastePixels.h"
 #include "DemarrageVehicules.h"
 #include "FenetreTerminal.h"
 #include "CanvasLimites.h"
@@ -39,21 +40,6 @@
 
 namespace
 {
-// WCAG 2 relative luminance and contrast ratio.
-double Luminance(const QColor& c)
-{
-    auto canal = [](double v)
-    {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
-}
-double Contraste(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 bool Proche(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -119,6 +105,8 @@ protected:
         } remettre{attente_};
         if (!item || !Attendre([&] { return item->isVisible() && item->isEnabled() && item->width() > 0; }))
             return false;
+        // A house button bound from C++ acts once its page has bound it (in a first frame); one
+        // wired by its QML handler has no C++ action to wait for.
         if (auto* bouton = qobject_cast<BoutonsClick*>(item))
             if (!Attendre([&] { return bool(bouton->FonctionAppuiCourt) || Relie(bouton); }))
                 return false;
@@ -283,7 +271,7 @@ protected:
                             QStringLiteral(")");
         // An outlined text over the 3D view carries its own background: its outline.
         const bool contour = item->property("style").toInt() != 0;
-        const double ratio = Contraste(couleur, contour ? item->property("styleColor").value<QColor>() : couleurFond);
+        const double ratio = ContrastePixels::Rapport(couleur, contour ? item->property("styleColor").value<QColor>() : couleurFond);
         if (commeLeTexte < 3)
             fautes_ << qui + QStringLiteral(" is not drawn: no pixel of its colour ") + couleur.name() +
                            QStringLiteral(" in its box over ") + couleurFond.name();

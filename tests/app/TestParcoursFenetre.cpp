@@ -16,6 +16,7 @@
 #include "CanvasParametres.h"
 #include "CanvasSatellite.h"
 #include "CanvasVehicule.h"
+#include "ContrastePixels.h"
 #include "Champ.h"
 #include "DemarrageVehicules.h"
 #include "FenetreTerminal.h"
@@ -549,4 +550,36 @@ TEST_F(ParcoursFenetre, VehiculeReplaceEnModeManuelLuParLeRecepteur)
         << satellite->Vue().textPosVe;
     CanvasSatellite::Reinitialiser();
     LiensPagesChamps::Reinitialiser();
+}
+
+TEST_F(ParcoursFenetre, NtripOuvertDuRecepteurAuDessusEtAuDoigt)
+{
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    Cliquer(Branche(Item("btnRecepteur")));
+    QQuickItem* recepteur = Item("CanvasSatellite");
+    ASSERT_TRUE(AttendreVisible(recepteur));
+
+    // The serial page's hint reads on the page's background.
+    QQuickItem* indication = Item("textInfoErreur", recepteur);
+    ASSERT_NE(indication, nullptr);
+    const QImage page = Capture(QStringLiteral("parcours_recepteur.png"));
+    const QColor fond = Pixel(page, indication, QPointF(indication->width() - 1, indication->height() / 2));
+    EXPECT_GE(ContrastePixels::Rapport(indication->property("color").value<QColor>(), fond), 4.5);
+
+    Cliquer(Item("btnParamNtrip", recepteur));
+    QQuickItem* ntrip = Item("PageNtrip");
+    QQuickItem* quitter = Item("btnQuitter", ntrip);
+    ASSERT_TRUE(AttendreVisible(quitter));
+    Capture(QStringLiteral("parcours_ntrip.png"));
+    for (const char* nom : {"btnQuitter", "btnConnexionNtrip", "btnDeconnexion", "btnNouvelleConnexion", "btnModifNtrip",
+                            "btnSupprNtip", "btnExportLogs", "btnSupprLogs"})
+    {
+        QQuickItem* b = Item(nom, ntrip);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GE(b->height(), 64.0) << nom;
+    }
+    // Its quit button takes the touch, not the page under it, and leaves the receiver page shown.
+    Cliquer(quitter);
+    EXPECT_TRUE(AttendreVisible(quitter, false));
+    EXPECT_TRUE(recepteur->isVisible());
 }

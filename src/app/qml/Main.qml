@@ -153,9 +153,6 @@ Window {
             anchors.leftMargin: 132 // clear of the left menu and of the line number
         }
 
-        // Lives from launch to exit: it owns the caster connection.
-        PageNtrip { anchors.fill: parent }
-
         MenusLateraux {
             id: menusLateraux
             canvas: [canvasSatellite, canvasVehiculesEtOutils, canvasVehiculesEtOutils, canvasLignesABetChamps,
@@ -257,6 +254,10 @@ Window {
 
         // The antenna calibration, opened from the vehicle page; over every page, under the dialogs.
         Calibration { anchors.fill: parent }
+
+        // Lives from launch to exit: it owns the caster connection. Over every page it is opened
+        // from and the side menus, under the dialogs.
+        PageNtrip { anchors.fill: parent }
 
         // Dialogs last, so they draw over every page.
         CanvasMessageAlerte {}

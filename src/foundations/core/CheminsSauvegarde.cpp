@@ -31,9 +31,18 @@ bool Dans(const fs::path& base, const fs::path& p)
 bool SortParUnLien(const fs::path& base, const fs::path& chemin)
 {
     std::error_code ec;
-    const fs::path racineReelle = fs::weakly_canonical(base, ec);
-    if (ec)
-        return false;
+    // The root's real path, resolved once per thread and root: opening a list of a thousand
+    // records checks thousands of paths under the same root.
+    thread_local fs::path baseConnue, racineConnue;
+    if (base != baseConnue || racineConnue.empty())
+    {
+        fs::path r = fs::weakly_canonical(base, ec);
+        if (ec)
+            return false;
+        baseConnue = base;
+        racineConnue = std::move(r);
+    }
+    const fs::path& racineReelle = racineConnue;
     const fs::path reel = fs::weakly_canonical(chemin, ec);
     if (ec)
         return false; // unreadable (a name too long): the file operation itself reports it
@@ -69,7 +78,7 @@ void CheminsSauvegarde::Refuser(std::string_view argument)
     Log::Erreur("[Sauvegardes] Chemin refusé, hors du dossier de sauvegarde : \"" + std::string(argument) + "\"");
 }
 
-std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, bool racineAdmise)
+std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, bool racineAdmise, bool verifierLiens)
 {
     if (argument.empty() || argument.find('\0') != std::string_view::npos)
     {
@@ -117,7 +126,7 @@ std::optional<fs::path> CheminsSauvegarde::Resoudre(std::string_view argument, b
         return std::nullopt;
     }
     fs::path resultat = propre.empty() ? base : base / propre;
-    if (!propre.empty() && SortParUnLien(base, resultat))
+    if (verifierLiens && !propre.empty() && SortParUnLien(base, resultat))
     {
         Refuser(argument);
         return std::nullopt;
@@ -136,7 +145,8 @@ std::optional<fs::path> CheminsSauvegarde::Fichier(std::string_view dossier, std
         Refuser(nomFichier);
         return std::nullopt;
     }
-    auto d = Dossier(dossier);
+    // The file's own check resolves its folder too: a folder leading out is refused there.
+    auto d = Resoudre(dossier, true, false);
     if (!d)
         return std::nullopt;
     fs::path chemin = *d / std::string(nomFichier);

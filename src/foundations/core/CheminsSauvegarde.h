@@ -29,6 +29,8 @@ public:
     static bool NomValide(std::string_view nom);
 
 private:
-    static std::optional<std::filesystem::path> Resoudre(std::string_view argument, bool racineAdmise);
+    // `verifierLiens` false: the caller checks the final path for links leading out itself.
+    static std::optional<std::filesystem::path> Resoudre(std::string_view argument, bool racineAdmise,
+                                                         bool verifierLiens = true);
     static void Refuser(std::string_view argument);
 };

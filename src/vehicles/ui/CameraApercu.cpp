@@ -16,14 +16,18 @@ struct Vue
 {
     QVector3D position;
     QVector3D rotation;
+    // Vertical field of view in degrees: the close views of the wheel need a wide lens to
+    // take in the whole wheel and its dimension line.
+    float champ = CameraApercu::ChampNormal;
 };
 
 // Vehicle wizard: antenna lateral, fore-aft, height, axle to hitch, wheel radius, reset, wheelbase.
 const std::vector<Vue> VuesVehicule{
     {{0.0f, 3.9f, -2.75f}, {20.0f, 0.0f, 0.0f}},   {{2.0f, 4.0f, 0.0f}, {30.0f, -90.0f, 0.0f}},
     {{5.0f, 2.0f, 0.0f}, {7.0f, -90.0f, 0.0f}},     {{4.0f, 1.5f, -1.0f}, {0.0f, -90.0f, 0.0f}},
-    {{2.7f, 0.85f, 0.0f}, {0.0f, -90.0f, 0.0f}},    {{0.0f, 2.347f, 0.461f}, {19.61f, 0.0f, 0.0f}},
-    {{2.911f, 0.85f, 1.214f}, {0.0f, -90.0f, 0.0f}},
+    {{2.7f, 0.85f, 0.0f}, {0.0f, -90.0f, 0.0f}, CameraApercu::ChampLarge},
+    {{0.0f, 2.347f, 0.461f}, {19.61f, 0.0f, 0.0f}},
+    {{2.911f, 0.85f, 1.214f}, {0.0f, -90.0f, 0.0f}, CameraApercu::ChampLarge},
 };
 // Implement wizard: lateral offset, rear, front, reset.
 const std::vector<Vue> VuesOutil{
@@ -37,6 +41,7 @@ struct VueScene
 {
     QVector3D position;
     QQuaternion rotation;
+    float champ;
 };
 
 // The tables in the scene's axes, converted once.
@@ -45,7 +50,7 @@ const std::vector<VueScene>& VuesScene(bool outil)
     auto convertir = [](const std::vector<Vue>& vues) {
         std::vector<VueScene> r;
         for (const auto& v : vues)
-            r.push_back({CameraApercu::PositionScene(v.position), CameraApercu::RotationScene(v.rotation)});
+            r.push_back({CameraApercu::PositionScene(v.position), CameraApercu::RotationScene(v.rotation), v.champ});
         return r;
     };
     static const std::vector<VueScene> vehicule = convertir(VuesVehicule);
@@ -67,19 +72,20 @@ const Table& Lignes()
     return table;
 }
 
-Routine Mouvement(CameraApercu* camera, QVector3D debut, QQuaternion depart, QVector3D cible, QQuaternion arrivee,
-                  void (*poser)(CameraApercu*, const QVector3D&, const QQuaternion&))
+Routine Mouvement(CameraApercu* camera, VueScene debut, VueScene cible,
+                  void (*poser)(CameraApercu*, const QVector3D&, const QQuaternion&, float))
 {
     double ecoule = 0.0;
     while (ecoule < CameraApercu::Duree)
     {
         ecoule += Horloge::DeltaTemps();
-        const double s = std::clamp(Calcul::SmoothStep(0.0, 1.0, ecoule / CameraApercu::Duree), 0.0, 1.0);
-        poser(camera, debut + (cible - debut) * static_cast<float>(s),
-              QQuaternion::slerp(depart, arrivee, static_cast<float>(s)));
+        const float s =
+            static_cast<float>(std::clamp(Calcul::SmoothStep(0.0, 1.0, ecoule / CameraApercu::Duree), 0.0, 1.0));
+        poser(camera, debut.position + (cible.position - debut.position) * s,
+              QQuaternion::slerp(debut.rotation, cible.rotation, s), debut.champ + (cible.champ - debut.champ) * s);
         co_await AttendreFrame{};
     }
-    poser(camera, cible, arrivee);
+    poser(camera, cible.position, cible.rotation, cible.champ);
 }
 } // namespace
 
@@ -120,14 +126,15 @@ void CameraApercu::setAssistant(const QString& nom)
     const bool outil = nom == QLatin1String("outil");
     const VueScene& repos = VuesScene(outil)[outil ? 3 : 5];
     arreter();
-    Poser(repos.position, repos.rotation);
+    Poser(repos.position, repos.rotation, repos.champ);
     emit assistantChange();
 }
 
-void CameraApercu::Poser(const QVector3D& p, const QQuaternion& q)
+void CameraApercu::Poser(const QVector3D& p, const QQuaternion& q, float champ)
 {
     position_ = p;
     rotation_ = q;
+    champ_ = champ;
     emit poseChangee();
 }
 
@@ -147,10 +154,9 @@ void CameraApercu::deplacer(int vue)
         return;
     arreter();
     const VueScene& v = vues[static_cast<std::size_t>(vue)];
-    mouvement_ = routines_->Demarrer(Mouvement(this, position_, rotation_, v.position, v.rotation,
-                                               [](CameraApercu* c, const QVector3D& p, const QQuaternion& q) {
-                                                   c->Poser(p, q);
-                                               }));
+    mouvement_ = routines_->Demarrer(Mouvement(this, {position_, rotation_, champ_}, v,
+                                               [](CameraApercu* c, const QVector3D& p, const QQuaternion& q,
+                                                  float champ) { c->Poser(p, q, champ); }));
 }
 
 void CameraApercu::setLigneCote(const QString& clef)

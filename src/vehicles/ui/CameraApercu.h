@@ -22,6 +22,8 @@ class CameraApercu : public QObject
     Q_PROPERTY(QVector3D position READ position NOTIFY poseChangee)
     Q_PROPERTY(QQuaternion rotation READ rotation NOTIFY poseChangee)
     Q_PROPERTY(bool enCours READ enCours NOTIFY poseChangee)
+    // Vertical field of view in degrees, moved with the pose.
+    Q_PROPERTY(float champVision READ champVision NOTIFY poseChangee)
     // The ribbons of the dimension line `ligneCote`: maps centre (vector3d), longueur, angle
     // (degrees about x).
     Q_PROPERTY(QString ligneCote READ ligneCote WRITE setLigneCote NOTIFY ligneChangee)
@@ -30,6 +32,8 @@ class CameraApercu : public QObject
 public:
     static constexpr double Duree = 1.5;
     static constexpr float LargeurRuban = 0.03f;
+    static constexpr float ChampNormal = 60.0f;
+    static constexpr float ChampLarge = 100.0f;
 
     explicit CameraApercu(QObject* parent = nullptr);
     ~CameraApercu() override;
@@ -48,6 +52,7 @@ public:
     void setAssistant(const QString& nom);
     QVector3D position() const { return position_; }
     QQuaternion rotation() const { return rotation_; }
+    float champVision() const { return champ_; }
     bool enCours() const;
     QString ligneCote() const { return ligneCote_; }
     void setLigneCote(const QString& clef);
@@ -59,11 +64,12 @@ signals:
     void ligneChangee();
 
 private:
-    void Poser(const QVector3D& p, const QQuaternion& q);
+    void Poser(const QVector3D& p, const QQuaternion& q, float champ);
 
     QString assistant_;
     QVector3D position_;
     QQuaternion rotation_;
+    float champ_ = ChampNormal;
     QString ligneCote_;
     std::unique_ptr<GestionnaireRoutines> routines_;
     std::uint64_t mouvement_ = 0;

@@ -158,6 +158,26 @@ Item {
             tryCompare(canvasLignesABetChamps, "visible", false)
         }
 
+        // A long list makes only the rows in view; the last one is reached by scrolling and
+        // pressed like any other.
+        function test_longueListeVueALaDemande() {
+            for (var i = 0; i < 300; ++i)
+                BancLignes.sauverDroite("L" + i, i * 4)
+            appuyer(menus, "btnLignes")
+            tryCompare(page, "visible", true)
+            tryCompare(ModeleLignes.rangs, "length", 300)
+            var liste = findChild(page, "transformScrollViewContent")
+            tryCompare(liste, "count", 300)
+            var faits = 0
+            for (var k = 0; k < liste.contentItem.children.length; ++k)
+                if (liste.contentItem.children[k].rang !== undefined)
+                    ++faits
+            verify(faits > 0 && faits < 40, faits + " rows made")
+            liste.positionViewAtEnd()
+            appuyer(page, "L299")
+            tryVerify(function() { return ModeleLignes.rangs[299].surbrillance }, 5000, "last row highlighted")
+        }
+
         function test_dialogueSauvegardeSuppressionParLeMenuGauche() {
             appuyer(menus, "btnSuppressions")
             tryCompare(canvasSauvegardesSuppression, "visible", true)

@@ -15,6 +15,7 @@
 #include "Outil.h"
 #include "SauvegardesBinaire.h"
 #include "Vehicule.h"
+#include "ContrastePixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,6 +98,8 @@ public:
     {
         return CanvasChamps::ChampActif() ? QString::fromStdString(CanvasChamps::ChampActif()->nom) : QString();
     }
+    // WCAG contrast of what the window draws now inside an item's box.
+    Q_INVOKABLE double contraste(QQuickItem* item) const { return ContrastePixels::RapportItem(item); }
     Q_INVOKABLE bool existe(const QString& relatif) const
     {
         return QFileInfo::exists(QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) + "/" + relatif);

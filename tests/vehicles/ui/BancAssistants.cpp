@@ -2,6 +2,7 @@
 // test, and the stored records read back from the files.
 #include "AssistantsVehiculesEtOutils.h"
 #include "BancDonneesVehicules.h"
+#include "ContrastePixels.h"
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "DemarrageVehicules.h"
@@ -18,6 +19,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <filesystem>
 
 class BancAssistants : public QObject
@@ -166,6 +168,23 @@ public:
             }
         return n;
     }
+    // Share of the picture area's pixels that are black: unlit faces (a tyre is dark grey, not black).
+    Q_INVOKABLE double partSombre(const QString& chemin, int x0, int y0, int largeur, int hauteur) const
+    {
+        QImage image(chemin);
+        int n = 0, total = 0;
+        for (int y = y0; y < y0 + hauteur && y < image.height(); ++y)
+            for (int x = x0; x < x0 + largeur && x < image.width(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                ++total;
+                if (std::max({c.red(), c.green(), c.blue()}) < 16)
+                    ++n;
+            }
+        return total > 0 ? static_cast<double>(n) / total : 1.0;
+    }
+    // WCAG contrast of what the window draws now inside an item's box.
+    Q_INVOKABLE double contraste(QQuickItem* item) const { return ContrastePixels::RapportItem(item); }
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
     // A written picture of the window's size that is not one flat colour.
     Q_INVOKABLE bool captureLisible(const QString& chemin) const { return BancDonneesVehicules::CaptureLisible(chemin); }

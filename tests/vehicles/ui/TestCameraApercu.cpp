@@ -54,6 +54,11 @@ TEST_F(CameraApercuTest, MouvementLisseSurUneSecondeEtDemie)
     Frames(1, 2.0);
     EXPECT_EQ(c.position(), Empattement);
     EXPECT_FALSE(c.enCours());
+    // The close wheel views take the wide lens with them; the height view keeps the normal one.
+    EXPECT_EQ(c.champVision(), CameraApercu::ChampLarge);
+    c.deplacer(2);
+    Frames(2, 2.0);
+    EXPECT_EQ(c.champVision(), CameraApercu::ChampNormal);
 }
 
 TEST_F(CameraApercuTest, VuesEtLignesDansLesAxesDeLaScene)

@@ -19,13 +19,13 @@ Item {
         objectName: "btnRetour"
         texte: "Retour"
         couleur: "#455a64"
-        x: 16; y: 0
+        x: 16; y: 16
         onAppuiCourt: dialogue.page.OnCLickRetour()
     }
     Text {
         text: dialogue.page && dialogue.page.dialogueModifier ? "Renommer la tâche" : "Nouvelle tâche"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 12
+        y: 28
         color: "white"
         font.pixelSize: 32
     }

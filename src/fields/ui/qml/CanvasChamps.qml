@@ -46,6 +46,7 @@ Item {
             spacing: 8
             model: canvasChamps.page.lignes
             delegate: LigneListe {
+                id: rangee
                 objectName: "ScrollViewChamps_" + modelData.nom
                 width: liste.width
                 nomAccessible: modelData.nom
@@ -53,8 +54,8 @@ Item {
                 actif: modelData.actif
                 image: modelData.image
                 textes: [
-                    Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: "white"; font.pixelSize: 24 },
-                    Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: "#cfd8dc"; font.pixelSize: 20 }
+                    Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
+                    Text { objectName: "TextSurface"; textFormat: Text.PlainText; text: modelData.surface; color: rangee.couleurTexteSecondaire; font.pixelSize: 20 }
                 ]
                 onAppuiCourt: canvasChamps.page.appuyer(index)
             }

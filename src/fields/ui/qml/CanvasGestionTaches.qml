@@ -1,8 +1,8 @@
 import QtQuick
 import Tarnis.Champs
 
-// The tasks tab: the active field's tasks with their thumbnail and figures, and the
-// add-or-rename dialog.
+// The tasks tab: the active field's tasks with their thumbnail and figures; its add-or-rename
+// dialog covers the whole container.
 Item {
     id: canvasTaches
     objectName: "CanvasGestionTaches"
@@ -19,6 +19,7 @@ Item {
         spacing: 8
         model: canvasTaches.page ? canvasTaches.page.lignesTaches : []
         delegate: LigneListe {
+            id: rangee
             objectName: "ScrollViewTaches_" + modelData.nom
             width: liste.width
             nomAccessible: modelData.nom
@@ -26,8 +27,8 @@ Item {
             actif: modelData.actif
             image: modelData.image
             textes: [
-                Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: "white"; font.pixelSize: 24 },
-                Text { objectName: "TextDate"; textFormat: Text.PlainText; text: modelData.date.replace("\r\n", " "); color: "#cfd8dc"; font.pixelSize: 18 }
+                Text { objectName: "TextNom"; textFormat: Text.PlainText; text: modelData.nom; color: rangee.couleurTexte; font.pixelSize: 24 },
+                Text { objectName: "TextDate"; textFormat: Text.PlainText; text: modelData.date.replace("\r\n", " "); color: rangee.couleurTexteSecondaire; font.pixelSize: 18 }
             ]
             onAppuiCourt: canvasTaches.page.appuyerTache(index)
         }
@@ -68,6 +69,4 @@ Item {
         BoutonChamp { objectName: "btnSupprimer"; texte: "Supprimer"; couleur: "#c62828"; onAppuiCourt: canvasTaches.page.OnSupprimerTravail() }
         BoutonChamp { objectName: "btnValider"; texte: "Valider"; onAppuiCourt: canvasTaches.page.OnValiderClick() }
     }
-
-    CanvasAjoutTache { page: canvasTaches.page }
 }

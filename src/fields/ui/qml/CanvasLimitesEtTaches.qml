@@ -51,5 +51,7 @@ Item {
             CanvasLimites { page: conteneur.page; visible: conteneur.page.onglet === "CanvasLimites" }
             CanvasGestionTaches { page: conteneur.page; visible: conteneur.page.onglet === "CanvasGestionTaches" }
         }
+        // Over the tabs and their header: the dialog brings its own back button.
+        CanvasAjoutTache { page: conteneur.page }
     }
 }

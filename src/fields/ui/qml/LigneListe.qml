@@ -9,6 +9,9 @@ BoutonsClick {
     property string image: ""
     property alias textes: colonne.data
     property string nomAccessible: ""
+    // The texts' colours: light on the dark page, dark on the light-grey highlight.
+    readonly property color couleurTexte: surbrillance ? "#102027" : "white"
+    readonly property color couleurTexteSecondaire: surbrillance ? "#263238" : "#cfd8dc"
     height: 96
     Accessible.role: Accessible.Button
     Accessible.name: nomAccessible

@@ -82,6 +82,7 @@ Item {
         }
         Switch {
             objectName: "toggleFiltre"
+            Layout.preferredHeight: 64
             checked: etat.filtre
             onToggled: etat.filtre = checked
         }
@@ -89,6 +90,9 @@ Item {
             objectName: "btnEspacement"
             text: etat.espacement + " cm"
             font.pixelSize: 18
+            // A finger wide, as every touch target of the cab.
+            Layout.preferredHeight: 64
+            Layout.minimumWidth: 96
             onClicked: etat.ChangementEspacement()
         }
     }

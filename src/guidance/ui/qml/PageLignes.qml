@@ -28,8 +28,9 @@ Item {
         Accessible.name: text
     }
 
-    Flickable {
-        id: defilement
+    // Only the rows in view exist: the page stays quick with a thousand lines.
+    ListView {
+        id: liste
         objectName: "transformScrollViewContent"
         anchors.top: titre.bottom
         anchors.topMargin: 16
@@ -37,29 +38,22 @@ Item {
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 1000)
-        contentHeight: colonne.implicitHeight
         clip: true
-
-        Column {
-            id: colonne
-            width: defilement.width
-            spacing: 4
-            Text {
-                visible: ModeleLignes.rangs.length === 0
-                text: "Aucune ligne enregistrée"
-                color: "#b0bec5"
-                font.pixelSize: 20
-            }
-            Repeater {
-                model: ModeleLignes.rangs
-                delegate: RangLigne {
-                    required property int index
-                    required property var modelData
-                    width: colonne.width
-                    rang: modelData
-                    onAppuiCourt: ModeleLignes.appuiRang(index)
-                }
-            }
+        spacing: 4
+        boundsBehavior: Flickable.StopAtBounds
+        model: ModeleLignes.rangs
+        delegate: RangLigne {
+            required property int index
+            required property var modelData
+            width: liste.width
+            rang: modelData
+            onAppuiCourt: ModeleLignes.appuiRang(index)
+        }
+        Text {
+            visible: liste.count === 0
+            text: "Aucune ligne enregistrée"
+            color: "#b0bec5"
+            font.pixelSize: 20
         }
     }
 

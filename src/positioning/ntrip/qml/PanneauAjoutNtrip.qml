@@ -13,6 +13,18 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
+    // Finger-sized fields and buttons, as every page of the cab.
+    component Saisie: TextField {
+        font.pixelSize: 18
+        Layout.fillWidth: true
+        Layout.preferredHeight: 64
+    }
+    component Action: Button {
+        font.pixelSize: 18
+        Layout.preferredHeight: 64
+        Layout.preferredWidth: 180
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: 16
@@ -22,20 +34,18 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            TextField {
+            Saisie {
                 objectName: "inputField_Url"
                 placeholderText: "Adresse du caster"
                 text: editeur ? editeur.inputUrl : ""
-                Layout.fillWidth: true
                 onEditingFinished: editeur.OnInputValueChangedUrl(text)
             }
-            TextField {
+            Saisie {
                 objectName: "inputField_Port"
                 placeholderText: "Port"
                 enabled: editeur && editeur.portInteractif
                 text: editeur ? editeur.inputPort : ""
                 inputMethodHints: Qt.ImhDigitsOnly
-                Layout.fillWidth: true
                 // Return and the loss of focus both end an edit: one fetch per typed port.
                 property bool modifie: false
                 onTextEdited: modifie = true
@@ -45,15 +55,14 @@ Rectangle {
                     modifie = false
                 }
             }
-            TextField {
+            Saisie {
                 objectName: "inputField_Utilisateur"
                 placeholderText: "Utilisateur"
                 enabled: editeur && editeur.champsInteractifs
                 text: editeur ? editeur.inputUtilisateur : ""
-                Layout.fillWidth: true
                 onEditingFinished: editeur.OnInputValueChangedUtilisateur(text)
             }
-            TextField {
+            Saisie {
                 id: motDePasse
                 objectName: "inputField_MotDePasse"
                 // The stored password is never put back here: only a typed one is handed over,
@@ -62,7 +71,6 @@ Rectangle {
                 placeholderText: "Mot de passe"
                 echoMode: TextInput.Password
                 enabled: editeur && editeur.champsInteractifs
-                Layout.fillWidth: true
                 onTextEdited: modifie = true
                 onEditingFinished: {
                     if (modifie)
@@ -77,24 +85,25 @@ Rectangle {
                     }
                 }
             }
-            TextField {
+            Saisie {
                 objectName: "inputField_PointDeMontage"
                 placeholderText: "Point de montage"
                 enabled: editeur && editeur.pointDeMontageInteractif
                 text: editeur ? editeur.inputPointDeMontage : ""
-                Layout.fillWidth: true
                 onEditingFinished: editeur.OnInputValueChangedointDeMontage(text)
             }
             Label {
                 objectName: "textErreur"
                 text: editeur ? editeur.textErreur : ""
                 color: "#ffcc66"
+                font.pixelSize: 18
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             RowLayout {
-                Button { objectName: "btnValider"; text: "Valider"; onClicked: editeur.Valider() }
-                Button { objectName: "btnRetour"; text: "Retour"; onClicked: editeur.OnClickRetour() }
+                spacing: 16
+                Action { objectName: "btnValider"; text: "Valider"; onClicked: editeur.Valider() }
+                Action { objectName: "btnRetour"; text: "Retour"; onClicked: editeur.OnClickRetour() }
             }
         }
 
@@ -109,10 +118,20 @@ Rectangle {
             model: editeur ? editeur.pointsDeMontage : []
             delegate: Rectangle {
                 objectName: "ScrollViewPointDeMontage" + index
+                readonly property bool surbrillance: editeur.ligneSurbrillance === index
                 width: listePoints.width
-                height: 44
-                color: editeur.ligneSurbrillance === index ? Qt.rgba(0.8, 0.8, 0.8, 1) : "transparent"
-                Label { objectName: "Text"; anchors.centerIn: parent; text: modelData }
+                height: 64
+                color: surbrillance ? Qt.rgba(0.8, 0.8, 0.8, 1) : "transparent"
+                border.color: "#556"
+                // A caster's name, shown as it is; dark on the highlight, light on the panel.
+                Label {
+                    objectName: "Text"
+                    anchors.centerIn: parent
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 18
+                    color: parent.surbrillance ? "#102027" : "white"
+                }
                 MouseArea { anchors.fill: parent; onClicked: editeur.ClicPointDeMontage(index) }
             }
         }

@@ -47,7 +47,7 @@ Item {
                     objectName: port === 1 ? "textInfo" : "textInfo2"
                     textFormat: Text.PlainText
                     text: port === 1 ? page.textInfo : page.textInfo2
-                    color: "firebrick"
+                    color: "#ff8a80"
                 }
                 BusyIndicator {
                     objectName: port === 1 ? "objetLoagingCoSerie" : "objetLoagingCoSerie2"
@@ -62,7 +62,8 @@ Item {
             objectName: "textInfoErreur"
             textFormat: Text.PlainText
             text: page.textInfoErreur
-            color: "firebrick"
+            // A light red: firebrick reads at 2.3:1 on the dark page.
+            color: "#ff8a80"
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }

@@ -69,23 +69,24 @@ Item {
                 materials: PrincipledMaterial { baseColor: "#e53935"; lighting: PrincipledMaterial.NoLighting }
             }
         }
+        // Laid out as the main scene's tractor, so the dimension lines land on it the same way.
         Node {
             id: tracteurLocal
             objectName: "Tracteur"
-            Model { source: "#Cube"; position: Qt.vector3d(0, 1.0, -0.6); scale: Qt.vector3d(0.022, 0.012, 0.045)
+            Model { source: "#Cube"; position: Qt.vector3d(0, 1.0, -0.8); scale: Qt.vector3d(0.022, 0.012, 0.045)
                     materials: PrincipledMaterial { baseColor: "#c62828" } }
-            Model { source: "#Cube"; position: Qt.vector3d(0, 2.0, 0.6); scale: Qt.vector3d(0.016, 0.016, 0.016)
+            Model { source: "#Cube"; position: Qt.vector3d(0, 2.2, 0.2); scale: Qt.vector3d(0.018, 0.014, 0.018)
                     materials: PrincipledMaterial { baseColor: "#dddddd" } }
             Repeater3D {
-                model: [Qt.vector3d(-1.0, 0.85, 1.25), Qt.vector3d(1.0, 0.85, 1.25)]
+                model: [Qt.vector3d(-1.05, 0.85, 0.6), Qt.vector3d(1.05, 0.85, 0.6)]
                 Model { required property var modelData; source: "#Cylinder"; position: modelData
                         eulerRotation.z: 90; scale: Qt.vector3d(0.017, 0.005, 0.017)
                         materials: PrincipledMaterial { baseColor: "#333333" } }
             }
             Repeater3D {
-                model: [Qt.vector3d(-0.9, 0.5, -1.6), Qt.vector3d(0.9, 0.5, -1.6)]
+                model: [Qt.vector3d(-0.95, 0.6, -2.0), Qt.vector3d(0.95, 0.6, -2.0)]
                 Model { required property var modelData; source: "#Cylinder"; position: modelData
-                        eulerRotation.z: 90; scale: Qt.vector3d(0.01, 0.004, 0.01)
+                        eulerRotation.z: 90; scale: Qt.vector3d(0.012, 0.004, 0.012)
                         materials: PrincipledMaterial { baseColor: "#333333" } }
             }
         }
@@ -104,7 +105,15 @@ Item {
             // The default near plane of 10 m would hide a vehicle 2 to 5 m away.
             clipNear: 0.05
             clipFar: 500
-            fieldOfView: 60
+            fieldOfView: camera.champVision
+            // A lamp on the preview camera, for the vehicle only: the faces it looks at are the
+            // ones the scene's sun leaves black.
+            DirectionalLight {
+                objectName: "lampeApercu"
+                visible: racine.actif
+                scope: noeudApercu.parent
+                brightness: 0.8
+            }
         }
         Model {
             objectName: "objetAntenne"
@@ -117,6 +126,8 @@ Item {
         Node {
             objectName: "LignesDeCote"
             visible: racine.actif
+            // The dimension table puts the rear axle 0.9 m behind the origin; ours is at 0.6 m.
+            position: Qt.vector3d(0, 0, -0.3)
             Repeater3D {
                 model: camera.segments
                 Model {

@@ -246,21 +246,44 @@ Item {
                     }
 
                     RowLayout {
+                        objectName: "resume"
                         visible: modele.resume
                         spacing: 16
-                        ColumnLayout {
-                            spacing: 4
+                        // Each line is a shortcut to its page: a finger-high button, light text
+                        // on the page's dark buttons, in two columns so both summaries fit.
+                        GridLayout {
+                            columns: 2
+                            columnSpacing: 12
+                            rowSpacing: 8
                             Repeater {
                                 model: modele.resume ? modele.lignesResume.length : 0
                                 ItemDelegate {
+                                    id: ligneResume
                                     required property int index
                                     readonly property var donnees: modele.lignesResume[index] || ({})
                                     objectName: "resume" + index
                                     text: donnees.texte || ""
                                     font.pixelSize: 18
-                                    Layout.preferredHeight: 40
-                                    Layout.preferredWidth: 640
-                                    palette.text: "white"
+                                    Layout.preferredHeight: 64
+                                    Layout.preferredWidth: 500
+                                    contentItem: Text {
+                                        objectName: "texteResume"
+                                        text: ligneResume.text
+                                        textFormat: Text.PlainText
+                                        font: ligneResume.font
+                                        color: "white"
+                                        wrapMode: Text.WordWrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                        verticalAlignment: Text.AlignVCenter
+                                        leftPadding: 8
+                                    }
+                                    background: Rectangle {
+                                        radius: 8
+                                        color: ligneResume.pressed ? "#3d4750" : "#2e353c"
+                                        border.width: 1
+                                        border.color: "#555"
+                                    }
                                     onClicked: modele.raccourci(donnees.page)
                                 }
                             }
@@ -270,6 +293,7 @@ Item {
                             Accessible.name: "Image"
                             Layout.preferredWidth: 200
                             Layout.preferredHeight: 160
+                            Layout.alignment: Qt.AlignTop
                             contentItem: Image {
                                 fillMode: Image.PreserveAspectFit
                                 source: modele.imageResume !== "" ? "qrc:/" + modele.imageResume : ""

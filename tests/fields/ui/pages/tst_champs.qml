@@ -77,6 +77,14 @@ Item {
             mouseClick(ligne)
             compare(champs.page.textNom, "Champ 2")
             compare(champs.page.textSurface, "Surface : 0 Hectares")
+            // Both lines of the highlighted row read on its light grey.
+            tryVerify(function() { return champs.page.lignes[0].surbrillance })
+            waitForRendering(champs)
+            var surlignee = bouton(champs, "ScrollViewChamps_Champ 2")
+            for (var t of ["TextNom", "TextSurface"]) {
+                var rapport = BancPagesChamps.contraste(bouton(surlignee, t))
+                verify(rapport >= 4.5, t + " : " + rapport.toFixed(2) + ":1")
+            }
 
             mouseClick(bouton(champs, "btnSupprimerChamp"))
             tryVerify(function() { return question.visible })

@@ -133,6 +133,12 @@ Item {
             mouseClick(bouton(conteneur, "btnNouveauTravail"))
             var dialogue = bouton(conteneur, "CanvasAjoutTache")
             tryVerify(function() { return dialogue.visible })
+            // The dialog covers the container's header: one back button, in the usual place.
+            compare(dialogue.mapToItem(racine, 0, 0).y, 0)
+            compare(dialogue.height, racine.height)
+            var retour = bouton(dialogue, "btnRetour").mapToItem(racine, 0, 0)
+            var retourConteneur = findChild(bouton(conteneur, "CanvasOnglets"), "btnRetour").mapToItem(racine, 0, 0)
+            compare(Qt.point(retour.x, retour.y), Qt.point(retourConteneur.x, retourConteneur.y))
             conteneur.page.inputFieldNom = "Semis"
             mouseClick(bouton(dialogue, "btnValider"))
             verify(!dialogue.visible)

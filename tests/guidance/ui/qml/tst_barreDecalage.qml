@@ -27,6 +27,7 @@ Item {
         }
 
         function test_dialogueEspacement() {
+            verify(trouver("btnEspacement").height >= 64, "a finger-high button")
             mouseClick(trouver("btnEspacement"))
             verify(barre.etat.dialogueVisible)
             compare(barre.etat.texteAlerte, "Précision du décalage actuel : 10 cm")

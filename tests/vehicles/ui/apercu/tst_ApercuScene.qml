@@ -51,5 +51,29 @@ Item {
             BancAssistants.ouvrirVehicule(9)
             tryVerify(function() { return findChild(zone, "vueApercu") === null })
         }
+
+        // Each measurement page shows the vehicle lit, not black shapes, with its dimension line.
+        function test_mesuresVisiblesSurLaScenePrincipale() {
+            var zone = findChild(assistant, "rawImage")
+            var cas = [
+                { page: 5, ligne: true }, { page: 6, ligne: true }, { page: 7, ligne: true }, { page: 8, ligne: false }
+            ]
+            for (var i = 0; i < cas.length; ++i) {
+                BancAssistants.ouvrirVehicule(cas[i].page)
+                tryVerify(function() { var v = findChild(zone, "vueApercu"); return v !== null && v.width > 0 })
+                plateformeTest.frames(20, 0.1) // the camera's move is over
+                waitForRendering(assistant)
+                var chemin = BancAssistants.dossierCaptures() + "/apercu_scene_page_" + cas[i].page + ".png"
+                grabImage(fenetre).save(chemin)
+                var p = zone.mapToItem(fenetre, 0, 0)
+                var sombre = BancAssistants.partSombre(chemin, p.x, p.y, zone.width, zone.height)
+                verify(sombre < 0.2, "page " + cas[i].page + " : " + Math.round(sombre * 100) + " % black")
+                if (cas[i].ligne)
+                    verify(BancAssistants.pixelsRuban(chemin, p.x, p.y, zone.width, zone.height) > 200,
+                           "page " + cas[i].page + " : dimension line in view")
+                BancAssistants.terminer()
+                BancAssistants.preparer()
+            }
+        }
     }
 }

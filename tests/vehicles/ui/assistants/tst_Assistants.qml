@@ -106,6 +106,19 @@ Item {
             return image
         }
 
+        // Every summary line reads against its background, a finger-high shortcut.
+        function resumeLisible(assistant) {
+            var n = assistant.page.lignesResume.length
+            verify(n >= 10)
+            for (var i = 0; i < n; ++i) {
+                var ligne = enfant(assistant, "resume" + i)
+                verify(ligne.text !== "", "resume" + i)
+                var rapport = BancAssistants.contraste(ligne)
+                verify(rapport >= 4.5, ligne.text + " : " + rapport.toFixed(2) + ":1")
+                verify(ligne.height >= 64, "resume" + i + " : " + ligne.height + " px")
+            }
+        }
+
         function test_vehicule_nouveau() {
             liste.page.activeCanvasVehicules()
             presser(liste, "btnAjouter")
@@ -170,6 +183,7 @@ Item {
             page(assistantVehicule, 10, "Résumé")
             verify(/^Décalage antenne latéral : Gauche 0[.,]35 m$/.test(enfant(assistantVehicule, "resume3").text))
             capture("vehicule_10")
+            resumeLisible(assistantVehicule)
             presser(assistantVehicule, "btnValider")
             tryCompare(assistantVehicule, "visible", false)
 
@@ -308,6 +322,7 @@ Item {
             presser(assistantOutil, "btnSuivant")
             page(assistantOutil, 11, "Résumé outil")
             capture("outil_11")
+            resumeLisible(assistantOutil)
             presser(assistantOutil, "btnValider")
             tryCompare(assistantOutil, "visible", false)
 
