@@ -11,8 +11,8 @@
 #include <ctime>
 #include <memory>
 
-// What the field and section QML benches set up alike: the vehicle object's coverage
-// components, a 6 m implement of three sections, a fixed date, driving north a fix at a time.
+// What the field and section tests set up alike: the vehicle object's coverage components, a
+// centred implement, a fixed date, driving north a fix at a time.
 namespace banc
 {
 // The date the field pages read: 7 April 2026, 09:05.
@@ -27,17 +27,17 @@ inline std::tm DateDesPages()
     return t;
 }
 
-// Mounted, three 2 m sections centred on the vehicle, no overlap and no anticipation.
-inline std::shared_ptr<Outil> OutilTroisSections()
+// Mounted, n sections of `largeur` m centred on the vehicle, no overlap and no anticipation.
+inline std::shared_ptr<Outil> OutilCentre(int n, double largeur)
 {
     auto outil = std::make_shared<Outil>();
     outil->typeAttelage = "Porte";
-    outil->nbSection = 3;
-    outil->sections.assign(3, Sections{});
+    outil->nbSection = n;
+    outil->sections.assign(n, Sections{});
     for (auto& s : outil->sections)
-        s.largeurSection = 2.0;
-    outil->largeur = 6;
-    outil->distOutilCentreVehicule = -3;
+        s.largeurSection = largeur;
+    outil->largeur = n * largeur;
+    outil->distOutilCentreVehicule = -n * largeur / 2.0;
     outil->chevauchement = 50;
     outil->anticipationCoupureOuverture = 0;
     outil->anticipationCoupureFermeture = 0;

@@ -475,7 +475,7 @@ TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
 {
     ActiverChamp("Parcelle");
     PleineLargeur(c_);
-    double z = Paires(c_, 0, 6, 2);
+    Paires(c_, 0, 6, 2);
     const std::size_t peints = Triangles(c_.peinture.ListeMeshs());
     ASSERT_EQ(peints, 10u);
     c_.peinture.ViderJournal();
@@ -501,7 +501,7 @@ TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
     PleineLargeur(c_);
     std::filesystem::create_directories(Taches() / "PeinturesTemp_Mesh.bin");
     Log::Silencieux(true);
-    double z = Paires(c_, 0, 4, 2);
+    Paires(c_, 0, 4, 2);
     c_.peinture.ViderJournal();
     Log::Silencieux(false);
     EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
@@ -617,7 +617,7 @@ TEST_F(Painting, QuitterUnChampGardeSesFichiers)
 {
     ActiverChamp("Parcelle");
     PleineLargeur(c_);
-    double z = Paires(c_, 0, 5, 2);
+    Paires(c_, 0, 5, 2);
     c_.peinture.SuppressionPeinture(false);
     EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 0u);
     c_.peinture.InitDernierPeinture();
@@ -629,7 +629,7 @@ TEST_F(Painting, QuitterUnChampGardeSesFichiers)
 TEST_F(Painting, ChampSansFichiersOublieLaCouvertureSansChamp)
 {
     Allumer({0, 1, 2, 3});
-    double z = Paires(c_, 0, 5, 2);
+    Paires(c_, 0, 5, 2);
     ASSERT_GT(c_.peinture.Couverture().Nombre(), 0u);
     const unsigned version = c_.peinture.VersionListe();
     ActiverChamp("Parcelle");

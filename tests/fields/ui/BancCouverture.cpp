@@ -15,7 +15,7 @@ public:
     Q_INVOKABLE void preparer()
     {
         composants_ = banc::ComposantsDuVehicule();
-        auto outil = banc::OutilTroisSections();
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->distAttelagePtApplicataion = 0;
         banc::DemarrerAvec(*composants_, outil);
         z_ = 0;

@@ -38,7 +38,7 @@ public:
         sauvegardes_.emplace();
         LiensPagesChamps::maintenant = banc::DateDesPages;
         composants_ = banc::ComposantsDuVehicule();
-        auto outil = banc::OutilTroisSections();
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->largeurTravail = 6;
         outil->distAttelagePtApplicataion = 0;
         banc::DemarrerAvec(*composants_, outil);

@@ -37,7 +37,7 @@ public:
     // Chooses a new implement naming that protocol, as the implement list does.
     Q_INVOKABLE void choisir(const QString& protocole, bool retourInfo, bool initEchoue)
     {
-        auto outil = banc::OutilTroisSections();
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->protocoleCoupureAuto = protocole.toStdString();
         outil->retourInfoCoupure = retourInfo;
         controleur_->erreurs.clear();
