@@ -3,6 +3,7 @@
 #include "CanvasOutils.h"
 #include "CanvasVehicule.h"
 #include "ComposantsCouverture.h"
+#include "DemarrageCouverture.h"
 #include "Info.h"
 #include "Localisation.h"
 #include "Outil.h"
@@ -53,18 +54,6 @@ inline std::unique_ptr<ComposantsCouverture> ComposantsDuVehicule()
     Info::gyroscopeValide = true;
     Localisation::Vitesse(7.2);
     return c;
-}
-
-// Started with this implement and a plain vehicle; the sections are built after the first frame.
-inline void DemarrerAvec(ComposantsCouverture& c, const std::shared_ptr<Outil>& outil)
-{
-    auto vehicule = std::make_shared<Vehicule>();
-    CanvasOutils::outilActif = outil;
-    CanvasVehicule::vehiculeActif = vehicule;
-    c.Demarrer();
-    BoucleFrame::Pas(0.1);
-    c.InitSectionOutil();
-    c.InitSectionVehicule(vehicule);
 }
 
 // n fixes 0.2 m apart heading north along x = 0, a frame each; z is where the next one goes.

@@ -17,7 +17,7 @@ public:
         composants_ = banc::ComposantsDuVehicule();
         auto outil = banc::OutilCentre(3, 2.0);
         outil->distAttelagePtApplicataion = 0;
-        banc::DemarrerAvec(*composants_, outil);
+        DemarrerCouverture(*composants_, outil);
         z_ = 0;
     }
     // n fixes 0.2 m apart heading north along x = 0.

@@ -41,7 +41,7 @@ public:
         auto outil = banc::OutilCentre(3, 2.0);
         outil->largeurTravail = 6;
         outil->distAttelagePtApplicataion = 0;
-        banc::DemarrerAvec(*composants_, outil);
+        DemarrerCouverture(*composants_, outil);
         x_ = z_ = 0;
     }
     Q_INVOKABLE void peindre() { composants_->peinture.ModeAutoManuel(); }
