@@ -15,6 +15,7 @@
 #include "ChaineTerminal.h"
 #include "Champ.h"
 #include "ControleManuel.h"
+#include "MaterielTablette.h"
 #include "ConvertisseurPosition.h"
 #include "DossierApplication.h"
 #include "Info.h"
@@ -54,25 +55,10 @@ public:
         DossierApplication::Definir(dossier_.string());
         SauvegardesBinaire::Reinitialiser();
 
-        Vehicule vehicule;
-        vehicule.marque = "Deere";
-        vehicule.modele = "6R 155";
-        vehicule.empattement = 2.6;
-        vehicule.distanceEssieuArBrasRelevage = -1.2;
+        const Vehicule vehicule = TracteurDeere();
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
         SauvegardesBinaireGenerique::SauvegardeObjet(vehicule, Vehicule::Dossier, Vehicule::NomParam, true);
-        Outil outil;
-        outil.nom = "Semoir 6 m";
-        outil.typeAttelage = "Porte";
-        outil.nbSection = 3;
-        outil.sections.assign(3, Sections{});
-        for (auto& s : outil.sections)
-            s.largeurSection = 2.0;
-        outil.largeur = 6.0;
-        outil.largeurTravail = 6.0;
-        outil.distOutilCentreVehicule = -3.0;
-        outil.distAttelagePtApplicataion = 0.5;
-        outil.chevauchement = 50;
+        Outil outil = Semoir6m();
         outil.anticipationCoupureOuverture = 0;
         outil.anticipationCoupureFermeture = 0;
         SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{outil}, Outil::Dossier, Outil::NomListe);

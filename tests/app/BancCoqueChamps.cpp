@@ -1,6 +1,6 @@
 // The field pages in the shell for the QML tests: a fresh save tree, a fixed date, an implement
 // and vehicle, and the shell's slots pointed at the field pages as the terminal does.
-#include "BoucleFrame.h"
+#include "BancsCouverture.h"
 #include "BranchementChamps.h"
 #include "CanvasChamps.h"
 #include "CanvasGestionTaches.h"
@@ -9,20 +9,19 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
-#include "DossierApplication.h"
 #include "LiensPagesChamps.h"
 #include "Outil.h"
 #include "PagesChamps.h"
 #include "PagesChampsEcran.h"
-#include "SauvegardesBinaire.h"
+#include "SauvegardesBanc.h"
 #include "Vehicule.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class BancCoqueChamps : public QObject
 {
@@ -30,19 +29,8 @@ class BancCoqueChamps : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        DossierApplication::Definir(dossier_->path().toStdString());
-        SauvegardesBinaire::Reinitialiser();
-        LiensPagesChamps::maintenant = []
-        {
-            std::tm t{};
-            t.tm_year = 126;
-            t.tm_mon = 3;
-            t.tm_mday = 7;
-            t.tm_hour = 9;
-            t.tm_min = 5;
-            return t;
-        };
+        sauvegardes_.emplace();
+        LiensPagesChamps::maintenant = banc::DateDesPages;
         composants_ = std::make_unique<ComposantsCouverture>();
         ComposantsCouverture::Principal(composants_.get());
         auto outil = std::make_shared<Outil>();
@@ -66,16 +54,11 @@ public:
         CanvasOutils::outilActif.reset();
         CanvasVehicule::vehiculeActif.reset();
         // The singleton outlives the last test: its folder goes now, not at exit.
-        if (dossier_)
-        {
-            SauvegardesBinaire::Reinitialiser();
-            DossierApplication::Reinitialiser();
-            dossier_.reset();
-        }
+        sauvegardes_.reset();
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dossier_;
+    std::optional<SauvegardesBanc> sauvegardes_;
     std::unique_ptr<ComposantsCouverture> composants_;
 };
 

@@ -3,29 +3,20 @@
 // the lines page wired to it as the terminal does.
 #include "BranchementLignes.h"
 #include "BranchementTourniere.h"
-#include "CanvasChamps.h"
 #include "CanvasLignes.h"
-#include "CanvasLimites.h"
-#include "Champ.h"
-#include "DossierApplication.h"
-#include "EncodeurPng.h"
-#include "ImageLimite.h"
+#include "ChampCarre.h"
 #include "LiensCoque.h"
-#include "Limite.h"
 #include "Localisation.h"
 #include "Outil.h"
 #include "OutilGuidage.h"
-#include "SauvegardesBinaire.h"
+#include "SauvegardesBanc.h"
 #include "Tournieres.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QObject>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
-#include <memory>
+#include <optional>
 
 class BancCoqueTourniere : public QObject
 {
@@ -33,9 +24,7 @@ class BancCoqueTourniere : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        DossierApplication::Definir(dossier_->path().toStdString());
-        SauvegardesBinaire::Reinitialiser();
+        sauvegardes_.emplace();
         CanvasLignes::Reinitialiser();
         outil_.largeurTravail = 6.0;
         outil_.VitesseGauche(2.0);
@@ -46,35 +35,10 @@ public:
         // As the terminal does: the lines page's wiring first, the headlands page's after it.
         BrancherLignes();
         BranchementTourniere::Brancher();
-        auto champ = std::make_shared<Champ>();
-        champ->nom = "Carre";
-        champ->surface = 1.0;
-        CanvasChamps::champActif = champ;
+        CanvasChamps::champActif = banc::ChampCarre();
     }
     // The field's boundary becomes active, with its picture on disk.
-    Q_INVOKABLE void activerLimite()
-    {
-        auto limite = std::make_shared<Limite>();
-        for (int i = 0; i < 100; ++i)
-            limite->points.emplace_back(20.0 + i, 0.3, 30.0);
-        for (int i = 0; i < 100; ++i)
-            limite->points.emplace_back(120.0, 0.3, 30.0 + i);
-        for (int i = 0; i < 100; ++i)
-            limite->points.emplace_back(120.0 - i, 0.3, 130.0);
-        for (int i = 0; i < 100; ++i)
-            limite->points.emplace_back(20.0, 0.3, 130.0 - i);
-        limite->points.push_back(limite->points.front());
-        limite->surface = 1.0;
-        limite->ReconstruireChemin();
-        const auto octets = EncodeurPng::Encoder(*ImageLimite::CreeImageChamp(*limite));
-        const QString dossier =
-            QString::fromStdString(SauvegardesBinaire::DossierSauvegardes()) + "/Champs/Carre/Limites/Limite_du_Champ";
-        QDir().mkpath(dossier);
-        QFile f(dossier + "/Limite_du_Champ.png");
-        f.open(QIODevice::WriteOnly);
-        f.write(reinterpret_cast<const char*>(octets.data()), static_cast<qint64>(octets.size()));
-        CanvasLimites::limiteActive = limite;
-    }
+    Q_INVOKABLE void activerLimite() { CanvasLimites::limiteActive = banc::LimiteCarre(); }
     // Another field made active, as the field list does.
     Q_INVOKABLE void changerDeChamp()
     {
@@ -100,13 +64,11 @@ public:
         CanvasLimites::Reinitialiser();
         OutilGuidage::Reinitialiser();
         Localisation::Reinitialiser();
-        SauvegardesBinaire::Reinitialiser();
-        DossierApplication::Reinitialiser();
-        dossier_.reset();
+        sauvegardes_.reset();
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dossier_;
+    std::optional<SauvegardesBanc> sauvegardes_;
     Outil outil_;
 };
 

@@ -4,11 +4,10 @@
 #include "CanvasChamps.h"
 #include "CanvasLignes.h"
 #include "Champ.h"
-#include "DossierApplication.h"
 #include "LigneDroite.h"
 #include "Localisation.h"
 #include "OutilGuidage.h"
-#include "SauvegardesBinaire.h"
+#include "SauvegardesBanc.h"
 #include "SauvegardesBinaireGenerique.h"
 
 #include <QCoreApplication>
@@ -16,9 +15,8 @@
 #include <QQmlEngine>
 #include <QStringList>
 
-#include <QTemporaryDir>
-
 #include <memory>
+#include <optional>
 
 class BancLignes : public QObject
 {
@@ -28,9 +26,7 @@ public:
 
     Q_INVOKABLE void preparer()
     {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        DossierApplication::Definir(dossier_->path().toStdString());
-        SauvegardesBinaire::Reinitialiser();
+        sauvegardes_.emplace();
         CanvasLignes::Reinitialiser();
         auto champ = std::make_shared<Champ>();
         champ->nom.assign(1, 'F');
@@ -49,12 +45,7 @@ public:
         OutilGuidage::Reinitialiser();
         CanvasLignes::Reinitialiser();
         CanvasChamps::Reinitialiser();
-        if (dossier_)
-        {
-            SauvegardesBinaire::Reinitialiser();
-            DossierApplication::Reinitialiser();
-            dossier_.reset();
-        }
+        sauvegardes_.reset();
     }
     Q_INVOKABLE void aller(double x, double z) { Localisation::PositionLocale({x, 0, z}); }
     Q_INVOKABLE void sauverDroite(const QString& nom, double x)
@@ -78,7 +69,7 @@ public:
     Q_INVOKABLE QString dossierCaptures() const { return QStringLiteral(TARNIS_CAPTURES); }
 
 private:
-    std::unique_ptr<QTemporaryDir> dossier_;
+    std::optional<SauvegardesBanc> sauvegardes_;
     Outil outil_;
 };
 

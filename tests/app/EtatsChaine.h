@@ -8,6 +8,7 @@
 #include "CanvasOutils.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
+#include "EtatsPositionnement.h"
 #include "CanvasVehicule.h"
 #include "ConvertisseurPosition.h"
 #include "DemarrageVehicules.h"
@@ -23,13 +24,7 @@
 // Every class-level state the terminal's chain reads or writes, back to its start value.
 inline void RemettreEtatsChaine()
 {
-    Localisation::Reinitialiser();
-    Info::Reinitialiser();
-    GGA::Reinitialiser();
-    VTG::Reinitialiser();
-    TRA::Reinitialiser();
-    CanvasPortSerie::Reinitialiser();
-    CanvasSatellite::Reinitialiser();
+    RemettreEtatsPositionnement();
     CanvasChamps::Reinitialiser();
     CanvasLimites::Reinitialiser();
     CanvasGestionTaches::Reinitialiser();

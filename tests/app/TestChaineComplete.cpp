@@ -29,6 +29,7 @@
 #include "DemarrageVehicules.h"
 #include "DeuxPasses.h"
 #include "EtatsChaine.h"
+#include "Erreurs.h"
 #include "FichiersCouverture.h"
 #include "GGA.h"
 #include "Horloge.h"
@@ -68,19 +69,6 @@ constexpr double kEspacement = 4.0; // guidance spacing: one 2 m section of over
 constexpr double kFinPeinture = DeuxPasses::kFinPeinture;
 constexpr double kFinPasse2 = DeuxPasses::kFinPasse2;
 using Phase = DeuxPasses::Phase;
-
-struct Ecarts
-{
-    double somme2 = 0, max = 0;
-    int n = 0;
-    void Ajouter(double e)
-    {
-        somme2 += e * e;
-        max = std::max(max, std::fabs(e));
-        ++n;
-    }
-    double Rms() const { return n ? std::sqrt(somme2 / n) : 0.0; }
-};
 
 // First and last working-line position (north, m) at which the implement painted, per pass.
 struct Bande
@@ -196,7 +184,7 @@ TEST_F(ChaineComplete, DeuxPassesAvecDemiTour)
     DeuxPasses parcours;
     DeuxPasses::Placer(tracteur);
 
-    Ecarts passe1, passe2;
+    banc::Erreurs passe1, passe2;
     Bande bande1, bande2;
     bool nombreIndefini = false, peintureAllumee = false;
     int lignePasse2 = 0;

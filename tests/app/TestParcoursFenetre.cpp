@@ -23,6 +23,7 @@
 #include "Horloge.h"
 #include "LiensPagesChamps.h"
 #include "Localisation.h"
+#include "MaterielTablette.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
 #include "SauvegardesBinaireGenerique.h"
@@ -362,24 +363,9 @@ TEST_F(ParcoursFenetre, PageSectionsParLesParametresAvances)
 TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
 {
     // A vehicle and an implement on the tablet, none chosen yet.
-    Vehicule vehicule;
-    vehicule.marque = "Deere";
-    vehicule.modele = "6R 155";
-    vehicule.empattement = 2.6;
-    vehicule.distanceEssieuArBrasRelevage = -1.2;
+    const Vehicule vehicule = TracteurDeere();
     SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
-    Outil outil;
-    outil.nom = "Semoir 6 m";
-    outil.typeAttelage = "Porte";
-    outil.nbSection = 3;
-    outil.sections.assign(3, Sections{});
-    for (auto& s : outil.sections)
-        s.largeurSection = 2.0;
-    outil.largeur = 6.0;
-    outil.largeurTravail = 6.0;
-    outil.distOutilCentreVehicule = -3.0;
-    outil.distAttelagePtApplicataion = 0.5;
-    outil.chevauchement = 50;
+    const Outil outil = Semoir6m();
     SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{outil}, Outil::Dossier, Outil::NomListe);
 
     // Pictures the window cannot decode (a missing image plug-in) are warned about.

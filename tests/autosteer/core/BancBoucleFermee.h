@@ -12,6 +12,7 @@
 #include "BarreDecalage.h"
 #include "CanvasLignes.h"
 #include "DeplacementVehicules.h"
+#include "Erreurs.h"
 #include "Horloge.h"
 #include "LignesDroite.h"
 #include "Localisation.h"
@@ -169,20 +170,6 @@ struct Anomalies
         if (f.cible < vehicule.rotationRoueMaxGauche || f.cible > vehicule.rotationRoueMaxDroite)
             horsButees = true;
     }
-};
-
-// Squared errors of a stretch, for its RMS and its largest.
-struct Erreurs
-{
-    double somme = 0.0, max = 0.0;
-    int n = 0;
-    void Ajouter(double e)
-    {
-        somme += e * e;
-        max = std::max(max, std::fabs(e));
-        ++n;
-    }
-    double Rms() const { return n ? std::sqrt(somme / n) : 0.0; }
 };
 
 // Distance on the ground (x, z) from p to the polyline.

@@ -1,5 +1,6 @@
 #pragma once
 #include "AutoGuidage.h"
+#include "BancsCouverture.h"
 #include "CanvasChamps.h"
 #include "CanvasLimites.h"
 #include "CanvasOutils.h"
@@ -63,18 +64,9 @@ public:
     static std::shared_ptr<Outil> FaireOutil(int n, double largeur, const std::string& attelage = "Porte",
                                              double distAttelage = 0.0)
     {
-        auto outil = std::make_shared<Outil>();
+        auto outil = banc::OutilCentre(n, largeur);
         outil->typeAttelage = attelage;
-        outil->nbSection = n;
-        outil->sections.assign(n, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = largeur;
-        outil->largeur = n * largeur;
-        outil->distOutilCentreVehicule = -n * largeur / 2.0;
         outil->distAttelagePtApplicataion = distAttelage;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0;
-        outil->anticipationCoupureFermeture = 0;
         return outil;
     }
     static std::shared_ptr<Vehicule> FaireVehicule()

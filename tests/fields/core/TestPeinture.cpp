@@ -52,12 +52,45 @@ protected:
             c_.controleDeSections.AllumerSection(i, 0);
     }
     // Places the implement at (0, z) heading north and takes one pair.
-    void Paire(double z)
+    static void Paire(ComposantsCouverture& c, double z)
     {
-        c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
-        c_.peinture.AjoutPointsListes();
+        c.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
+        c.peinture.AjoutPointsListes();
     }
-    std::filesystem::path Taches() const { return Voisins::DossierTachesActif(); }
+    void Paire(double z) { Paire(c_, z); }
+    // n more pairs `pas` metres apart; returns where the last one was taken.
+    static double Paires(ComposantsCouverture& c, double z, int n, double pas = 1.0)
+    {
+        for (int k = 0; k < n; ++k)
+            Paire(c, z += pas);
+        return z;
+    }
+    // Every section on, over nothing painted.
+    static void PleineLargeur(ComposantsCouverture& c)
+    {
+        for (int i : {0, 1, 2, 3})
+            c.controleDeSections.AllumerSection(i, 0);
+        c.peinture.SuppressionPeinture();
+    }
+    // Full width from z = 0 to ten quads short of the 60,000-vertex rollover, then the field
+    // opened; returns where the last pair was taken.
+    static double PresqueALaBascule(ComposantsCouverture& c)
+    {
+        PleineLargeur(c);
+        Paire(c, 0);
+        const double z = Paires(c, 0, 14991);
+        ActiverChamp("Parcelle");
+        return z;
+    }
+    // The field's journal holds the whole current mesh, as if it had been active all along.
+    static void JournalDuMaillageCourant(ComposantsCouverture& c)
+    {
+        const MeshCouverture courant = c.peinture.ListeMeshs().back();
+        FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
+    }
+    // The coverage a restart finds in the files.
+    static std::size_t TrianglesRouverts();
+    static std::filesystem::path Taches() { return Voisins::DossierTachesActif(); }
     std::shared_ptr<Outil> outil_;
     ComposantsCouverture c_;
 };
@@ -70,12 +103,18 @@ std::size_t Triangles(const std::vector<MeshCouverture>& meshes)
     return n;
 }
 
+std::size_t Painting::TrianglesRouverts()
+{
+    ComposantsCouverture rouverte;
+    rouverte.peinture.InitDernierPeinture();
+    return Triangles(rouverte.peinture.ListeMeshs());
+}
+
 // Every quad has its own four vertices, triangles (b+1, b+2, b) and (b+1, b+3, b+2); a strip of
 // 2 points gives nothing, each further pair one quad joining it to the previous pair.
 TEST_F(Painting, QuadsEtIndices)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
+    PleineLargeur(c_);
     Paire(0);
     ASSERT_EQ(c_.peinture.ListeDePoints().size(), 2u);
     EXPECT_TRUE(c_.peinture.ListeMeshs().back().indices.empty());
@@ -121,8 +160,7 @@ TEST_F(Painting, BandesDesSectionsContigues)
 // current position and starts the run bands there.
 TEST_F(Painting, BasculeFermeLaBandeComplete)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
+    PleineLargeur(c_);
     Paire(0);
     Paire(4);
     c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, 7, 0, 10);
@@ -141,23 +179,14 @@ TEST_F(Painting, BasculeFermeLaBandeComplete)
 // when it coincides with a switch, and the journal only ever holds the current mesh.
 TEST_F(Painting, BasculeDeMaillageSansPerte)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    Paire(z);
     const int quads = 15001; // 60,004 vertices: just past the limit
-    for (int k = 0; k < quads - 10; ++k)
-        Paire(z += 1);
     // The field (and so the journal) only for the last quads, to keep the test quick.
-    ActiverChamp("Parcelle");
-    for (int k = 0; k < 10; ++k)
-        Paire(z += 1);
+    double z = Paires(c_, PresqueALaBascule(c_), 10);
     ASSERT_EQ(c_.peinture.ListeMeshs().size(), 1u);
     // The next pair arrives together with a switch: it closes the band and starts runs.
     c_.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z += 1, 0, 10);
     c_.controleDeSections.EteindreSection(0, 0);
-    for (int k = 0; k < 3; ++k)
-        Paire(z += 1);
+    z = Paires(c_, z, 3);
     const auto& meshes = c_.peinture.ListeMeshs();
     ASSERT_GE(meshes.size(), 2u);
     EXPECT_EQ(meshes[0].sommets.size(), 60004u);
@@ -185,11 +214,8 @@ TEST_F(Painting, BasculeDeMaillageSansPerte)
 TEST_F(Painting, ListeEcriteEntiereAvecLesMaillagesVides)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    for (int k = 0; k < 5; ++k)
-        Paire(z += 1);
+    PleineLargeur(c_);
+    double z = Paires(c_, 0, 5);
     const auto dansLeFichier = [this] {
         return FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe).size();
     };
@@ -221,45 +247,29 @@ TEST_F(Painting, ListeEcriteEntiereAvecLesMaillagesVides)
 // finds it all once, and the next rollover once the disk is back writes both meshes whole.
 TEST_F(Painting, ListeNonEcriteALaBasculeGardeLeJournal)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    Paire(z);
-    for (int k = 0; k < 14991; ++k)
-        Paire(z += 1);
-    // The field's journal holds the whole current mesh, as if it had been active all along.
-    ActiverChamp("Parcelle");
-    const MeshCouverture courant = c_.peinture.ListeMeshs().back();
-    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
-    for (int k = 0; k < 10; ++k)
-        Paire(z += 1); // 60,004 vertices: the next update rolls over
+    double z = PresqueALaBascule(c_);
+    JournalDuMaillageCourant(c_);
+    z = Paires(c_, z, 10); // 60,004 vertices: the next update rolls over
     const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
     std::filesystem::create_directories(liste); // the list file cannot replace a folder
-    Paire(z += 1);
-    Paire(z += 1);
+    z = Paires(c_, z, 2);
     c_.peinture.ViderJournal();
     EXPECT_TRUE(Log::Contient("[Peinture] Liste des maillages non écrite"));
     EXPECT_EQ(c_.peinture.ListeMeshs().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
-    {
-        ComposantsCouverture redemarre;
-        redemarre.peinture.InitDernierPeinture();
-        EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
-        EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 2u * 15003);
-    }
+    const std::size_t rouverts = TrianglesRouverts();
+    EXPECT_EQ(rouverts, Triangles(c_.peinture.ListeMeshs()));
+    EXPECT_EQ(rouverts, 2u * 15003);
 
     std::filesystem::remove(liste);
     while (c_.peinture.ListeMeshs().size() == 2u)
-        Paire(z += 1);
-    Paire(z += 1);
+        z = Paires(c_, z, 2);
     c_.peinture.ViderJournal();
     const auto ecrite = FichiersCouverture::ChargerListe(Taches().string(), Peinture::NomListe);
     ASSERT_EQ(ecrite.size(), 2u);
     EXPECT_EQ(ecrite[0].indices, c_.peinture.ListeMeshs()[0].indices);
     EXPECT_EQ(ecrite[1].indices, c_.peinture.ListeMeshs()[1].indices);
-    ComposantsCouverture redemarre;
-    redemarre.peinture.InitDernierPeinture();
-    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), Triangles(c_.peinture.ListeMeshs()));
+    EXPECT_EQ(TrianglesRouverts(), Triangles(c_.peinture.ListeMeshs()));
 }
 
 std::string LireOctets(const std::filesystem::path& p)
@@ -311,9 +321,7 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALOuverture)
         }
         for (int fois = 0; fois < 2; ++fois)
         {
-            ComposantsCouverture rouverte;
-            rouverte.peinture.InitDernierPeinture();
-            EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), 6u) << "coupure avant l'étape " << n;
+            EXPECT_EQ(TrianglesRouverts(), 6u) << "coupure avant l'étape " << n;
             EXPECT_DOUBLE_EQ(Info::hectare, 2.0) << "coupure avant l'étape " << n;
         }
         if (!coupe)
@@ -335,36 +343,19 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
         c.Demarrer();
         Frames(1, 0.1);
         Choisir(c, FaireVehicule(), outil_);
-        for (int i : {0, 1, 2, 3})
-            c.controleDeSections.AllumerSection(i, 0);
-        c.peinture.SuppressionPeinture();
-        auto paire = [&](double z) {
-            c.controleDeSections.GetPositionDesSections()->CalculPositionAttelageEtOutil(0, z, 0, 10);
-            c.peinture.AjoutPointsListes();
-        };
-        double z = 0;
-        paire(z);
-        for (int k = 0; k < 14991; ++k)
-            paire(z += 1);
-        // The field's journal holds the whole current mesh, as if it had been active all along.
-        ActiverChamp("Parcelle");
-        const MeshCouverture& courant = c.peinture.ListeMeshs().back();
-        FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
-        for (int k = 0; k < 10; ++k)
-            paire(z += 1); // 60,004 vertices: the next update rolls over
+        double z = PresqueALaBascule(c);
+        JournalDuMaillageCourant(c);
+        z = Paires(c, z, 10); // 60,004 vertices: the next update rolls over
         c.peinture.ViderJournal();
         bool coupe = false;
         {
             DisqueSimule disque;
             disque.CouperAvant(n);
-            paire(z += 1);
-            paire(z += 1);
+            Paires(c, z, 2);
             c.peinture.ViderJournal();
             coupe = disque.Coupe();
         }
-        ComposantsCouverture rouverte;
-        rouverte.peinture.InitDernierPeinture();
-        const std::size_t t = Triangles(rouverte.peinture.ListeMeshs());
+        const std::size_t t = TrianglesRouverts();
         if (coupe)
         {
             // The full mesh, from the list or from the journal, and what of the new mesh got out.
@@ -383,17 +374,9 @@ TEST_F(Painting, CoupureDeCourantPendantLePliageALaBascule)
 // thread behind the chunks, and the list is written once the disk lets it.
 TEST_F(Painting, BasculeSansAttendreLeDisque)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    Paire(z);
-    for (int k = 0; k < 14991; ++k)
-        Paire(z += 1);
-    ActiverChamp("Parcelle");
-    const MeshCouverture courant = c_.peinture.ListeMeshs().back();
-    FichiersCouverture::AjouterAuJournal(Taches().string(), Peinture::NomJournal, courant.sommets, courant.indices);
-    for (int k = 0; k < 10; ++k)
-        Paire(z += 1); // 60,004 vertices: the next update rolls over
+    double z = PresqueALaBascule(c_);
+    JournalDuMaillageCourant(c_);
+    z = Paires(c_, z, 10); // 60,004 vertices: the next update rolls over
     c_.peinture.ViderJournal();
     const auto liste = Taches() / "AnciennePeinturesTemp_Mesh.bin";
     ASSERT_FALSE(std::filesystem::exists(liste));
@@ -412,8 +395,7 @@ TEST_F(Painting, BasculeSansAttendreLeDisque)
             disque.Liberer();
         }
     });
-    Paire(z += 1);
-    Paire(z += 1);
+    z = Paires(c_, z, 2);
     {
         std::lock_guard<std::mutex> g(m);
         revenu = true;
@@ -438,14 +420,7 @@ TEST_F(Painting, BasculeSansAttendreLeDisque)
 // list replaced right after waits for the writer's copy.
 TEST_F(Painting, BasculeSansCopieSurLeFilDuFix)
 {
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    Paire(z);
-    for (int k = 0; k < 15000; ++k)
-        Paire(z += 1);
-    ActiverChamp("Parcelle");
-    Paire(z += 1); // 60,004 vertices: the next update rolls over
+    double z = Paires(c_, PresqueALaBascule(c_), 10); // 60,004 vertices: the next update rolls over
     c_.peinture.ViderJournal();
     ASSERT_EQ(c_.peinture.ListeMeshs().size(), 1u);
 
@@ -499,11 +474,8 @@ TEST_F(Painting, IndiceUnApresLaFinALOuverture)
 TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    for (int k = 0; k < 6; ++k)
-        Paire(z += 2);
+    PleineLargeur(c_);
+    Paires(c_, 0, 6, 2);
     const std::size_t peints = Triangles(c_.peinture.ListeMeshs());
     ASSERT_EQ(peints, 10u);
     c_.peinture.ViderJournal();
@@ -518,11 +490,7 @@ TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
     }
     std::filesystem::remove(liste);
     for (int fois = 0; fois < 2; ++fois)
-    {
-        ComposantsCouverture rouverte;
-        rouverte.peinture.InitDernierPeinture();
-        EXPECT_EQ(Triangles(rouverte.peinture.ListeMeshs()), peints);
-    }
+        EXPECT_EQ(TrianglesRouverts(), peints);
     EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
 }
 
@@ -530,13 +498,10 @@ TEST_F(Painting, ReouvertureSansListeInscriptibleGardeLeJournal)
 TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
+    PleineLargeur(c_);
     std::filesystem::create_directories(Taches() / "PeinturesTemp_Mesh.bin");
     Log::Silencieux(true);
-    double z = 0;
-    for (int k = 0; k < 4; ++k)
-        Paire(z += 2);
+    Paires(c_, 0, 4, 2);
     c_.peinture.ViderJournal();
     Log::Silencieux(false);
     EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
@@ -550,8 +515,7 @@ TEST_F(Painting, AjoutAuJournalImpossibleSignaleEtLaPeintureContinue)
 TEST_F(Painting, MorceauPerduNeDecalePasLesSuivants)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
+    PleineLargeur(c_);
     double z = 0;
     Paire(z);
     Paire(z += 2);
@@ -566,8 +530,7 @@ TEST_F(Painting, MorceauPerduNeDecalePasLesSuivants)
     }
     Log::Silencieux(false);
     EXPECT_TRUE(Log::Contient("[Peinture] Journal non écrit"));
-    for (int k = 0; k < 3; ++k)
-        Paire(z += 2); // quads 6-8, 8-10, 10-12
+    z = Paires(c_, z, 3, 2); // quads 6-8, 8-10, 10-12
     c_.peinture.ViderJournal();
 
     ComposantsCouverture rouverte;
@@ -595,14 +558,10 @@ TEST_F(Painting, MorceauPerduNeDecalePasLesSuivants)
 TEST_F(Painting, JournalRouvertIdentique)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    for (int k = 0; k < 20; ++k)
-        Paire(z += 2.5);
+    PleineLargeur(c_);
+    double z = Paires(c_, 0, 20, 2.5);
     c_.controleDeSections.EteindreSection(2, 0);
-    for (int k = 0; k < 5; ++k)
-        Paire(z += 2.5);
+    z = Paires(c_, z, 5, 2.5);
     std::vector<MeshCouverture> peints;
     for (const auto& m : c_.peinture.ListeMeshs())
         if (!m.sommets.empty())
@@ -632,9 +591,7 @@ TEST_F(Painting, JournalRouvertIdentique)
     EXPECT_DOUBLE_EQ(Info::hectare, 0.02);
 
     // A second restart still gives the same coverage once.
-    ComposantsCouverture encore;
-    encore.peinture.InitDernierPeinture();
-    EXPECT_EQ(Triangles(encore.peinture.ListeMeshs()), Triangles(peints));
+    EXPECT_EQ(TrianglesRouverts(), Triangles(peints));
 }
 
 // Erasing forgets the live files too, so the coverage does not come back at the next start.
@@ -642,17 +599,13 @@ TEST_F(Painting, EffacerVideLesFichiers)
 {
     ActiverChamp("Parcelle");
     Allumer({0, 1, 2, 3});
-    double z = 0;
-    for (int k = 0; k < 5; ++k)
-        Paire(z += 2);
+    double z = Paires(c_, 0, 5, 2);
     c_.peinture.SuppressionPeinture();
     EXPECT_EQ(Info::hectare, 0.0);
     EXPECT_EQ(c_.peinture.Couverture().Nombre(), 0u);
     EXPECT_FALSE(std::filesystem::exists(Taches() / "PeinturesTemp_Mesh.bin"));
     EXPECT_FALSE(std::filesystem::exists(Taches() / "AnciennePeinturesTemp_Mesh.bin"));
-    ComposantsCouverture redemarre;
-    redemarre.peinture.InitDernierPeinture();
-    EXPECT_EQ(Triangles(redemarre.peinture.ListeMeshs()), 0u);
+    EXPECT_EQ(TrianglesRouverts(), 0u);
     // After erasing, the first band is meshed from its first pair.
     Paire(z += 2);
     Paire(z += 2);
@@ -663,11 +616,8 @@ TEST_F(Painting, EffacerVideLesFichiers)
 TEST_F(Painting, QuitterUnChampGardeSesFichiers)
 {
     ActiverChamp("Parcelle");
-    Allumer({0, 1, 2, 3});
-    c_.peinture.SuppressionPeinture();
-    double z = 0;
-    for (int k = 0; k < 5; ++k)
-        Paire(z += 2);
+    PleineLargeur(c_);
+    Paires(c_, 0, 5, 2);
     c_.peinture.SuppressionPeinture(false);
     EXPECT_EQ(Triangles(c_.peinture.ListeMeshs()), 0u);
     c_.peinture.InitDernierPeinture();
@@ -679,9 +629,7 @@ TEST_F(Painting, QuitterUnChampGardeSesFichiers)
 TEST_F(Painting, ChampSansFichiersOublieLaCouvertureSansChamp)
 {
     Allumer({0, 1, 2, 3});
-    double z = 0;
-    for (int k = 0; k < 5; ++k)
-        Paire(z += 2);
+    Paires(c_, 0, 5, 2);
     ASSERT_GT(c_.peinture.Couverture().Nombre(), 0u);
     const unsigned version = c_.peinture.VersionListe();
     ActiverChamp("Parcelle");

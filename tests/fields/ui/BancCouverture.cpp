@@ -1,13 +1,6 @@
 // A vehicle object with its coverage components for the QML tests: a 6 m implement of three
 // sections driven north, one fix and one frame at a time.
-#include "BoucleFrame.h"
-#include "CanvasOutils.h"
-#include "CanvasVehicule.h"
-#include "ComposantsCouverture.h"
-#include "Info.h"
-#include "Localisation.h"
-#include "Outil.h"
-#include "Vehicule.h"
+#include "BancsCouverture.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -21,43 +14,14 @@ class BancCouverture : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
-        composants_ = std::make_unique<ComposantsCouverture>();
-        ComposantsCouverture::Principal(composants_.get());
-        Info::FrequenceNmeaHzDeplacementVehicule(10);
-        Info::gyroscopeValide = true;
-        Localisation::Vitesse(7.2);
-        auto outil = std::make_shared<Outil>();
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 3;
-        outil->sections.assign(3, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = 2.0;
-        outil->largeur = 6;
-        outil->distOutilCentreVehicule = -3;
+        composants_ = banc::ComposantsDuVehicule();
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->distAttelagePtApplicataion = 0;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0;
-        outil->anticipationCoupureFermeture = 0;
-        auto vehicule = std::make_shared<Vehicule>();
-        CanvasOutils::outilActif = outil;
-        CanvasVehicule::vehiculeActif = vehicule;
-        composants_->Demarrer();
-        BoucleFrame::Pas(0.1);
-        composants_->InitSectionOutil();
-        composants_->InitSectionVehicule(vehicule);
+        DemarrerCouverture(*composants_, outil);
         z_ = 0;
     }
     // n fixes 0.2 m apart heading north along x = 0.
-    Q_INVOKABLE void rouler(int n)
-    {
-        for (int k = 0; k < n && composants_; ++k)
-        {
-            composants_->PeintureSection(Vector3d(0, 0, z_), 0);
-            composants_->CoupureAuto();
-            BoucleFrame::Pas(0.1);
-            z_ += 0.2;
-        }
-    }
+    Q_INVOKABLE void rouler(int n) { banc::RoulerAuNord(composants_.get(), z_, n); }
     Q_INVOKABLE int sectionsAllumees() const
     {
         int n = 0;

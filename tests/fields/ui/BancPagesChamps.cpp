@@ -1,6 +1,6 @@
 // The field pages over a fresh save tree for the QML tests: a fixed date, a 6 m implement of
 // three sections on the vehicle object, driven one fix and one frame at a time.
-#include "BoucleFrame.h"
+#include "BancsCouverture.h"
 #include "CanvasChamps.h"
 #include "CanvasGestionTaches.h"
 #include "CanvasLimites.h"
@@ -8,14 +8,13 @@
 #include "CanvasVehicule.h"
 #include "Champ.h"
 #include "ComposantsCouverture.h"
+#include "ContrastePixels.h"
 #include "DossierApplication.h"
 #include "Info.h"
 #include "LiensPagesChamps.h"
 #include "Localisation.h"
-#include "Outil.h"
+#include "SauvegardesBanc.h"
 #include "SauvegardesBinaire.h"
-#include "Vehicule.h"
-#include "ContrastePixels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,11 +22,11 @@
 #include <QLocale>
 #include <QObject>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 class BancPagesChamps : public QObject
 {
@@ -37,44 +36,13 @@ public:
     {
         // A French tablet: numbers are written with a decimal comma.
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        dossier_ = std::make_unique<QTemporaryDir>();
-        DossierApplication::Definir(dossier_->path().toStdString());
-        SauvegardesBinaire::Reinitialiser();
-        LiensPagesChamps::maintenant = []
-        {
-            std::tm t{};
-            t.tm_year = 126;
-            t.tm_mon = 3;
-            t.tm_mday = 7;
-            t.tm_hour = 9;
-            t.tm_min = 5;
-            return t;
-        };
-        composants_ = std::make_unique<ComposantsCouverture>();
-        ComposantsCouverture::Principal(composants_.get());
-        Info::FrequenceNmeaHzDeplacementVehicule(10);
-        Info::gyroscopeValide = true;
-        Localisation::Vitesse(7.2);
-        auto outil = std::make_shared<Outil>();
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 3;
-        outil->sections.assign(3, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = 2.0;
-        outil->largeur = 6;
+        sauvegardes_.emplace();
+        LiensPagesChamps::maintenant = banc::DateDesPages;
+        composants_ = banc::ComposantsDuVehicule();
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->largeurTravail = 6;
-        outil->distOutilCentreVehicule = -3;
         outil->distAttelagePtApplicataion = 0;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0;
-        outil->anticipationCoupureFermeture = 0;
-        auto vehicule = std::make_shared<Vehicule>();
-        CanvasOutils::outilActif = outil;
-        CanvasVehicule::vehiculeActif = vehicule;
-        composants_->Demarrer();
-        BoucleFrame::Pas(0.1);
-        composants_->InitSectionOutil();
-        composants_->InitSectionVehicule(vehicule);
+        DemarrerCouverture(*composants_, outil);
         x_ = z_ = 0;
     }
     Q_INVOKABLE void peindre() { composants_->peinture.ModeAutoManuel(); }
@@ -114,7 +82,7 @@ public:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dossier_;
+    std::optional<SauvegardesBanc> sauvegardes_;
     std::unique_ptr<ComposantsCouverture> composants_;
     double x_ = 0, z_ = 0;
 };

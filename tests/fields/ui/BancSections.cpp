@@ -1,17 +1,10 @@
 // The section-controller link for the page's QML tests: the vehicle object's coverage
 // components, the link itself and the simulated controller under every controller class; a
 // 6 m implement of three sections driven north, one fix and one frame at a time.
-#include "BoucleFrame.h"
-#include "CanvasOutils.h"
+#include "BancsCouverture.h"
 #include "CanvasSections.h"
-#include "CanvasVehicule.h"
-#include "ComposantsCouverture.h"
 #include "ControleurSectionsSimule.h"
-#include "Info.h"
-#include "Localisation.h"
-#include "Outil.h"
 #include "SectionsProtocolesManager.h"
-#include "Vehicule.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -26,14 +19,10 @@ class BancSections : public QObject
 public:
     Q_INVOKABLE void preparer()
     {
-        composants_ = std::make_unique<ComposantsCouverture>();
-        ComposantsCouverture::Principal(composants_.get());
+        composants_ = banc::ComposantsDuVehicule();
         lien_ = std::make_unique<CanvasSections>();
         controleur_ = std::make_unique<ControleurSectionsSimule>();
         controleur_->EnregistrerTous();
-        Info::FrequenceNmeaHzDeplacementVehicule(10);
-        Info::gyroscopeValide = true;
-        Localisation::Vitesse(7.2);
         CanvasOutils::LiensSelection().initSectionOutil = [this](const std::shared_ptr<Outil>&)
         { composants_->InitSectionOutil(); };
         lien_->Brancher();
@@ -48,17 +37,7 @@ public:
     // Chooses a new implement naming that protocol, as the implement list does.
     Q_INVOKABLE void choisir(const QString& protocole, bool retourInfo, bool initEchoue)
     {
-        auto outil = std::make_shared<Outil>();
-        outil->typeAttelage = "Porte";
-        outil->nbSection = 3;
-        outil->sections.assign(3, Sections{});
-        for (auto& s : outil->sections)
-            s.largeurSection = 2.0;
-        outil->largeur = 6;
-        outil->distOutilCentreVehicule = -3;
-        outil->chevauchement = 50;
-        outil->anticipationCoupureOuverture = 0;
-        outil->anticipationCoupureFermeture = 0;
+        auto outil = banc::OutilCentre(3, 2.0);
         outil->protocoleCoupureAuto = protocole.toStdString();
         outil->retourInfoCoupure = retourInfo;
         controleur_->erreurs.clear();
@@ -80,16 +59,7 @@ public:
             BoucleFrame::Pas(0.1);
     }
     Q_INVOKABLE void peinture() { composants_->peinture.ModeAutoManuel(); }
-    Q_INVOKABLE void rouler(int n)
-    {
-        for (int k = 0; k < n && composants_; ++k)
-        {
-            composants_->PeintureSection(Vector3d(0, 0, z_), 0);
-            composants_->CoupureAuto();
-            BoucleFrame::Pas(0.1);
-            z_ += 0.2;
-        }
-    }
+    Q_INVOKABLE void rouler(int n) { banc::RoulerAuNord(composants_.get(), z_, n); }
     Q_INVOKABLE int nombreAppels(const QString& methode) const
     {
         return controleur_ ? controleur_->Nombre(methode.toStdString()) : 0;

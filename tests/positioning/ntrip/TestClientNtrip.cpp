@@ -94,6 +94,50 @@ const std::string Fin15s =
 
 class TestClientNtrip : public TestNtripBase
 {
+protected:
+    void Appeler(bool utilisateur)
+    {
+        page->Call(utilisateur);
+        Frame(0.2); // the forced disconnection holds the lock for its pause
+    }
+    // The user calls the one stored profile and the fixture's caster streams.
+    void ConnecterEnFlux()
+    {
+        caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
+        CreerPage();
+        Selectionner(Profil());
+        Appeler(true);
+        ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    }
+    // A case of its own: no profile stored, a fresh client, and a page whose one profile is on
+    // `autre`'s port.
+    void PageSur(const CasterFactice& autre)
+    {
+        std::error_code e;
+        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
+        ClientNtrip::Reinitialiser();
+        CreerPage();
+        Ntrip p = Profil();
+        p.port = autre.Port();
+        Selectionner(p);
+    }
+    // The correction bytes on the port-2 terminal, once n of them have come or the wait ends.
+    QByteArray Port2(std::size_t n, int ms = 20000)
+    {
+        std::string recu;
+        AttendreES([&] {
+            recu += corrections.Lire();
+            return recu.size() >= n;
+        }, ms);
+        return QByteArray::fromStdString(recu);
+    }
+    std::size_t Reconnexions() const
+    {
+        std::size_t n = 0;
+        for (const auto& l : Journal())
+            n += l.rfind("Tentative de reconnexion NTRIP #", 0) == 0;
+        return n;
+    }
 };
 
 // One caster script per row, through the whole road: request bytes, reply, status text,
@@ -186,19 +230,12 @@ TEST_F(TestClientNtrip, ScriptsDuCaster)
         ASSERT_TRUE(caster.Demarrer());
         caster.DefinirScripts(c.scripts);
         std::error_code e;
-        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
         std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Logs", e);
-        ClientNtrip::Reinitialiser();
         CanvasSatellite::ModeAntennes().mode = c.sourcePosition;
         corrections.Lire();
         Gga(Gga1);
-        CreerPage();
-        Ntrip p = Profil();
-        p.port = caster.Port();
-        Selectionner(p);
-
-        page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
+        PageSur(caster);
+        Appeler(true);
         ASSERT_TRUE(AttendreES([&] { return caster.Requete(0).endsWith("\r\n\r\n"); }));
         EXPECT_EQ(caster.Requete(0), RequeteMac31);
         ASSERT_TRUE(AttendreES([&] { return !EnMiseEnPlace() || c.scripts[0].reponse.isEmpty(); }));
@@ -218,12 +255,7 @@ TEST_F(TestClientNtrip, ScriptsDuCaster)
         EXPECT_EQ(DepotNtrip::ChargerParam().has_value(), c.param);
         EXPECT_EQ(caster.NombreConnexions(), c.connexions);
         // Correction bytes, unchanged and in order, on the port-2 terminal.
-        std::string port2;
-        AttendreES([&] {
-            port2 += corrections.Lire();
-            return port2.size() >= static_cast<std::size_t>(c.port2.size());
-        }, 1000);
-        EXPECT_EQ(QByteArray::fromStdString(port2), c.port2);
+        EXPECT_EQ(Port2(static_cast<std::size_t>(c.port2.size()), 1000), c.port2);
 
         const QByteArray ggas = caster.ApresRequete(0);
         const std::size_t n = Occurrences(ggas, "$GPGGA,");
@@ -242,12 +274,7 @@ TEST_F(TestClientNtrip, ScriptsDuCaster)
 
 TEST_F(TestClientNtrip, SilenceDeDouzeSecondesToleree)
 {
-    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
-    CreerPage();
-    Selectionner(Profil());
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
-    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    ASSERT_NO_FATAL_FAILURE(ConnecterEnFlux());
     // Each block must have reached the client before the clock moves, or the silence is
     // measured from an older block.
     std::string port2;
@@ -275,12 +302,7 @@ TEST_F(TestClientNtrip, SilenceDeDouzeSecondesToleree)
 // attempts go on after the usual pause until it answers again.
 TEST_F(TestClientNtrip, ReconnexionApresEchecsDeConnexion)
 {
-    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
-    CreerPage();
-    Selectionner(Profil());
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
-    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    ASSERT_NO_FATAL_FAILURE(ConnecterEnFlux());
     const quint16 port = caster.Port();
     caster.ToutFermer(); // the caster disappears: connections refused
     ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
@@ -328,18 +350,11 @@ TEST_F(TestClientNtrip, ReconnexionArreteeParLUtilisateurOuSansProfil)
     for (const auto& c : cas)
     {
         SCOPED_TRACE(c.nom);
-        std::error_code e;
-        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
-        ClientNtrip::Reinitialiser();
         CasterFactice caster;
         ASSERT_TRUE(caster.Demarrer());
         caster.DefinirScripts({{"ICY 200 OK\r\n\n", false}});
-        CreerPage();
-        Ntrip p = Profil();
-        p.port = caster.Port();
-        Selectionner(p);
-        page->Call(true);
-        Frame(0.2);
+        PageSur(caster);
+        Appeler(true);
         ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
         caster.ToutFermer();
         ASSERT_TRUE(AttendreES([&] { return !page->Client().ntripClientEnCour(); }));
@@ -348,15 +363,9 @@ TEST_F(TestClientNtrip, ReconnexionArreteeParLUtilisateurOuSansProfil)
 
         c.action();
         Avancer(12.0, 0.5);
-        const auto tentatives = [this] {
-            std::size_t n = 0;
-            for (const auto& l : Journal())
-                n += l.rfind("Tentative de reconnexion NTRIP #", 0) == 0;
-            return n;
-        };
-        const std::size_t avant = tentatives();
+        const std::size_t avant = Reconnexions();
         Avancer(20.0, 0.5);
-        EXPECT_EQ(tentatives(), avant);
+        EXPECT_EQ(Reconnexions(), avant);
         EXPECT_FALSE(page->Client().connexionAutoEnCours);
         EXPECT_TRUE(page->textErreur().startsWith(c.debutTexte)) << page->textErreur().toStdString();
         page.reset();
@@ -366,17 +375,11 @@ TEST_F(TestClientNtrip, ReconnexionArreteeParLUtilisateurOuSansProfil)
 
 TEST_F(TestClientNtrip, DeconnexionUtilisateurEtPointDeMontageRefuse)
 {
-    caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
-    CreerPage();
-    Selectionner(Profil());
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
-    ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
+    ASSERT_NO_FATAL_FAILURE(ConnecterEnFlux());
     EXPECT_EQ(page->lignes()[0].toMap()["etat"].toString(), "ACTIF");
 
     // Connecting the same mount point again changes nothing.
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
+    Appeler(true);
     EXPECT_EQ(page->textErreur(), "Connexion déjà active sur ce point de montage, aucun nouvel appel nécessaire.");
 
     page->Deconnexion(false, true);
@@ -398,8 +401,7 @@ TEST_F(TestClientNtrip, DeconnexionUtilisateurEtPointDeMontageRefuse)
 
     // A mount point that would end the request line is refused before anything is sent.
     Selectionner(Profil("MAC31 HTTP/1.1\r\nHost: ailleurs"));
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
+    Appeler(true);
     Avancer(0.2, 0.2);
     Pomper();
     EXPECT_EQ(caster.NombreConnexions(), 1);
@@ -417,8 +419,7 @@ TEST_F(TestClientNtrip, ResolutionSansAdresseEtCompteurRemisAZero)
         info.setHostName(hote);
         fin(info); // no error and no address
     });
-    page->Call(false);
-    Frame(0.2);
+    Appeler(false);
     Avancer(0.2, 0.2);
     EXPECT_EQ(page->textErreur(), "Échec de la résolution DNS pour caster.invalide");
     EXPECT_TRUE(ContientDansLOrdre(Journal(), {"Appel à Call (utilisateur=False)",
@@ -434,8 +435,7 @@ TEST_F(TestClientNtrip, ResolutionSansAdresseEtCompteurRemisAZero)
     caster.DefinirScripts({{"ICY 200 OK\r\n\r\n", false}});
     Selectionner(Profil());
     page->Client().compteurTentatives = 4;
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
+    Appeler(true);
     ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }));
     for (int i = 0; i < 31; ++i)
     {
@@ -458,13 +458,11 @@ TEST_F(TestClientNtrip, ChangementDeProfilSuiviParLaReconnexion)
     CreerPage();
     page->Afficher();
     page->ClicLigne(0);
-    page->Call(true);
-    Frame(0.2); // the forced disconnection holds the lock for its pause
+    Appeler(true);
     ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }, 10000));
 
     page->ClicLigne(1);
-    page->Call(true);
-    Frame(0.2);
+    Appeler(true);
     const auto fluxSur = [&](int connexion, const char* point) {
         return caster.Requete(connexion).endsWith("\r\n\r\n") && page->Client().ntripClientEnCour() &&
                page->Client().ntripActif && page->Client().ntripActif->pointDeMontage == point;
@@ -558,19 +556,12 @@ TEST_F(TestClientNtrip, RepriseApresReponsesPassageres)
     for (const auto& c : cas)
     {
         SCOPED_TRACE(c.nom);
-        std::error_code e;
-        std::filesystem::remove_all(DepotNtrip::DossierSauvegardes() + "/Ntrip", e);
-        ClientNtrip::Reinitialiser();
         CasterFactice caster;
         ASSERT_TRUE(caster.Demarrer());
         caster.DefinirScripts(c.scripts);
         corrections.Lire();
-        CreerPage();
-        Ntrip p = Profil();
-        p.port = caster.Port();
-        Selectionner(p);
-        page->Call(c.utilisateur);
-        Frame(0.2);
+        PageSur(caster);
+        Appeler(c.utilisateur);
         // Within 15 s of the hand clock; each reply must have been read before the clock moves.
         double t = 0;
         for (; t < 15.0 && !page->Client().ntripClientEnCour(); t += 0.5)
@@ -581,12 +572,7 @@ TEST_F(TestClientNtrip, RepriseApresReponsesPassageres)
         if (c.flux)
         {
             ASSERT_TRUE(AttendreES([&] { return page->Client().ntripClientEnCour(); }, 10000));
-            std::string port2;
-            EXPECT_TRUE(AttendreES([&] {
-                port2 += corrections.Lire();
-                return port2.size() >= static_cast<std::size_t>(DebutFlux.size());
-            }));
-            EXPECT_EQ(QByteArray::fromStdString(port2), DebutFlux);
+            EXPECT_EQ(Port2(static_cast<std::size_t>(DebutFlux.size())), DebutFlux);
         }
         else
         {
@@ -610,8 +596,7 @@ TEST_F(TestClientNtrip, ConnexionQuiNAboutitPas)
     Ntrip p = Profil();
     p.port = ecoute.Port();
     Selectionner(p);
-    page->Call(true);
-    Frame(0.2);
+    Appeler(true);
     const auto enConnexion = [&] { return page->Client().etat() == ClientNtrip::Etat::Connexion; };
     ASSERT_TRUE(AttendreES(enConnexion));
     Avancer(19.0, 0.5);
@@ -640,8 +625,5 @@ TEST_F(TestClientNtrip, ConnexionQuiNAboutitPas)
                                 "Déconnexion NTRIP (volontaire utilisateur) à {date}"},
                                &manque))
         << "manque : " << manque << "\n" << ::testing::PrintToString(Journal());
-    std::size_t tentatives = 0;
-    for (const auto& l : Journal())
-        tentatives += l.rfind("Tentative de reconnexion NTRIP #", 0) == 0;
-    EXPECT_EQ(tentatives, 1u);
+    EXPECT_EQ(Reconnexions(), 1u);
 }

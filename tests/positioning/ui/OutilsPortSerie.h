@@ -2,6 +2,7 @@
 #include "CanvasParamAntenne.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
+#include "EtatsPositionnement.h"
 #include "CheminsSauvegarde.h"
 #include "DossierApplication.h"
 #include "FilPrincipal.h"
@@ -45,13 +46,7 @@ protected:
     }
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
+        RemettreEtatsPositionnement();
         CanvasParamAntenne::Reinitialiser();
         ViderSauvegardes();
         Log::Silencieux(true);

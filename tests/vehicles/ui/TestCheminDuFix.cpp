@@ -2,6 +2,7 @@
 #include "CanvasAjChamp.h"
 #include "CanvasPortSerie.h"
 #include "CanvasSatellite.h"
+#include "EtatsPositionnement.h"
 #include "Champ.h"
 #include "ConvertisseurPosition.h"
 #include "DeplacementVehicules.h"
@@ -79,13 +80,7 @@ protected:
     }
     static void Remettre()
     {
-        Localisation::Reinitialiser();
-        Info::Reinitialiser();
-        GGA::Reinitialiser();
-        VTG::Reinitialiser();
-        TRA::Reinitialiser();
-        CanvasPortSerie::Reinitialiser();
-        CanvasSatellite::Reinitialiser();
+        RemettreEtatsPositionnement();
     }
 
     PseudoTerminal recepteur, corrections;
