@@ -22,6 +22,7 @@
 #include "SectionsProtocolesManager.h"
 #include "Vehicule.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMetaMethod>
 #include <QLocale>
@@ -167,29 +168,55 @@ protected:
     // the page just opened must show at least one of its texts: a page drawn under another fails.
     bool Lire(const QString& page, QQuickItem* ouverte = nullptr)
     {
-        // Let the page settle: its texts are bound in the frames after it opens.
-        QTest::qWait(150);
+        const int avant = textes_;
+        const qsizetype fautesAvant = fautes_.size();
+        // A page is read once it has settled: its texts are bound, and drawn, in the frames after
+        // it opens, later on a loaded machine. What still fails after a while is a fault.
+        QElapsedTimer depuis;
+        depuis.start();
         QImage image;
-        if (!Attendre(
-                [&]
-                {
-                    image = fenetre_->grabWindow();
-                    return !image.isNull();
-                }))
+        int lusSurLaPage = 0;
+        for (;;)
         {
-            ADD_FAILURE() << page.toStdString() << ": the window cannot be grabbed";
-            return false;
+            AttendreFrames(3);
+            textes_ = avant;
+            fautes_.resize(fautesAvant);
+            if (!Attendre(
+                    [&]
+                    {
+                        image = fenetre_->grabWindow();
+                        return !image.isNull();
+                    }))
+            {
+                ADD_FAILURE() << page.toStdString() << ": the window cannot be grabbed";
+                return false;
+            }
+            lusSurLaPage = Analyser(page, ouverte, image);
+            if ((fautes_.size() == fautesAvant && (!ouverte || lusSurLaPage > 0)) || depuis.elapsed() > 15000)
+                break;
         }
         image.save(QStringLiteral(TARNIS_DOSSIER_CAPTURES "/lisible_%1.png").arg(pages_.size() + 1, 2, 10, QLatin1Char('0')));
         pages_ << page;
+        if (ouverte && lusSurLaPage == 0)
+            fautes_ << page + QStringLiteral(": the page is open but none of its texts shows: it is drawn under another");
+        std::cout << "page " << pages_.size() << " (" << page.toStdString() << "): " << textes_ - avant
+                  << " texts" << std::endl;
+        // Reported page by page, so that a walk stopped half-way still shows what it read.
+        if (fautes_.size() > fautesAvant)
+            ADD_FAILURE() << "texts the driver cannot read:\n"
+                          << fautes_.mid(fautesAvant).join(QLatin1Char('\n')).toStdString();
+        return !ouverte || lusSurLaPage > 0;
+    }
+
+    // Every visible text of one grab checked; gives how many of them belong to the page `ouverte`.
+    int Analyser(const QString& page, QQuickItem* ouverte, const QImage& image)
+    {
         const double echelle = image.width() / static_cast<double>(fenetre_->width());
         static const QRegularExpression interdit(QStringLiteral("\\b(NaN|inf|undefined)\\b|\\[object"));
 
         QList<QQuickItem*> ordre;
         OrdreDePeinture(fenetre_->contentItem(), ordre);
         QList<QRectF> couvertures(ordre.size());
-        const int avant = textes_;
-        const qsizetype fautesAvant = fautes_.size();
         for (qsizetype i = 0; i < ordre.size(); ++i)
         {
             const QRectF boite = BoiteVisible(ordre[i]);
@@ -223,15 +250,7 @@ protected:
             if (ouverte && ouverte->isAncestorOf(item))
                 ++lusSurLaPage;
         }
-        if (ouverte && lusSurLaPage == 0)
-            fautes_ << page + QStringLiteral(": the page is open but none of its texts shows: it is drawn under another");
-        std::cout << "page " << pages_.size() << " (" << page.toStdString() << "): " << textes_ - avant
-                  << " texts" << std::endl;
-        // Reported page by page, so that a walk stopped half-way still shows what it read.
-        if (fautes_.size() > fautesAvant)
-            ADD_FAILURE() << "texts the driver cannot read:\n"
-                          << fautes_.mid(fautesAvant).join(QLatin1Char('\n')).toStdString();
-        return !ouverte || lusSurLaPage > 0;
+        return lusSurLaPage;
     }
 
     // The text's colour is found in its box, and stands out from the box's background.

@@ -33,9 +33,11 @@
 #include "Vehicule.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -130,7 +132,7 @@ protected:
 
     // A list row pressed until its details show: the list fills, and may fill again, in the
     // frames after the page opens, so the row is looked up afresh at each try.
-    bool Choisir(const char* ligne, const char* detail, const QString& attendu)
+    bool Choisir(const char* ligne, const char* detail, const QString& attendu, const char* bouton)
     {
         QQuickItem* liste = Item("CanvasVehiculesEtOutils");
         const auto montre = [&]
@@ -138,23 +140,42 @@ protected:
             auto* details = ArbreScene::Controle(liste, QString::fromLatin1(detail));
             return details && details->property("text").toString().contains(attendu);
         };
+        // Press a row once; press again only when the list was filled again (the press went to
+        // a row that is gone) or when nothing came of it for a long while: a second press on a
+        // slow machine must not undo the first.
+        QPointer<QQuickItem> appuyee;
+        QElapsedTimer depuis;
         return QTest::qWaitFor(
             [&]
             {
                 if (montre())
                     return true;
+                // Under a heavy load the list has been seen to close just after it opened: the
+                // driver opens it again from its side-menu button.
+                if (!liste->isVisible())
+                {
+                    if (QQuickItem* menu = Item(bouton); menu && menu->isVisible() && depuis.isValid() &&
+                                                         depuis.elapsed() > 1000)
+                    {
+                        const QPointF c = menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2));
+                        QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+                        appuyee.clear();
+                        depuis.start();
+                    }
+                    return false;
+                }
                 auto* rangee = qobject_cast<QQuickItem*>(ArbreScene::Controle(liste, QString::fromLatin1(ligne)));
-                if (rangee && rangee->isVisible() && rangee->isEnabled())
+                const bool aRepresser = rangee != appuyee.data() || (depuis.isValid() && depuis.elapsed() > 10000);
+                if (rangee && rangee->isVisible() && rangee->isEnabled() && aRepresser)
                 {
                     const QPointF centre = rangee->mapToScene(QPointF(rangee->width() / 2, rangee->height() / 2));
                     QTest::mouseClick(fenetre_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+                    appuyee = rangee;
+                    depuis.start();
                 }
-                // The press lands a few frames later; press again only if it was lost to a refill.
-                const std::uint64_t fin = Horloge::NombreFrames() + 30;
-                return QTest::qWaitFor([&] { return montre() || Horloge::NombreFrames() >= fin; }, Attente) &&
-                       montre();
+                return false;
             },
-            Attente);
+            3 * Attente);
     }
 
     // A save tree with a last field to continue.
@@ -389,13 +410,13 @@ TEST_F(ParcoursFenetre, PremiereConduiteManuelleEtLigneAB)
     Cliquer(Branche(Item("btnVehicule")));
     ASSERT_TRUE(AttendreVisible(listes));
     ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
-    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Deere"));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Deere", "btnVehicule"));
     Cliquer(Item("btnValider", listes));
     ASSERT_TRUE(AttendreVisible(listes, false));
     Cliquer(Item("btnOutil"));
     ASSERT_TRUE(AttendreVisible(listes));
     ASSERT_TRUE(AttendreVisible(Item("CanvasOutils", listes)));
-    ASSERT_TRUE(Choisir("ScrollViewOutils0", "textNom", "Semoir 6 m"));
+    ASSERT_TRUE(Choisir("ScrollViewOutils0", "textNom", "Semoir 6 m", "btnOutil"));
     Cliquer(Item("btnValider", listes));
     ASSERT_TRUE(AttendreVisible(listes, false));
 
@@ -476,7 +497,7 @@ TEST_F(ParcoursFenetre, LeCurseurVolantTourneLeTracteurEnModeManuel)
     Cliquer(Branche(Item("btnVehicule")));
     ASSERT_TRUE(AttendreVisible(listes));
     ASSERT_TRUE(AttendreVisible(Item("CanvasVehicules", listes)));
-    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Velmor"));
+    ASSERT_TRUE(Choisir("ScrollViewSelectVehicule0", "textMarque", "Velmor", "btnVehicule"));
     Cliquer(Item("btnValider", listes));
     ASSERT_TRUE(AttendreVisible(listes, false));
 
