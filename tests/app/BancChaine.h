@@ -7,10 +7,13 @@
 #include "ChaineTerminal.h"
 #include "Champ.h"
 #include "ConvertisseurPosition.h"
+#include "EtatsChaine.h"
 #include "Horloge.h"
 #include "LignesDroite.h"
+#include "Log.h"
 #include "Outil.h"
 #include "PhrasesNmea.h"
+#include "PortsSerieSimules.h"
 #include "PseudoTerminal.h"
 #include "SauvegardesBinaireGenerique.h"
 #include "TestSauvegardes.h"
@@ -32,6 +35,17 @@ class BancChaine : public TestSauvegardes
 protected:
     static constexpr double kPasPhysique = 0.01; // s
     static constexpr int kPasParFix = 10;        // 10 Hz fixes
+
+    // A fresh save tree and class-level state, quiet logs, and the receiver's two ports plugged in.
+    void SetUp() override
+    {
+        TestSauvegardes::SetUp();
+        Remettre();
+        Log::Silencieux(true);
+        BrancherPortsSerie(recepteur, corrections);
+    }
+    // Every class-level state the test's chain reads or writes, back to its start value.
+    virtual void Remettre() { RemettreEtatsChaine(); }
 
     // The serial page on the chain's mover; `reglage` runs before the page opens its ports.
     void BrancherPage(const std::function<void(CanvasPortSerie&)>& reglage = {})

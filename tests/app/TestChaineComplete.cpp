@@ -88,10 +88,7 @@ class ChaineComplete : public BancChaine
 protected:
     void SetUp() override
     {
-        TestSauvegardes::SetUp();
-        Remettre();
-        Log::Silencieux(true);
-        BrancherPortsSerie(recepteur, corrections);
+        BancChaine::SetUp();
         Construire();
     }
     void TearDown() override
@@ -103,7 +100,7 @@ protected:
         TestSauvegardes::TearDown();
     }
     // Every class-level state the chain reads or writes.
-    static void Remettre()
+    void Remettre() override
     {
         RemettreEtatsChaine();
         LiensPagesChamps::Reinitialiser();

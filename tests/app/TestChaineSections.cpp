@@ -72,13 +72,6 @@ struct Parcours
 class ChaineSections : public BancChaine
 {
 protected:
-    void SetUp() override
-    {
-        TestSauvegardes::SetUp();
-        Remettre();
-        Log::Silencieux(true);
-        BrancherPortsSerie(recepteur, corrections);
-    }
     void TearDown() override
     {
         Detruire();
@@ -86,7 +79,7 @@ protected:
         Remettre();
         TestSauvegardes::TearDown();
     }
-    static void Remettre()
+    void Remettre() override
     {
         RemettreEtatsChaine();
         SectionsProtocolesManager::Reinitialiser();

@@ -15,6 +15,7 @@
 #include "FenetreTerminal.h"
 #include "CanvasLimites.h"
 #include "LiensPagesChamps.h"
+#include "MaterielTablette.h"
 #include "Limite.h"
 #include "Outil.h"
 #include "SauvegardeDernierChamp.h"
@@ -397,21 +398,9 @@ TEST_F(ChaquePageLisible, ChaquePageSeLitSurSesPixels)
     limite.surface = 0.36;
     SauvegardesBinaireGenerique::SauvegardeObjet(limite, ArborescenceChamp::DossierLimite("Parcelle"),
                                                  ArborescenceChamp::NomLimite, false);
-    Vehicule vehicule;
-    vehicule.marque = "Deere";
-    vehicule.modele = "6R 155";
-    vehicule.empattement = 2.6;
-    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{vehicule}, Vehicule::Dossier, Vehicule::NomListe);
-    Outil outil;
-    outil.nom = "Semoir 6 m";
-    outil.typeAttelage = "Porte";
-    outil.nbSection = 3;
-    outil.sections.assign(3, Sections{});
-    for (auto& s : outil.sections)
-        s.largeurSection = 2.0;
-    outil.largeur = 6.0;
-    outil.largeurTravail = 6.0;
-    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{outil}, Outil::Dossier, Outil::NomListe);
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Vehicule>{TracteurDeere()}, Vehicule::Dossier,
+                                                 Vehicule::NomListe);
+    SauvegardesBinaireGenerique::SauvegardeListe(std::vector<Outil>{Semoir6m()}, Outil::Dossier, Outil::NomListe);
 
     setenv("TARNIS_PLUGINS_SIMULES", "1", 1);
     ASSERT_NO_FATAL_FAILURE(Ouvrir());

@@ -54,10 +54,7 @@ class RelacheSansPosition : public BancChaine
 protected:
     void SetUp() override
     {
-        TestSauvegardes::SetUp();
-        Remettre();
-        Log::Silencieux(true);
-        BrancherPortsSerie(recepteur, corrections);
+        BancChaine::SetUp();
         moteurSimule = std::make_unique<VolantBridge>();
         canSimule = std::make_unique<Pelion2Bridge>();
 
@@ -88,7 +85,7 @@ protected:
         Log::Silencieux(false);
         TestSauvegardes::TearDown();
     }
-    static void Remettre()
+    void Remettre() override
     {
         RemettreEtatsChaine();
         LiensPagesChamps::Reinitialiser();
